@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace orvenfold {
+
+/// Files read and written whole. A failure is a script error that names the file and the cause.
+class File {
+public:
+    /// False for a folder.
+    static bool Exists(const std::filesystem::path& path);
+    /// In bytes.
+    static std::int64_t Length(const std::filesystem::path& path);
+    static std::vector<std::uint8_t> ReadAllBytes(const std::filesystem::path& path);
+
+    /// Makes the folder if need be. A kill or a failure at any moment leaves the old file or the new one, whole.
+    static void WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+    static void WriteAllText(const std::filesystem::path& path, std::string_view text);
+};
+
+}  // namespace orvenfold

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/ui/controls/selectable.h"
+
+namespace orvenfold {
+
+/// A handle on a track. It runs from left to right, or upwards when it is taller than wide.
+class Slider : public Selectable, public IDragHandler {
+public:
+    float minValue = 0;
+    float maxValue = 1;
+    bool wholeNumbers = false;
+    Event<float> onValueChanged;
+
+    float value() const { return Constrain(value_); }
+    /// Tells the listeners inside the call, and only of a change.
+    void SetValue(float value);
+    /// The screen pixel at which a finger sets this fraction of the range.
+    Vector2 ScreenPointAt(float fraction) const;
+
+    REFLECT(Slider, Selectable, minValue, maxValue, wholeNumbers, value_, onValueChanged, SetValue)
+
+protected:
+    /// Where the handle is at a fraction of the range.
+    Rect HandleAt(Rect area, float fraction) const;
+    float fraction() const { return Mathf::InverseLerp(minValue, maxValue, value()); }
+
+private:
+    virtual float HandleLength(float trackLength, float thickness) const;
+    float Constrain(float value) const;
+    void OnPointerDown(const PointerEventData& pointer) override;
+    void OnDrag(const PointerEventData& pointer) override;
+    void PaintControl(Painter& painter, Rect area, Color fill) const override;
+
+    float value_ = 0;
+};
+
+/// A slider whose handle is a long bar inside its track.
+class Scrollbar final : public Slider {
+public:
+    float size = 0.2f;  // of the handle, as a fraction of the track
+
+    REFLECT(Scrollbar, Slider, size)
+
+private:
+    float HandleLength(float trackLength, float thickness) const override;
+    void PaintControl(Painter& painter, Rect area, Color fill) const override;
+};
+
+}  // namespace orvenfold

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/core/asset.h"
+
+namespace orvenfold {
+
+struct Samples;
+
+/// A sound: a WAV file, or a recipe that is synthesised when it is first heard.
+class AudioClip : public Asset {
+public:
+    /// Seconds, at pitch 1.
+    float length() const { return length_; }
+    /// Null for a clip that was never given a sound.
+    const std::shared_ptr<const Samples>& samples();
+
+    static Ref<AudioClip> LoadAsset(const std::string& name);
+    static Ref<AudioClip> ReadAsset(const Node& node, Reader& reader);
+    /// A short, low buzz.
+    static Ref<AudioClip> Placeholder();
+
+    REFLECT(AudioClip, Asset)
+
+private:
+    static Ref<AudioClip> Lazy(float length, std::function<Samples()> render);
+
+    float length_ = 0;
+    std::function<Samples()> render_;
+    std::shared_ptr<const Samples> samples_;
+};
+
+}  // namespace orvenfold

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/physics/rigidbody.h"
+
+namespace orvenfold {
+
+class JointLink;
+struct JointEnds;
+
+/// Ties the rigid body on its object to another one, or to the world.
+class Joint : public Behaviour {
+public:
+    using Required = Classes<Rigidbody>;
+
+    Vector3 anchor;           // local to its own object
+    Vector3 connectedAnchor;  // local to the connected body; in world space without one
+    /// Puts `connectedAnchor` where `anchor` is, whenever the joint is switched on or connected.
+    bool autoConfigureConnectedAnchor = true;
+
+    ~Joint() override;
+
+    const Ref<Rigidbody>& connectedBody() const { return connectedBody_; }
+    void SetConnectedBody(const Ref<Rigidbody>& body);
+
+    REFLECT(Joint, Behaviour, connectedBody_, anchor, connectedAnchor, autoConfigureConnectedAnchor)
+
+protected:
+    Joint();
+
+private:
+    friend class PhysicsWorld;
+
+    void OnEnable();
+    void OnDisable();
+    void Reconnect();
+    /// Before each physics step.
+    void Hold();
+    virtual std::unique_ptr<JointLink> MakeLink(const JointEnds& ends) const = 0;
+
+    Ref<Rigidbody> connectedBody_;
+    std::unique_ptr<JointLink> link_;
+};
+
+/// Pulls the two anchors together, or pushes them apart, until their distance is within its range.
+class SpringJoint : public Joint {
+public:
+    float spring = 10;      // newtons for each metre outside the range
+    float damper = 0.2f;    // newtons for each metre a second
+    float minDistance = 0;  // metres
+    float maxDistance = 0;
+
+    REFLECT(SpringJoint, Joint, spring, damper, minDistance, maxDistance)
+
+private:
+    std::unique_ptr<JointLink> MakeLink(const JointEnds& ends) const override;
+};
+
+/// Keeps the two anchors together and lets the bodies turn any way, as the links of a chain do. The two do not collide.
+class BallJoint : public Joint {
+public:
+    REFLECT(BallJoint, Joint)
+
+private:
+    std::unique_ptr<JointLink> MakeLink(const JointEnds& ends) const override;
+};
+
+/// Keeps the two anchors together and lets the bodies turn about one axis. The two do not collide.
+class HingeJoint : public Joint {
+public:
+    REFLECT(HingeJoint, Joint, axis_)
+
+private:
+    std::unique_ptr<JointLink> MakeLink(const JointEnds& ends) const override;
+
+    Vector3 axis_ = Vector3::right;  // local
+};
+
+}  // namespace orvenfold

@@ -42,6 +42,7 @@ private:
     friend Ref<T> New(Args&&... args);
 
     void HandToRefs(const ClassInfo& info);
+    bool HasOneHandle() const { return anchor_->holders == 2; }
 
     std::shared_ptr<const Node> source_;
 };

@@ -69,7 +69,10 @@ struct ClassInfo {
     }
     const Field* FindField(std::string_view fieldName) const;
     const Operation* FindOperation(std::string_view operationName) const;
-    std::vector<std::string_view> MemberNames() const;
+    /// Raises a script error for an unknown name.
+    const Operation& RequireOperation(std::string_view operationName) const;
+    std::vector<std::string_view> FieldNames() const;
+    std::vector<std::string_view> OperationNames() const;
 
     /// A new object with the class's defaults, which the caller owns.
     Object* Create() const;

@@ -96,7 +96,7 @@ private:
     Ref<GameObject> gameObject_;
     Ref<Transform> transform_;
     int64_t order_ = 0;
-    int pins_ = 0;  // coroutines of its own making, which keep its storage
+    mutable int pins_ = 0;  // coroutines of its own making, which keep its storage
     bool enabled_ = true;
     bool awoken_ = false, started_ = false, running_ = false, dying_ = false;
 };

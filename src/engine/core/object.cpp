@@ -1,0 +1,39 @@
+#include "engine/core/object.h"
+
+#include "engine/core/asset.h"
+#include "engine/core/text.h"
+#include "engine/scene/register.h"
+
+namespace orvenfold {
+
+REGISTER(Object, Asset)
+
+namespace {
+int64_t lastInstanceId = 0;
+}
+
+void detail::Anchor::LastHandleGone() {
+    if (holders == 0) {
+        delete this;
+    } else if (owning) {
+        delete std::exchange(object, nullptr);
+    }
+}
+
+Object::Object() : anchor_(new detail::Anchor{this, ++lastInstanceId}) {}
+
+Object::Object(const Object& other) : Object() { class_ = other.class_; }
+
+Object::~Object() {
+    anchor_->object = nullptr;
+    anchor_->Release();
+}
+
+std::string Asset::DebugName() const { return Format("{} '{}'", classInfo().name, name); }
+
+void Asset::HandToRefs(const ClassInfo& info) {
+    class_ = &info;
+    anchor_->owning = true;
+}
+
+}  // namespace orvenfold

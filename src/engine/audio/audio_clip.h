@@ -1,12 +1,12 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include "engine/core/asset.h"
 
 namespace orvenfold {
 
+struct Recipe;
 struct Samples;
 
 /// A sound: a WAV file, or a recipe that is synthesised when it is first heard.
@@ -25,10 +25,10 @@ public:
     REFLECT(AudioClip, Asset)
 
 private:
-    static Ref<AudioClip> Lazy(float length, std::function<Samples()> render);
+    static Ref<AudioClip> FromRecipe(const Node& node);
 
     float length_ = 0;
-    std::function<Samples()> render_;
+    std::shared_ptr<const Recipe> recipe_;  // until it has been rendered
     std::shared_ptr<const Samples> samples_;
 };
 

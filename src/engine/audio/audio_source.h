@@ -69,6 +69,9 @@ private:
     const Voice* MainVoice() const;
     void StopMainVoice();
     void Advance(float seconds);
+    float Speed() const;
+    /// Its volume as heard from that far away, through its mixer.
+    float GainAt(float distance) const;
 
     Ref<AudioClip> clip_;
     float volume_ = 1;

@@ -14,6 +14,8 @@ struct Voice {
     double position = 0;  // seconds into the clip
     bool oneShot = false;
     std::optional<int> channel;
+
+    bool ended() const { return !clip || !(position < clip->length()); }
 };
 
 }  // namespace orvenfold

@@ -51,7 +51,17 @@ private:
     void OnEnable();
     void OnDisable();
 
-    std::unique_ptr<Route> route_;
+    /// True a little before its own `OnEnable`, for components that wake earlier.
+    bool IsSwitchedOn() const;
+    Vector3 feet() const;
+    bool StepOntoMesh();
+    void ForgetRoute();
+    /// Puts its object where the route says it stands.
+    void FollowRoute();
+    void Steer(Vector3 direction, float remaining, float seconds);
+    void Walk(Vector3 push, float seconds);
+
+    std::unique_ptr<Route> route_;  // null until it is first used
     Vector3 velocity_;
     bool stopped_ = false;
     bool velocityWasSet_ = false;

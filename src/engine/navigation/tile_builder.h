@@ -1,0 +1,47 @@
+#pragma once
+
+#include <span>
+
+#include "engine/math/bounds.h"
+#include "engine/navigation/detour_types.h"
+#include "engine/navigation/nav_settings.h"
+
+namespace orvenfold {
+
+/// The place of a square of the navigation mesh.
+struct TileKey {
+    static constexpr float size = 16;  // metres
+
+    int x = 0;
+    int z = 0;
+
+    static TileKey At(Vector3 point) { return {Mathf::FloorToInt(point.x / size), Mathf::FloorToInt(point.z / size)}; }
+    /// The square between two heights, with a margin round it.
+    Bounds Box(float bottom, float top, float margin = 0) const;
+
+    auto operator<=>(const TileKey&) const = default;
+};
+
+/// Turns the scenery's triangles into the walkable polygons of one tile.
+class TileBuilder {
+public:
+    /// Settings that make no sense are brought into range.
+    explicit TileBuilder(const NavSettings& settings);
+
+    /// Everything within this box has a bearing on the tile.
+    Bounds Surroundings(TileKey key) const;
+    /// Adds the tile to the mesh, unless there is nowhere to stand in it. The triangles are three corners each, and
+    /// `box` is the tile's square from their lowest to their highest point.
+    void AddTile(dtNavMesh& mesh, TileKey key, const Bounds& box, std::span<const Vector3> triangles) const;
+
+private:
+    int cells_;  // along a tile's side
+    float cellSize_;
+    int radiusCells_;
+    int borderCells_;
+    float agentHeight_;
+    float stepHeight_;
+    float maxSlope_;
+};
+
+}  // namespace orvenfold

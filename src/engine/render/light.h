@@ -2,6 +2,7 @@
 
 #include "engine/math/color.h"
 #include "engine/math/layer_mask.h"
+#include "engine/render/effects/flare.h"
 #include "engine/scene/component.h"
 
 namespace orvenfold {
@@ -22,13 +23,14 @@ public:
     LightShadows shadows = LightShadows::None;
     float shadowStrength = 1;
     float shadowBias = 0.05f;  // 1 pushes shadows a fifth of a metre from their casters
+    Ref<Flare> flare;          // seen in the lens when the main camera looks toward the light
 
     // Only stored
     float shadowNormalBias = 0.4f;
     float bounceIntensity = 1;
     LightRenderMode renderMode = LightRenderMode::Auto;
 
-    REFLECT(Light, Behaviour, type, color, intensity, range, cullingMask, shadows, shadowStrength, shadowBias,
+    REFLECT(Light, Behaviour, type, color, intensity, range, cullingMask, shadows, shadowStrength, shadowBias, flare,
             shadowNormalBias, bounceIntensity, renderMode)
 
 private:

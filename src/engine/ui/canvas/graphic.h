@@ -7,6 +7,9 @@ namespace orvenfold {
 
 class Painter;
 
+/// Between a transform's own space, where y runs up, and the space that its graphic is painted in.
+constexpr Rect FlipY(Rect rect) { return {rect.x, -rect.yMax(), rect.width, rect.height}; }
+
 /// Something that a canvas draws in its object's rectangle.
 class Graphic : public Behaviour {
 public:
@@ -22,7 +25,7 @@ public:
     Color tint() const;
 
     /// For the canvas. The area's y runs down.
-    virtual void Paint(Painter& painter, Rect area) const = 0;
+    virtual void Paint(const Painter& painter, Rect area) const = 0;
     /// The words that it shows, if any.
     virtual std::string_view caption() const { return {}; }
 

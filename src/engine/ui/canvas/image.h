@@ -11,9 +11,12 @@ class Image : public Graphic, public Panel {
 public:
     Ref<Sprite> sprite;
 
-    void Paint(Painter& painter, Rect area) const override;
+    void Paint(const Painter& painter, Rect area) const override { PaintFace(painter, area, color); }
 
     REFLECT(Image, (Graphic, Panel), sprite)
+
+protected:
+    void PaintFace(const Painter& painter, Rect area, Color fill) const;
 };
 
 }  // namespace orvenfold

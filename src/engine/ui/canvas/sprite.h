@@ -16,6 +16,7 @@ public:
 
     static Ref<Sprite> LoadAsset(const std::string& name);
     static Ref<Sprite> ReadAsset(const Node& node, Reader& reader);
+    static Ref<Sprite> Placeholder();
 
     REFLECT(Sprite, Asset)
 };

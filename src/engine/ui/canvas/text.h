@@ -19,7 +19,7 @@ public:
 
     void SetText(std::string newText) { text = std::move(newText); }
 
-    void Paint(Painter& painter, Rect area) const override;
+    void Paint(const Painter& painter, Rect area) const override;
     std::string_view caption() const override { return text; }
 
     REFLECT(Text, (Graphic, Lettering), text, alignment, wrap, bestFit, SetText)

@@ -18,7 +18,7 @@ public:
 
 private:
     void OnPointerClick(const PointerEventData& pointer) override;
-    void PaintControl(Painter& painter, Rect area, Color fill) const override;
+    void PaintControl(const Painter& painter, Rect area, Color fill) const override;
 };
 
 }  // namespace orvenfold

@@ -29,7 +29,7 @@ private:
     void OnDisable();
     bool IsEditingOver() const;
     void OnPointerDown(const PointerEventData& pointer) override;
-    void PaintControl(Painter& painter, Rect area, Color fill) const override;
+    void PaintControl(const Painter& painter, Rect area, Color fill) const override;
 
     std::string text_;
     TextEditor editor_;

@@ -18,7 +18,7 @@ public:
     /// False also below a canvas group that is not interactable.
     bool IsInteractable() const;
 
-    void Paint(Painter& painter, Rect area) const final;
+    void Paint(const Painter& painter, Rect area) const final;
 
     REFLECT(Selectable, (Image, Lettering), interactable, textColor, accentColor, SetInteractable)
 
@@ -26,10 +26,13 @@ protected:
     Selectable();
 
     /// Draws the control with `fill` in place of its own colour.
-    virtual void PaintControl(Painter& painter, Rect area, Color fill) const = 0;
+    virtual void PaintControl(const Painter& painter, Rect area, Color fill) const = 0;
     /// A screen pixel in the space of the area that it is painted in.
     Vector2 ToAreaSpace(Vector2 screenPoint) const;
-    Rect area() const;
+    Rect area() const { return FlipY(rectTransform()->rect()); }
+    /// Shrunk where it would not fit.
+    void PaintLabel(const Painter& painter, Rect area, std::string_view label, Color labelColor,
+                    TextAnchor anchor = TextAnchor::MiddleCenter) const;
 
     void OnPointerDown(const PointerEventData& pointer) override;
     void OnPointerUp(const PointerEventData& pointer) override;

@@ -4,6 +4,8 @@
 
 namespace orvenfold {
 
+struct SliderTrack;
+
 /// A handle on a track. It runs from left to right, or upwards when it is taller than wide.
 class Slider : public Selectable, public IDragHandler {
 public:
@@ -21,8 +23,7 @@ public:
     REFLECT(Slider, Selectable, minValue, maxValue, wholeNumbers, value_, onValueChanged, SetValue)
 
 protected:
-    /// Where the handle is at a fraction of the range.
-    Rect HandleAt(Rect area, float fraction) const;
+    SliderTrack Track(Rect area) const;
     float fraction() const { return Mathf::InverseLerp(minValue, maxValue, value()); }
 
 private:
@@ -30,7 +31,7 @@ private:
     float Constrain(float value) const;
     void OnPointerDown(const PointerEventData& pointer) override;
     void OnDrag(const PointerEventData& pointer) override;
-    void PaintControl(Painter& painter, Rect area, Color fill) const override;
+    void PaintControl(const Painter& painter, Rect area, Color fill) const override;
 
     float value_ = 0;
 };
@@ -44,7 +45,7 @@ public:
 
 private:
     float HandleLength(float trackLength, float thickness) const override;
-    void PaintControl(Painter& painter, Rect area, Color fill) const override;
+    void PaintControl(const Painter& painter, Rect area, Color fill) const override;
 };
 
 }  // namespace orvenfold

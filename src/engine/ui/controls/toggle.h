@@ -32,7 +32,7 @@ private:
     Ref<ToggleGroup> group() const;
     void SwitchOthersOff();
     void OnPointerClick(const PointerEventData& pointer) override;
-    void PaintControl(Painter& painter, Rect area, Color fill) const override;
+    void PaintControl(const Painter& painter, Rect area, Color fill) const override;
 
     bool isOn_ = false;
 };

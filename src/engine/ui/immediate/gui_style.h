@@ -11,6 +11,7 @@
 
 namespace orvenfold {
 
+class Painter;
 class Texture;
 
 /// What an immediate-mode control shows: a text or a picture. Either converts to it.
@@ -47,6 +48,10 @@ struct GUIStyle : Lettering, Panel {
     /// The size of a control that just holds the content, unwrapped.
     Vector2 CalcSize(const GUIContent& content) const;
     float CalcHeight(const GUIContent& content, float width) const;
+
+    /// For `GUI`: the background of a state, and the content over it.
+    void PaintBackground(const Painter& painter, Rect rect, const GUIStyleState& state) const;
+    void PaintContent(const Painter& painter, Rect rect, const GUIContent& content, const GUIStyleState& state) const;
 
     REFLECT(GUIStyle, (Lettering, Panel), normal, hover, active, alignment, wordWrap, shrinkToFit, padding, margin)
 };

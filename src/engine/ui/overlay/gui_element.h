@@ -5,8 +5,6 @@
 
 namespace orvenfold {
 
-class Painter;
-
 /// A picture or a text at viewport coordinates: its world x and y run from 0 to 1 across the screen. One with a higher
 /// z is in front, and all lie behind the canvases.
 class GUIElement : public Behaviour {
@@ -19,8 +17,8 @@ public:
         return HitTest(screenPoint.xy());
     }
 
-    /// For the engine. The area is the screen rectangle with y running down.
-    virtual void Paint(Painter& painter, Rect area) const = 0;
+    /// For the engine.
+    virtual void Paint() const = 0;
 
     REFLECT(GUIElement, Behaviour)
 

@@ -8,7 +8,8 @@
 namespace orvenfold {
 
 class Material;
-struct TextFormat;
+class TextLayout;
+struct Matrix4x4;
 
 /// Lines of text whose anchor is at its position plus a pixel offset.
 class GUIText final : public GUIElement, public Lettering {
@@ -27,12 +28,15 @@ public:
     Color color() const;
 
     Rect GetScreenRect() const override;
-    void Paint(Painter& painter, Rect area) const override;
+    void Paint() const override;
 
     REFLECT(GUIText, (GUIElement, Lettering), text, color_, anchor, alignment, pixelOffset, referenceHeight)
 
 private:
-    TextFormat Format() const;
+    /// About an anchor at (0, 0).
+    TextLayout LayOut() const;
+    /// From the layout to pixels from the screen's top left.
+    Matrix4x4 ToScreen() const;
 
     Color color_ = Color::white;  // until there is a material
     Ref<Material> material_;

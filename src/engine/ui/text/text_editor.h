@@ -14,6 +14,10 @@ class Painter;
 /// The caret of a one-line text field, and what typing does at it. The text stays its owner's, who may change it.
 class TextEditor {
 public:
+    static bool EndsEditing(KeyCode key) {
+        return key == KeyCode::Return || key == KeyCode::KeypadEnter || key == KeyCode::Escape;
+    }
+
     /// Inserts the character unless that makes the text longer than a positive `limit`; '\b' erases.
     void Type(std::string& text, char32_t character, int limit);
     /// Knows the arrows, Home, End and Delete.
@@ -22,7 +26,7 @@ public:
     void PlaceCaret(std::string_view text, const Lettering& lettering, Rect box, float x);
 
     /// Draws the part of the text round the caret that fits the box, and the caret itself in a focused field.
-    void Paint(Painter& painter, std::string_view text, const Lettering& lettering, Rect box, Color color,
+    void Paint(const Painter& painter, std::string_view text, const Lettering& lettering, Rect box, Color color,
                bool focused) const;
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +25,9 @@ struct TextFormat {
     float lineSpacing = 1;
     bool wrap = false;
     bool shrinkToFit = false;
+
+    /// Lines keep to the anchor's side.
+    static TextFormat Of(const Lettering& lettering, TextAnchor anchor);
 };
 
 /// A UTF-8 text broken into lines and set in a box whose y runs down. What does not fit hangs over the box's edges.
@@ -45,10 +49,8 @@ private:
     Rect bounds_;
 };
 
-/// Where the anchor lies in a box, from (0, 0) at the top left to (1, 1) at the bottom right.
-Vector2 AnchorFraction(TextAnchor anchor);
-/// The alignment of lines that keep to the anchor's side.
-TextAlignment AlignmentOf(TextAnchor anchor);
+/// Where something of this size lies when it is anchored in a box whose y runs down.
+Rect AnchoredIn(Rect box, Vector2 size, TextAnchor anchor);
 
 /// A broken sequence gives the replacement character.
 std::u32string DecodeUtf8(std::string_view text);

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/reflect.h"
 #include "engine/math/color.h"
 
 namespace orvenfold {
+
+/// What materials for letters are made with.
+inline constexpr std::string_view textShaderName = "shaders/unlit_transparent";
 
 enum class Font { Sans, Serif, Mono };
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };

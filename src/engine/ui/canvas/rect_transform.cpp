@@ -1,0 +1,76 @@
+#include "engine/ui/canvas/rect_transform.h"
+
+#include "engine/scene/register.h"
+#include "engine/ui/canvas/canvas.h"
+
+namespace orvenfold {
+namespace {
+
+/// A trip through world space and back moves a position by less than this; it does not count as a move.
+constexpr float roundingSlack = 2e-3f;
+
+/// The part of the parent's rectangle that the anchors span, as fractions.
+Rect SpanOf(RectAnchor anchor) {
+    switch (anchor) {
+        case RectAnchor::Stretch: return {0, 0, 1, 1};
+        case RectAnchor::StretchTop: return {0, 1, 1, 0};
+        case RectAnchor::StretchBottom: return {0, 0, 1, 0};
+        case RectAnchor::StretchLeft: return {0, 0, 0, 1};
+        case RectAnchor::StretchRight: return {1, 0, 0, 1};
+        default: return {static_cast<int>(anchor) % 3 / 2.0f, 1 - static_cast<int>(anchor) / 3 / 2.0f, 0, 0};
+    }
+}
+
+}  // namespace
+
+REGISTER(RectTransform)
+
+Vector2 RectTransform::anchoredPosition() {
+    Place();
+    return anchoredPosition_;
+}
+
+void RectTransform::SetAnchoredPosition(Vector2 position) {
+    anchoredPosition_ = position;
+    placedAt_ = transform()->localPosition().xy();
+    Place();
+}
+
+Rect RectTransform::rect() { return Place().value_or(Rect(sizeDelta() / -2, sizeDelta())); }
+
+Rect RectTransform::PlaceIn(Rect parent) {
+    const Rect span = SpanOf(anchor.value_or(sizeDelta_ ? RectAnchor::Center : RectAnchor::Stretch));
+    const Vector2 low = anchorMin.value_or(span.min()), high = anchorMax.value_or(span.max());
+    const Vector2 pivotShare = pivot.value_or((low + high) / 2);
+    const Rect anchors(parent.position() + Vector2::Scale(parent.size(), low),
+                       Vector2::Scale(parent.size(), high - low));
+    const Vector2 anchorPoint = anchors.position() + Vector2::Scale(anchors.size(), pivotShare);
+
+    FollowTransform(anchorPoint);
+    placedAt_ = anchorPoint + anchoredPosition_;
+    const Vector3 local = transform()->localPosition();
+    if (!local.xy().Equals(placedAt_)) transform()->SetLocalPosition({placedAt_.x, placedAt_.y, local.z});
+
+    const Vector2 size = anchors.size() + sizeDelta();
+    return {-Vector2::Scale(size, pivotShare), size};
+}
+
+/// Lays out the elements from the canvas down to this one. Outside a canvas there is no rectangle to be in.
+std::optional<Rect> RectTransform::Place() {
+    if (const Ref<Canvas> canvas = GetComponent<Canvas>()) return canvas->FitToScreen();
+    const Ref<Transform> parent = transform()->parent();
+    const Ref<RectTransform> holder = parent ? parent->GetComponentInParent<RectTransform>() : nullptr;
+    const std::optional<Rect> room = holder ? holder->Place() : std::nullopt;
+    return room ? std::optional(PlaceIn(*room)) : std::nullopt;
+}
+
+void RectTransform::FollowTransform(Vector2 anchorPoint) {
+    const Vector2 local = transform()->localPosition().xy();
+    for (const int axis : {0, 1}) {
+        if (Mathf::Abs(local[axis] - placedAt_[axis]) > roundingSlack) {
+            anchoredPosition_[axis] = local[axis] - anchorPoint[axis];
+        }
+    }
+}
+
+}  // namespace orvenfold

@@ -74,6 +74,12 @@ public:
     /// Why the mesh cannot be used (a bad index, a short channel, a vertex that is not finite); empty when it can.
     const std::string& fault() const;
 
+    /// A primitive's name ("cube"), or a file of shapes; see docs/services/meshes.md.
+    static Ref<Mesh> LoadAsset(const std::string& name);
+    static Ref<Mesh> ReadAsset(const Node& node, Reader& reader);
+    /// A magenta cube.
+    static Ref<Mesh> Placeholder();
+
     REFLECT(Mesh, Asset, vertices_, normals_, tangents_, colors_, uv_, uv2_, uv3_, uv4_, subMeshes_, bounds_)
 
 private:

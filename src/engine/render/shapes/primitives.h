@@ -11,6 +11,8 @@ class Mesh;
 /// square and faces up; the quad is 1 m square and faces -z.
 enum class PrimitiveType { Sphere, Capsule, Cylinder, Cube, Plane, Quad };
 
+/// A new mesh of that type.
+Ref<Mesh> BuildPrimitive(PrimitiveType type);
 /// The runtime's one mesh of that type, which files name in lower case: `cube`.
 Ref<Mesh> PrimitiveMesh(PrimitiveType type);
 

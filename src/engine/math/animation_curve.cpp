@@ -62,7 +62,7 @@ void AnimationCurve::SetKeys(std::vector<Keyframe> keys) {
 }
 
 const Keyframe& AnimationCurve::operator[](int index) const {
-    if (index < 0 || index >= length()) ThrowIndexError(index, length());
+    CheckIndex(index, length());
     return keys_[index];
 }
 
@@ -83,7 +83,7 @@ int AnimationCurve::AddKey(float time, float value) {
 }
 
 void AnimationCurve::RemoveKey(int index) {
-    if (index < 0 || index >= length()) ThrowIndexError(index, length());
+    CheckIndex(index, length());
     keys_.erase(keys_.begin() + index);
     BuildPieces();
 }

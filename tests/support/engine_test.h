@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/input/key_code.h"
 #include "engine/scene/runtime.h"
 #include "support/matchers.h"
 
@@ -59,6 +60,22 @@ protected:
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float limitSeconds = 10);
     /// Ends the runtime and starts another on the same data folder, as when the player comes back later.
     void Restart();
+
+    // Each of these runs the one frame that sees the input. Points are pixels from the bottom left. For several things
+    // in one frame, call `InputFeed` and then `RunFrames`.
+    void TouchDown(Vector2 point, int finger = 0);
+    void TouchMove(Vector2 point, int finger = 0);
+    void TouchUp(int finger = 0);
+    void KeyDown(KeyCode key);
+    void KeyUp(KeyCode key);
+    void Tilt(Vector3 acceleration);
+
+    /// Down for a frame, up for a frame, and a third in which the finger is gone.
+    void Tap(Vector2 point, int finger = 0);
+    /// Down, `frames` even steps, and up as in `Tap`.
+    void Drag(Vector2 from, Vector2 to, int frames = 10, int finger = 0);
+    /// Down for a frame and up for a frame.
+    void PressKey(KeyCode key);
 
     /// Checks that an error with this text in it has been logged, and forgives all such errors so far.
     void ExpectError(std::string_view text);

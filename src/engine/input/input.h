@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/list.h"
 #include "engine/input/key_code.h"
 #include "engine/input/touch.h"
 #include "engine/math/vector3.h"
@@ -16,7 +17,7 @@ namespace orvenfold {
 class Input {
 public:
     /// In the order in which they landed. A touch that has ended is listed once more.
-    static std::span<const Touch> touches();
+    static const List<Touch>& touches();
     static int touchCount();
     static Touch GetTouch(int index);
 
@@ -49,7 +50,7 @@ public:
     /// Every axis reads 0 and every button is up for the rest of this frame, and smoothing starts anew.
     static void ResetInputAxes();
 
-    /// Gravity as the device feels it, in g: (0, 0, -1) when it lies on its back. Zero until it is first tilted.
+    /// Gravity as the device feels it, in g: (0, 0, -1) when it lies on its back. Zero while nothing reports a tilt.
     static Vector3 acceleration();
 };
 

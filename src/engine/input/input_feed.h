@@ -31,6 +31,8 @@ public:
 
     static void KeyDown(KeyCode key);
     static void KeyUp(KeyCode key);
+    /// Whether the next frame will show the key down, for those who turn keys into other input.
+    static bool WillBeDown(KeyCode key);
     static void Type(std::string_view text);
 
     static void SetAcceleration(Vector3 acceleration);

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
+
+#include "engine/core/enum_names.h"
 
 namespace orvenfold {
 
@@ -23,7 +24,11 @@ enum class KeyCode {
 };
 // clang-format on
 
-/// The key with a name such as "w", "1", "[", "space", "up", "left shift", "page down", "f1", "[+]" or "mouse 0".
-std::optional<KeyCode> KeyNamed(std::string_view name);
+template <>
+inline constexpr int enumLimit<KeyCode> = static_cast<int>(KeyCode::Mouse2) + 1;
+
+/// The key with a name such as "w", "1", "[", "space", "up", "left shift", "PageDown", "[+]" or "mouse 0", whatever its
+/// case and spaces. An unknown name is a script error.
+KeyCode KeyNamed(std::string_view name);
 
 }  // namespace orvenfold

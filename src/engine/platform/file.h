@@ -6,9 +6,15 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/errors.h"
+
 namespace orvenfold {
 
-/// Files read and written whole. A failure is a script error that names the file and the cause.
+struct FileError : ScriptError {
+    using ScriptError::ScriptError;
+};
+
+/// Files read and written whole. A failure raises a `FileError` that names the file and the cause.
 class File {
 public:
     /// False for a folder.

@@ -7,8 +7,6 @@ namespace orvenfold {
 /// The size of the picture in pixels, in which touches are measured too. A window of another size stretches it.
 class Screen {
 public:
-    static constexpr int defaultWidth = 960;
-    static constexpr int defaultHeight = 540;
     static constexpr int largestSide = 8192;
 
     static int width();
@@ -17,9 +15,6 @@ public:
 
     /// Changes the picture's size from the next frame on. The window stays as it is, whatever `fullScreen` says.
     static void SetResolution(int width, int height, bool fullScreen);
-
-    /// Changes the picture's size at once: for the program's start and for tests.
-    static void Resize(int width, int height);
 
     /// While it is set, the window hides the pointer and keeps it in place; the mouse axes still move.
     static bool lockCursor();

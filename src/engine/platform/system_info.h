@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/reflect.h"
+
 namespace orvenfold {
 
 enum class RenderTextureFormat;
@@ -26,7 +28,15 @@ enum class DeviceGeneration {
     OtherMediaPlayer = 10003,
 };
 
-/// The device that the game believes it runs on: a setting of the project.
+/// The device that the game believes it runs on: settings of the project, and a `Global` that a test may change.
+struct DeviceSettings {
+    DeviceGeneration deviceGeneration = DeviceGeneration::Unknown;
+    std::string deviceModel = "Desktop";
+
+    RECORD(DeviceSettings, deviceGeneration, deviceModel)
+};
+
+/// The kind of device, from `DeviceSettings`.
 class Device {
 public:
     static DeviceGeneration generation();
@@ -36,7 +46,6 @@ public:
 /// What the machine is and what it can do.
 class SystemInfo {
 public:
-    /// A setting of the project.
     static std::string deviceModel();
 
     // OpenGL ES 3 has every format that the engine offers.

@@ -67,7 +67,7 @@ std::vector<ShownGraphic> Canvases::LayOut() {
 
 void Canvases::Draw() {
     const std::vector<ShownGraphic> graphics = LayOut();
-    if (!Picture::isDrawn()) return;
+    if (graphics.empty() || !Picture::isDrawn()) return;
 
     const Matrix4x4 flip = Matrix4x4::Scale({1, -1, 1});
     const Matrix4x4 worldToScreen = Matrix4x4::Translate({0, Screen::size().y, 0}) * flip;

@@ -12,7 +12,7 @@ GuiElements::GuiElements() {
 }
 
 void GuiElements::Draw() {
-    if (!Picture::isDrawn()) return;
+    if (running.empty() || !Picture::isDrawn()) return;
     const auto depthOf = [](const GUIElement* element) { return element->transform()->position().z; };
     std::vector<const GUIElement*> sorted;
     running.ForEach([&](const GUIElement& element) {

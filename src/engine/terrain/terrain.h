@@ -2,17 +2,16 @@
 
 #include <memory>
 
-#include "engine/scene/component.h"
+#include "engine/render/renderer.h"
 #include "engine/terrain/terrain_data.h"
 
 namespace orvenfold {
 
-class Material;
 class TerrainDrawing;
 
 /// Draws a `TerrainData` with its low corner at the object's position; rotation and scale play no part.
 /// A `TerrainCollider` beside it makes it solid.
-class Terrain : public Behaviour {
+class Terrain : public Scenery {
 public:
     /// The terrains that meet this one, so that light runs evenly over the seams. Top is towards +z.
     struct Neighbors {
@@ -43,6 +42,8 @@ public:
     /// A new root object with a terrain and its collider.
     static Ref<GameObject> CreateTerrainGameObject(const Ref<TerrainData>& data);
 
+    /// Where a world position lies, from 0 to 1 across the terrain in x and z, and outside that range beyond it.
+    Vector2 ShareAt(Vector3 worldPosition) const;
     /// The ground's height at a world position's x and z, in metres above the terrain's own position.
     float SampleHeight(Vector3 worldPosition) const;
     const Neighbors& neighbors() const { return neighbors_; }
@@ -50,13 +51,14 @@ public:
     /// Has everything that is drawn made afresh, prototypes' prefabs included.
     void Flush();
 
-    REFLECT(Terrain, Behaviour, terrainData, materialTemplate, castShadows, heightmapPixelError, heightmapMaximumLOD,
+    REFLECT(Terrain, Scenery, terrainData, materialTemplate, castShadows, heightmapPixelError, heightmapMaximumLOD,
             basemapDistance, treeDistance, treeBillboardDistance, treeCrossFadeLength, treeMaximumFullLODCount,
             detailObjectDistance, detailObjectDensity)
 
 private:
     void OnEnable();
     void OnDisable();
+    void Submit(View& view) override;
 
     Neighbors neighbors_;
     std::unique_ptr<TerrainDrawing> drawing_;

@@ -1,0 +1,131 @@
+#include "engine/terrain/drawing/ground_mesh.h"
+
+#include "engine/render/quality_settings.h"
+
+namespace orvenfold {
+namespace {
+
+constexpr float leastPixelError = 1;
+
+/// Metres that the drawn ground may stray at that distance.
+float Tolerance(const TerrainView& seen, float distance) {
+    const float pixels = Mathf::Max(seen.terrain.heightmapPixelError, leastPixelError);
+    return pixels / seen.view.PixelsPerMetre(Mathf::Max(distance, 0.1f));
+}
+
+}  // namespace
+
+GroundMesh::GroundMesh(const TerrainData& data)
+    : cells_(data.heightmapResolution() - 1),
+      scale_(data.heightmapScale()),
+      heights_(data.heights()),
+      middles_(heights_.size()),
+      slots_(heights_.size()) {
+    for (int step = 1; step < cells_; step *= 2) {
+        const int half = step / 2;
+        for (int z = 0; z <= cells_; z += step) {
+            const bool betweenRows = z / step % 2 == 1;
+            for (int x = betweenRows ? 0 : step; x <= cells_; x += 2 * step) {
+                Measure({x, z}, betweenRows ? Sample{0, step} : Sample{step, 0},
+                        {{-half, -half}, {half, -half}, {-half, half}, {half, half}});
+            }
+        }
+        for (int z = step; z < cells_; z += 2 * step) {
+            for (int x = step; x < cells_; x += 2 * step) {
+                const bool rising = TerrainData::HasRisingDiagonal(x / (2 * step), z / (2 * step));
+                Measure({x, z}, {step, rising ? step : -step}, {{-step, 0}, {step, 0}, {0, -step}, {0, step}});
+            }
+        }
+    }
+}
+
+void GroundMesh::Measure(Sample at, Sample toEnd, std::initializer_list<Sample> toDependants) {
+    const Vector3 place = PlaceOf(at);
+    Middle middle;
+    for (const Sample offset : toDependants) {
+        const Sample other{at.x + offset.x, at.z + offset.z};
+        if (Mathf::Min(other.x, other.z) < 0 || Mathf::Max(other.x, other.z) > cells_) continue;
+        const Middle& dependant = middles_[IndexOf(other)];
+        middle.error = Mathf::Max(middle.error, dependant.error);
+        middle.radius = Mathf::Max(middle.radius, Vector3::Distance(place, PlaceOf(other)) + dependant.radius);
+    }
+    const float ends = PlaceOf({at.x - toEnd.x, at.z - toEnd.z}).y + PlaceOf({at.x + toEnd.x, at.z + toEnd.z}).y;
+    middle.error += Mathf::Abs(place.y - ends / 2);
+    middles_[IndexOf(at)] = middle;
+}
+
+void GroundMesh::Submit(const TerrainView& seen, const Material& textured, const Material& plain) {
+    Cut(seen, {0, cells_}, {cells_, cells_}, {0, 0});
+    Cut(seen, {cells_, 0}, {0, 0}, {cells_, cells_});
+    for (int index = 0; Band & band : bands_) {
+        band.mesh->SetVertices(std::exchange(band.vertices, {}));
+        band.mesh->SetTriangles(std::exchange(band.triangles, {}));
+        const bool shadowed = index & shadowedBand;
+        seen.Add(*band.mesh, index & texturedBand ? textured : plain, shadowed && seen.terrain.castShadows, shadowed);
+        ++index;
+    }
+}
+
+int GroundMesh::triangleCount() const {
+    int count = 0;
+    for (const Band& band : bands_) count += band.mesh->GetTriangles(0).size() / 3;
+    return count;
+}
+
+void GroundMesh::Cut(const TerrainView& seen, Sample apex, Sample left, Sample right) {
+    const Sample middle{(left.x + right.x) / 2, (left.z + right.z) / 2};
+    const bool isSmallest = Mathf::Abs(apex.x - left.x) + Mathf::Abs(apex.z - left.z) == 1;
+    const float error = isSmallest ? 0 : middles_[IndexOf(middle)].error;
+
+    const Vector3 a = PlaceOf(apex), b = PlaceOf(left), c = PlaceOf(right), margin(0, error, 0);
+    const Bounds box =
+        Bounds::MinMax(Vector3::Min(a, Vector3::Min(b, c)) - margin, Vector3::Max(a, Vector3::Max(b, c)) + margin);
+    if (!seen.Sees(box) && !(seen.terrain.castShadows && seen.SeesShadowOf(box))) return;
+    if (isSmallest || !NeedsHalving(seen, middle, left)) return Emit(seen, {apex, left, right}, box);
+
+    // The nearer half goes first, so that it hides what lies behind it before that is shaded.
+    const bool leftIsNearer = (b - seen.eye).sqrMagnitude() < (c - seen.eye).sqrMagnitude();
+    if (leftIsNearer) Cut(seen, middle, apex, left);
+    Cut(seen, middle, right, apex);
+    if (!leftIsNearer) Cut(seen, middle, apex, left);
+}
+
+bool GroundMesh::NeedsHalving(const TerrainView& seen, Sample middle, Sample end) const {
+    const int step = Mathf::Max(Mathf::Abs(end.x - middle.x), Mathf::Abs(end.z - middle.z));
+    if (step < 1 << Mathf::Clamp(seen.terrain.heightmapMaximumLOD, 0, 12)) return false;
+    const auto [error, radius] = middles_[IndexOf(middle)];
+    return error > Tolerance(seen, Vector3::Distance(seen.eye, PlaceOf(middle)) - radius);
+}
+
+void GroundMesh::Emit(const TerrainView& seen, const std::array<Sample, 3>& corners, const Bounds& box) {
+    const float distance = seen.DistanceTo(box);
+    Band& band = bands_[(distance < QualitySettings::shadowDistance() ? shadowedBand : 0) |
+                        (distance < seen.terrain.basemapDistance ? texturedBand : 0)];
+    for (const Sample corner : corners) band.triangles.Add(VertexIn(band, corner));
+    for (int i = 0; i < 3; ++i) {
+        const Sample from = corners[i], to = corners[(i + 1) % 3];
+        const bool onBorder = (from.x == to.x && from.x % cells_ == 0) || (from.z == to.z && from.z % cells_ == 0);
+        if (onBorder) HangSkirt(seen, band, from, to, box);
+    }
+}
+
+/// The next terrain cuts the shared border in its own way; a strip that hangs down from it hides the gaps.
+void GroundMesh::HangSkirt(const TerrainView& seen, Band& band, Sample from, Sample to, const Bounds& box) {
+    const Vector3 drop(0, box.size().y + Tolerance(seen, seen.DistanceTo(box) + box.size().magnitude()), 0);
+    const int start = VertexIn(band, from), end = VertexIn(band, to), below = band.vertices.size();
+    band.vertices.Add(PlaceOf(from) - drop);
+    band.vertices.Add(PlaceOf(to) - drop);
+    band.triangles.AddRange({end, start, below, end, below, below + 1});
+}
+
+int GroundMesh::VertexIn(Band& band, Sample sample) {
+    const Vector3 place = PlaceOf(sample);
+    int& slot = slots_[IndexOf(sample)];
+    if (slot >= band.vertices.size() || !band.vertices[slot].Equals(place)) {
+        slot = band.vertices.size();
+        band.vertices.Add(place);
+    }
+    return slot;
+}
+
+}  // namespace orvenfold

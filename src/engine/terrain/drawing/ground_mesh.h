@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/terrain/drawing/terrain_view.h"
+
+namespace orvenfold {
+
+/// Cuts the ground into just the triangles that each view needs.
+///
+/// The square is two right triangles, and any triangle can be halved at the middle of its long side. Each such middle
+/// knows an error and a sphere that take in those of all the middles that depend on it. So whenever a triangle is
+/// halved its neighbour is too, and the mesh has no cracks (Lindstrom and Pascucci, 2001).
+class GroundMesh {
+public:
+    explicit GroundMesh(const TerrainData& data);
+
+    /// `plain` is for the ground beyond the terrain's basemap distance.
+    void Submit(const TerrainView& seen, const Material& textured, const Material& plain);
+    /// Of the last view.
+    int triangleCount() const;
+
+private:
+    struct Sample {
+        int x, z;
+    };
+
+    struct Middle {
+        float error = 0;  // metres that the true ground may stray from the triangles that meet here unhalved
+        float radius = 0;
+    };
+
+    /// The triangles that are drawn alike. Far ground is much cheaper without shadows and textures.
+    struct Band {
+        Ref<Mesh> mesh = New<Mesh>();
+        List<Vector3> vertices;
+        List<int> triangles;
+    };
+    static constexpr int shadowedBand = 1, texturedBand = 2;  // the bits of a band's index
+
+    void Measure(Sample at, Sample toEnd, std::initializer_list<Sample> toDependants);
+    void Cut(const TerrainView& seen, Sample apex, Sample left, Sample right);
+    bool NeedsHalving(const TerrainView& seen, Sample middle, Sample end) const;
+    void Emit(const TerrainView& seen, const std::array<Sample, 3>& corners, const Bounds& box);
+    void HangSkirt(const TerrainView& seen, Band& band, Sample from, Sample to, const Bounds& box);
+    int VertexIn(Band& band, Sample sample);
+
+    int IndexOf(Sample sample) const { return sample.z * (cells_ + 1) + sample.x; }
+    Vector3 PlaceOf(Sample sample) const {
+        return Vector3::Scale(Vector3(sample.x, heights_[IndexOf(sample)], sample.z), scale_);
+    }
+
+    int cells_;
+    Vector3 scale_;
+    std::span<const float> heights_;
+    std::vector<Middle> middles_;
+    std::vector<int> slots_;  // where in a band each sample was last put, so that triangles can share it
+    std::array<Band, 4> bands_;
+};
+
+}  // namespace orvenfold

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/terrain/drawing/terrain_view.h"
+
+namespace orvenfold {
+
+/// Where and how one copy of a plant stands.
+struct PlantPose {
+    Vector3 position;
+    Vector3 right, up, forward;  // its axes, as long as its scale
+    Color tint = Color::white;
+    std::optional<Vector3> normal;  // lights all of it as one surface
+
+    /// Upright, turned by `yaw` radians, and leaning by so many metres for each metre of height.
+    static PlantPose Standing(Vector3 position, float yaw, float width, float height, Vector2 lean);
+};
+
+/// The triangles of one kind of tree or grass, and the copies of them that the present view needs. Copies are merged
+/// into one mesh for each material, since a draw for each would cost more than its triangles do.
+class PlantModel {
+public:
+    struct Part {
+        Ref<Mesh> mesh;  // one sub-mesh, with normals, colours and texture coordinates
+        Ref<Material> material;
+    };
+
+    /// The meshes of a prefab, about its root's position. One that is not alive gives an empty model.
+    explicit PlantModel(const Ref<GameObject>& prefab);
+    /// An upright square of side 1 that stands on the origin and faces -z.
+    explicit PlantModel(const Ref<Material>& material);
+
+    const std::vector<Part>& parts() const { return parts_; }
+    const Bounds& bounds() const { return bounds_; }
+    int triangleCount() const { return triangleCount_; }
+
+    void AddCopy(const PlantPose& pose) { copies_.push_back(pose); }
+    /// Draws the copies and forgets them.
+    void Submit(const TerrainView& seen, bool castShadows, bool receiveShadows);
+
+private:
+    void AddPart(Ref<Mesh> mesh, Ref<Material> material);
+
+    std::vector<Part> parts_;
+    Bounds bounds_;
+    int triangleCount_ = 0;
+    std::vector<PlantPose> copies_;
+    std::vector<Ref<Mesh>> merged_;  // for each part
+};
+
+}  // namespace orvenfold

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/render/mesh.h"
+#include "engine/render/view.h"
+#include "engine/scene/game_object.h"
+#include "engine/terrain/terrain.h"
+
+namespace orvenfold {
+
+/// One terrain as one camera sees it. Places and boxes are in metres from the terrain's corner.
+struct TerrainView {
+    const Terrain& terrain;
+    const TerrainData& data;
+    View& view;
+    Vector3 origin;
+    Vector3 eye;
+
+    float DistanceTo(const Bounds& box) const { return Mathf::Sqrt(box.SqrDistance(eye)); }
+    bool Sees(const Bounds& box) const { return view.Sees(InWorld(box)); }
+    bool SeesShadowOf(const Bounds& box) const { return view.SeesShadowOf(InWorld(box)); }
+
+    /// Hands the camera a mesh of the terrain's, unless it is empty.
+    void Add(const Mesh& mesh, const Material& material, bool castShadows, bool receiveShadows) const {
+        if (mesh.vertexCount() == 0) return;
+        view.Add({.mesh = &mesh,
+                  .material = &material,
+                  .localToWorld = Matrix4x4::Translate(origin),
+                  .bounds = InWorld(mesh.bounds()),
+                  .castShadows = castShadows,
+                  .receiveShadows = receiveShadows,
+                  .layer = terrain.gameObject()->layer(),
+                  .owner = &terrain});
+    }
+
+    Bounds InWorld(const Bounds& box) const { return {box.center + origin, box.size()}; }
+};
+
+}  // namespace orvenfold

@@ -95,11 +95,14 @@ public:
             renderingPath, useOcclusionCulling)
 
 private:
+    friend class ViewPainter;
+
     void OnEnable();
     void OnDisable();
 
     std::optional<float> aspect_;
     std::optional<Matrix4x4> worldToCamera_, projection_;
+    mutable Ref<RenderTexture> depthTexture_;
 };
 
 /// Gives the camera on its object a sky of its own, in place of the scene's.

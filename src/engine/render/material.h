@@ -2,7 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/render/shader.h"
 
@@ -15,6 +14,9 @@ public:
     static constexpr std::string_view mainColorName = "color";
     static constexpr std::string_view mainTextureName = "mainTexture";
     static constexpr std::string_view standardShaderName = "shaders/standard";
+    /// A texture's scale and offset are the vector property of its name with this added.
+    static constexpr std::string_view tilingSuffix = "Tiling";
+    static constexpr Vector4 untiled{1, 1, 0, 0};
 
     Ref<Shader> shader;
 
@@ -53,12 +55,12 @@ public:
     void SetTextureOffset(ShaderName name, Vector2 offset);
     void SetTextureScale(ShaderName name, Vector2 scale);
 
-    /// Its own value of a property, or else its shader's default; null when there is neither.
-    const PropertyBlock::Value* Find(ShaderName name) const;
+    /// A property's value from `overrides`, the material or its shader's defaults; null when none has one.
+    const PropertyBlock::Value* Find(ShaderName name, const PropertyBlock* overrides = nullptr) const;
 
-    void EnableKeyword(ShaderName keyword);
-    void DisableKeyword(ShaderName keyword);
-    bool IsKeywordEnabled(ShaderName keyword) const;
+    void EnableKeyword(ShaderName keyword) { values_.keywords.Add(keyword); }
+    void DisableKeyword(ShaderName keyword) { values_.keywords.Remove(keyword); }
+    bool IsKeywordEnabled(ShaderName keyword) const { return values_.keywords.Contains(keyword); }
 
     /// Its shader's tag; empty when there is none.
     std::string GetTag(std::string_view tag) const;
@@ -78,7 +80,7 @@ public:
 
     struct Values {
         PropertyBlock properties;
-        std::vector<ShaderName> keywords;
+        KeywordSet keywords;
     };
 
 private:

@@ -91,6 +91,7 @@ private:
         ++revision_;
     }
 
+    void AppendVertices(const Mesh& part, const Matrix4x4& matrix);
     Bounds MeasureBounds() const;
     std::string FindFault() const;
 

@@ -42,4 +42,15 @@ private:
     std::vector<Entry> entries_;
 };
 
+/// The keywords that are switched on.
+class KeywordSet {
+public:
+    bool Contains(ShaderName keyword) const;
+    void Add(ShaderName keyword);
+    void Remove(ShaderName keyword);
+
+private:
+    std::vector<ShaderName> keywords_;
+};
+
 }  // namespace orvenfold

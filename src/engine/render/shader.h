@@ -74,6 +74,7 @@ public:
     static Ref<Shader> ReadAsset(const Node& node, Reader& reader);
     /// Plain magenta.
     static Ref<Shader> Placeholder();
+    bool isPlaceholder() const;
 
     REFLECT(Shader, Asset)
 

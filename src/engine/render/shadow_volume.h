@@ -33,14 +33,13 @@ public:
     /// Whether a caster in the box can darken anything in view.
     bool IsReachedFrom(const Bounds& box) const;
     /// Whether any of the box is near enough to be shadowed.
-    bool Covers(const Bounds& box) const { return box.SqrDistance(eye_) < reach_ * reach_; }
+    bool Covers(const Bounds& box) const;
 
 private:
     Cascade MakeCascade(Vector3 centre, float radius, const Matrix4x4& worldToLight) const;
 
     int resolution_;
-    Vector3 eye_;
-    float reach_, halfDepth_;
+    float halfDepth_;
     std::array<Cascade, 2> cascades_;
     FrustumPlanes barriers_;  // the view's planes that no shadow crosses from outside
 };

@@ -16,6 +16,7 @@ enum class FilterMode { Point, Bilinear, Trilinear };
 enum class TextureWrapMode { Repeat, Clamp };
 /// All are stored as four bytes a pixel; RGB24 keeps its alpha at 1.
 enum class TextureFormat { Alpha8 = 1, RGB24 = 3, RGBA32 = 4, ARGB32 = 5 };
+enum class RenderTextureFormat { ARGB32, Depth };
 
 /// A picture that shaders can read. Row 0 is the bottom.
 class Texture : public Asset {
@@ -28,7 +29,7 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
 
-    // A texture in a file is a Texture2D.
+    // A PNG file or a map with `layers` is a Texture2D; any other file is a RenderTexture.
     static Ref<Texture> LoadAsset(const std::string& name);
     static Ref<Texture> ReadAsset(const Node& node, Reader& reader);
     static Ref<Texture> Placeholder();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/navigation/nav_mesh.h"
+#include "engine/physics/scenery.h"
 #include "engine/scene/game_object.h"
 
 namespace orvenfold {
@@ -11,7 +12,7 @@ class Route;
 
 /// Walks its object over the navigation mesh to a destination, round walls and other agents. It steps onto the mesh
 /// when it is first sent somewhere, and waits while there is none near it. Disabling it forgets the destination.
-class NavMeshAgent : public Behaviour {
+class NavMeshAgent : public Behaviour, public SelfPropelled {
 public:
     float speed = 3.5f;          // metres a second
     float acceleration = 8;      // metres a second squared

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "engine/physics/collider.h"
+#include "engine/physics/scenery.h"
 
 namespace orvenfold {
-
-class CharacterController;
 
 /// Where a character was stopped in a move: `flags & CollisionFlags::Below` tests one.
 enum class CollisionFlags { None = 0, Sides = 1, Above = 2, Below = 4 };
@@ -27,7 +26,7 @@ struct ControllerColliderHit {
 /// An upright capsule that goes where it is told as far as solids allow: it slides along walls, climbs steps and gentle
 /// slopes, and feels no forces. Writing the transform's position teleports it; its next move frees it from whatever it
 /// was put into, and lifts it out from under the terrain.
-class CharacterController : public PrimitiveCollider {
+class CharacterController : public PrimitiveCollider, public SelfPropelled {
 public:
     float slopeLimit = 45;    // degrees: the steepest ground that it walks up
     float stepOffset = 0.3f;  // metres, whatever its scale: the highest step that it walks up
@@ -51,6 +50,7 @@ public:
 private:
     std::unique_ptr<Shape> BuildShape(Vector3 scale, bool mustBeConvex) const override;
     Placement placement() const override;
+    bool isCharacter() const override { return true; }
 
     float radius_ = 0.5f;
     float height_ = 2;  // from tip to tip

@@ -46,22 +46,23 @@ protected:
 
     /// Has the shape built anew before the next query.
     void Reshape();
-    /// Null while it is switched off.
-    ColliderProxy* proxy() const;
+    /// Its up-to-date counterpart in the physics world; null while it is switched off or has no shape.
+    const ColliderProxy* proxy() const;
 
 private:
     friend class ColliderProxy;
     friend class Physics;
-    friend class PhysicsWorld;
 
     void OnEnable();
     void OnDisable();
+    void Ignore(Collider& other);
 
     /// The shape at the transform's scale; null when there is nothing to collide with.
     virtual std::unique_ptr<Shape> BuildShape(Vector3 scale, bool mustBeConvex) const = 0;
     virtual Placement placement() const;
     /// For a shape made of data that changes unannounced: a number that changes with it, and is watched.
     virtual std::optional<int> sourceVersion() const { return std::nullopt; }
+    virtual bool isCharacter() const { return false; }
 
     bool isTrigger_ = false;
     std::vector<Ref<Collider>> ignored_;

@@ -1,12 +1,9 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/physics/rigidbody.h"
 
 namespace orvenfold {
 
-class JointLink;
 struct JointEnds;
 
 /// Ties the rigid body on its object to another one, or to the world.
@@ -19,15 +16,16 @@ public:
     /// Puts `connectedAnchor` where `anchor` is, whenever the joint is switched on or connected.
     bool autoConfigureConnectedAnchor = true;
 
-    ~Joint() override;
-
     const Ref<Rigidbody>& connectedBody() const { return connectedBody_; }
     void SetConnectedBody(const Ref<Rigidbody>& body);
 
     REFLECT(Joint, Behaviour, connectedBody_, anchor, connectedAnchor, autoConfigureConnectedAnchor)
 
 protected:
-    Joint();
+    Joint() = default;
+
+    /// Its own rotation as the connected body saw it when the two were joined.
+    Quaternion restRotation() const { return restRotation_; }
 
 private:
     friend class PhysicsWorld;
@@ -35,12 +33,12 @@ private:
     void OnEnable();
     void OnDisable();
     void Reconnect();
-    /// Before each physics step.
-    void Hold();
-    virtual std::unique_ptr<JointLink> MakeLink(const JointEnds& ends) const = 0;
+    /// Acts on the bodies for the coming physics step.
+    void Hold() const;
+    virtual void Constrain(const JointEnds& ends) const = 0;
 
     Ref<Rigidbody> connectedBody_;
-    std::unique_ptr<JointLink> link_;
+    Quaternion restRotation_;
 };
 
 /// Pulls the two anchors together, or pushes them apart, until their distance is within its range.
@@ -54,7 +52,7 @@ public:
     REFLECT(SpringJoint, Joint, spring, damper, minDistance, maxDistance)
 
 private:
-    std::unique_ptr<JointLink> MakeLink(const JointEnds& ends) const override;
+    void Constrain(const JointEnds& ends) const override;
 };
 
 /// Keeps the two anchors together and lets the bodies turn any way, as the links of a chain do. The two do not collide.
@@ -63,7 +61,7 @@ public:
     REFLECT(BallJoint, Joint)
 
 private:
-    std::unique_ptr<JointLink> MakeLink(const JointEnds& ends) const override;
+    void Constrain(const JointEnds& ends) const override;
 };
 
 /// Keeps the two anchors together and lets the bodies turn about one axis. The two do not collide.
@@ -72,7 +70,7 @@ public:
     REFLECT(HingeJoint, Joint, axis_)
 
 private:
-    std::unique_ptr<JointLink> MakeLink(const JointEnds& ends) const override;
+    void Constrain(const JointEnds& ends) const override;
 
     Vector3 axis_ = Vector3::right;  // local
 };

@@ -27,6 +27,7 @@ public:
     bool useGravity = true;
     bool isKinematic = false;     // moved only through its transform
     bool freezeRotation = false;  // physics does not turn it
+    bool keepUpright = false;     // physics turns it only about the vertical
     Vector3 velocity;             // metres a second
     Vector3 angularVelocity;      // radians a second, about the world's axes
 
@@ -48,8 +49,8 @@ public:
     void AddExplosionForce(float force, Vector3 center, float radius, float upwardsModifier = 0,
                            ForceMode mode = ForceMode::Force);
 
-    REFLECT(Rigidbody, Component, mass, drag, angularDrag, useGravity, isKinematic, freezeRotation, velocity,
-            angularVelocity)
+    REFLECT(Rigidbody, Component, mass, drag, angularDrag, useGravity, isKinematic, freezeRotation, keepUpright,
+            velocity, angularVelocity)
 
 private:
     friend class BodyProxy;

@@ -8,6 +8,12 @@
 
 namespace orvenfold {
 
+/// Marks a component that takes its object about: no collider on that object or below it is scenery.
+class SelfPropelled {
+public:
+    virtual ~SelfPropelled() = default;
+};
+
 /// The solid colliders that stand still, terrain included: the ground and the walls that paths are planned over.
 /// Triggers, character controllers and the colliders of rigid bodies are no part of it. Any other collider may be put
 /// in place once; when it goes on moving it leaves the scenery until it is next switched on.

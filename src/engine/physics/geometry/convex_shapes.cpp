@@ -1,0 +1,116 @@
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btCapsuleShape.h>
+#include <BulletCollision/CollisionShapes/btConvexHullShape.h>
+#include <BulletCollision/CollisionShapes/btShapeHull.h>
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btSubSimplexConvexCast.h>
+#include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/geometry/shape.h"
+
+namespace orvenfold {
+namespace {
+
+constexpr double thinnest = 0.0005;    // metres: half the thickness of a shape that was given none
+constexpr double edgeRounding = 0.01;  // metres: the solver finds steadier contacts on rounded edges
+
+class ConvexShape : public Shape {
+public:
+    explicit ConvexShape(std::unique_ptr<btConvexShape> shape) { Adopt(std::move(shape)); }
+
+    std::optional<Impact> Raycast(const RaySpan& ray) const override {
+        btSphereShape point(0);
+        btVoronoiSimplexSolver simplex;
+        btConvexCast::CastResult result;
+        const btTransform from(btMatrix3x3::getIdentity(), ray.At(ray.from));
+        const btTransform to(btMatrix3x3::getIdentity(), ray.At(ray.to));
+        const btTransform& here = btTransform::getIdentity();
+        if (!btSubsimplexConvexCast(&point, convex(), &simplex).calcTimeOfImpact(from, to, here, here, result)) {
+            return std::nullopt;
+        }
+        if (result.m_fraction <= 0 || result.m_normal.fuzzyZero()) return std::nullopt;
+        const double distance = std::lerp(ray.from, ray.to, result.m_fraction);
+        return Impact{distance, ray.At(distance), result.m_normal};
+    }
+
+    void ForEachTriangle(const Extent& /*region*/, const TriangleVisitor& visit) const override {
+        btShapeHull hull(convex());
+        if (!hull.buildHull(0)) return;
+        const btVector3* corners = hull.getVertexPointer();
+        const unsigned* indices = hull.getIndexPointer();
+        for (int i = 0; i < hull.numIndices(); i += 3) {
+            visit(corners[indices[i]], corners[indices[i + 1]], corners[indices[i + 2]]);
+        }
+    }
+};
+
+// Most rays meet boxes and spheres, where a closed form is exact and many times quicker than the general search.
+
+class Box : public ConvexShape {
+public:
+    using ConvexShape::ConvexShape;
+
+    std::optional<Impact> Raycast(const RaySpan& ray) const override {
+        const std::optional<RaySpan> inside = ray.Within(extent());
+        if (!inside || inside->from <= ray.from) return std::nullopt;
+        const btVector3 point = ray.At(inside->from);
+        const int face = (point.absolute() - extent().max).maxAxis();
+        btVector3 normal(0, 0, 0);
+        normal[face] = std::copysign(1.0, point[face]);
+        return Impact{inside->from, point, normal};
+    }
+};
+
+class Sphere : public ConvexShape {
+public:
+    using ConvexShape::ConvexShape;
+
+    std::optional<Impact> Raycast(const RaySpan& ray) const override {
+        const double radius = extent().max.x();
+        const double nearest = -ray.origin.dot(ray.direction);
+        const double halfChordSquared = radius * radius - ray.At(nearest).length2();
+        if (halfChordSquared < 0) return std::nullopt;
+        const double distance = nearest - std::sqrt(halfChordSquared);
+        if (distance <= ray.from || distance > ray.to) return std::nullopt;
+        return Impact{distance, ray.At(distance), ray.At(distance) / radius};
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Shape> MakeBox(Vector3 size) {
+    btVector3 half = ToBullet(size).absolute() / 2;
+    half.setMax({thinnest, thinnest, thinnest});
+    auto box = std::make_unique<btBoxShape>(half);
+    box->setMargin(std::min(box->getMargin(), edgeRounding));
+    return std::make_unique<Box>(std::move(box));
+}
+
+std::unique_ptr<Shape> MakeSphere(float radius) {
+    return std::make_unique<Sphere>(std::make_unique<btSphereShape>(std::max<double>(radius, thinnest)));
+}
+
+std::unique_ptr<Shape> MakeCapsule(float radius, float height, int axis) {
+    const double girth = std::max<double>(radius, thinnest);
+    const double shaft = height - 2 * girth;
+    if (shaft <= 0) return MakeSphere(radius);
+    switch (axis) {
+        case 0: return std::make_unique<ConvexShape>(std::make_unique<btCapsuleShapeX>(girth, shaft));
+        case 2: return std::make_unique<ConvexShape>(std::make_unique<btCapsuleShapeZ>(girth, shaft));
+        default: return std::make_unique<ConvexShape>(std::make_unique<btCapsuleShape>(girth, shaft));
+    }
+}
+
+std::unique_ptr<Shape> MakeHull(std::span<const Vector3> vertices, Vector3 scale) {
+    auto hull = std::make_unique<btConvexHullShape>();
+    hull->setMargin(thinnest);
+    for (const Vector3 vertex : vertices) hull->addPoint(ToBullet(vertex) * ToBullet(scale), false);
+    hull->optimizeConvexHull();
+    hull->recalcLocalAabb();
+    return std::make_unique<ConvexShape>(std::move(hull));
+}
+
+}  // namespace orvenfold

@@ -74,7 +74,11 @@ Ref<GameObject> EngineTest::MakeChild(const Ref<GameObject>& parent, std::string
 void EngineTest::AddObjects(std::string_view yaml) {
     const bool isList = Node::Parse(yaml, "the test's objects").isSequence();
     const std::string name = Format("test_{}", ++addedScenes_);
-    WriteContent(Format("scenes/{}.yaml", name), Format("{}{}", isList ? "objects:\n" : "", yaml));
+    WriteContent(Format("scenes/{}.yaml", name), Format("{}{}",
+                                                        !isList                 ? ""
+                                                        : yaml.starts_with('[') ? "objects: "
+                                                                                : "objects:\n",
+                                                        yaml));
     // Only a scene that replaces the old one brings its settings, which makes no difference while there is none.
     const bool isFirst = !isList && !Global<Scene>().firstRoot();
     if (!Global<SceneLoader>().LoadNow(name, isFirst ? LoadMode::Replace : LoadMode::Additive)) {

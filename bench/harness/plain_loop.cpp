@@ -1,0 +1,20 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/engine.h"
+#include "engine/scene/runtime.h"
+
+namespace orvenfold {
+namespace {
+
+void PlainRotateLoop(benchmark::State& state) {
+    Runtime runtime({});
+    std::vector<Transform*> transforms;
+    for (int i = 0; i < state.range(); ++i) transforms.push_back(GameObject::Create()->transform().get());
+    for (auto _ : state) {
+        for (Transform* const transform : transforms) transform->Rotate(0, 20 * Runtime::fixedFrameSeconds, 0);
+    }
+}
+BENCHMARK(PlainRotateLoop)->Arg(10000);
+
+}  // namespace
+}  // namespace orvenfold

@@ -1,0 +1,218 @@
+#include "engine/scene/scene_loader.h"
+#include "probes.h"
+
+namespace orvenfold {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using SceneFiles = ProbeTest;
+
+constexpr std::string_view everyKindOfField = R"(
+    - name: Tree
+      components:
+        - Sampler:
+            depth: 5
+            speed: -2.25
+            title: "true: or not"
+            mood: angry
+            offset: [1, 2, 3]
+            tint: "#ff000080"
+            mask: [Water, 8]
+            curve: [[0, 0], [2, 4], [3, 0]]
+            flags: [false, true]
+            trunk: {anchor: ./Leaf#2, twigs: [{weight: 7, anchor: /Rock}, null]}
+            object: /Rock
+            probe: ./Leaf
+            paint: {colour: [0, 1, 0]}
+            member: .:Sampler.speed
+            counted: [./Leaf:Probe.Count, {call: /Rock:GameObject.SetActive, with: false}]
+      children: [{name: Leaf, components: [Probe]}, {name: Leaf}]
+    - name: Rock)";
+
+void ExpectEveryKindOfField(const Ref<Sampler>& sampler, const Ref<GameObject>& rock) {
+    EXPECT_EQ(sampler->depth, 5);
+    EXPECT_EQ(sampler->count, 3);
+    EXPECT_EQ(sampler->title, "true: or not");
+    EXPECT_EQ(sampler->mood, Mood::angry);
+    EXPECT_EQ(sampler->offset, Vector3(1, 2, 3));
+    EXPECT_THAT(sampler->tint, IsNear(Color(1, 0, 0, 0.502f)));
+    EXPECT_EQ(sampler->mask.value, 1 << 4 | 1 << 8);
+    EXPECT_FLOAT_EQ(sampler->curve.Evaluate(0.5f), 1);
+    EXPECT_THAT(sampler->flags, ElementsAre(false, true));
+    EXPECT_EQ(sampler->trunk.anchor, sampler->transform()->GetChild(1));
+    EXPECT_EQ(sampler->trunk.twigs[0]->weight, 7);
+    EXPECT_EQ(sampler->trunk.twigs[0]->anchor, rock->transform());
+    EXPECT_FALSE(sampler->trunk.twigs[1]);
+    EXPECT_EQ(sampler->probe->transform(), sampler->transform()->GetChild(0));
+    EXPECT_EQ(sampler->paint->colour, Color::green);
+
+    EXPECT_EQ(sampler->member.Get<int>(), -2);
+    sampler->member.Set(4);
+    EXPECT_EQ(sampler->speed, 4);
+
+    bool heard = false;
+    sampler->probe->on["Count 6"] = [&] { heard = true; };
+    sampler->counted.Invoke(6);
+    EXPECT_TRUE(heard);
+    EXPECT_FALSE(rock->activeSelf());
+}
+
+TEST_F(SceneFiles, EveryKindOfFieldIsRead) {
+    AddObjects(everyKindOfField);
+    ExpectEveryKindOfField(At<Sampler>("Tree"), At("Rock"));
+}
+
+TEST_F(SceneFiles, ADumpLoadsBackAsTheSameScene) {
+    AddObjects(everyKindOfField);
+    const std::string dump = DumpScene();
+    WriteContent("scenes/dump.yaml", dump);
+    LoadScene("dump");
+    EXPECT_EQ(DumpScene(), dump);
+    ExpectEveryKindOfField(At<Sampler>("Tree"), At("Rock"));
+}
+
+TEST_F(SceneFiles, ACloneRemapsWhatPointsInsideAndOwnsItsRecords) {
+    AddObjects(everyKindOfField);
+    const Ref<Sampler> original = At<Sampler>("Tree");
+    const Shared<Branch> stranger = MakeShared<Branch>();
+    original->favourite = original->trunk.twigs[0];
+    original->favourite->link = stranger;
+    original->trunk.link = original->favourite;
+    original->transform()->SetParent(MakeObject("Hill", {0, 9, 0})->transform(), false);
+
+    const Ref<Sampler> clone = Instantiate(original);
+    ExpectEveryKindOfField(clone, At("Rock"));
+    EXPECT_EQ(clone->name(), "Tree(Clone)");
+    EXPECT_FALSE(clone->transform()->parent());
+    EXPECT_THAT(clone->transform()->position(), IsNear(0, 9, 0));
+    EXPECT_EQ(clone->paint, original->paint);
+    EXPECT_NE(clone->favourite, original->favourite);
+    EXPECT_EQ(clone->favourite, clone->trunk.twigs[0]);
+    EXPECT_EQ(clone->trunk.link.Lock(), clone->favourite);
+    EXPECT_EQ(clone->favourite->link.Lock(), stranger);
+}
+
+TEST_F(SceneFiles, APrefabIsInertAndItsUserOverridesIt) {
+    WriteContent("prefabs/bush.yaml", R"(
+        tag: Plant
+        components: [{Sampler: {count: 8, speed: 9, object: prefabs/bush}}]
+        children: [{name: Stem, children: [{name: Bud, components: [{Sampler: {probe: $}}]}]}])");
+    AddObjects(R"(
+        - name: Mine
+          prefab: prefabs/bush
+          components: [{Sampler: {speed: 2, probe: $/Stem/Bud}}, Dependant]
+          children: [{name: Stem/Bud, scale: 2}, {name: Thorn}])");
+    const Ref<Sampler> mine = At<Sampler>("Mine");
+    EXPECT_THAT(Journal("Awake"), ElementsAre("Mine.Awake", "Bud.Awake"));
+    EXPECT_EQ(mine->count, 8);
+    EXPECT_EQ(mine->speed, 2);
+    EXPECT_EQ(mine->tag(), "Plant");
+    EXPECT_EQ(mine->transform()->childCount(), 2);
+    EXPECT_EQ(mine->probe.As<Sampler>()->probe, mine);
+    EXPECT_EQ(mine->probe->transform()->localScale().x, 2);
+
+    const Ref<Sampler> spawned = Instantiate(Resources::Load<Sampler>("prefabs/bush"), {1, 2, 3}, {});
+    EXPECT_THAT(Journal("Awake"), ElementsAre("bush(Clone).Awake", "Bud.Awake"));
+    EXPECT_EQ(spawned->speed, 9);
+    EXPECT_EQ(spawned->transform()->position(), Vector3(1, 2, 3));
+}
+
+TEST_F(SceneFiles, AFaultIsOneMessageWithItsPlaceAndLeavesTheOldScene) {
+    const Ref<GameObject> old = MakeObject();
+    WriteContent("prefabs/loop.yaml", "children:\n  - prefab: prefabs/loop");
+    const std::pair<const char*, const char*> cases[] = {
+        {"components: [Prob]", "bad.yaml:3: components: unknown component 'Prob' (did you mean 'Probe'?)"},
+        {"components: [Sampler: {sped: 1}]", "bad.yaml:3: sped: unknown Sampler field 'sped' (did you mean 'speed'?)"},
+        {"components: [Sampler: {count: 1.5}]", "bad.yaml:3: count: expected a whole number, found '1.5'"},
+        {"components: [Sampler: {count: 4000000000}]", "count: 4000000000 is not within"},
+        {"components: [Sampler: {mood: warry}]", "mood: unknown value 'warry' (did you mean 'wary'?)"},
+        {"components: [Sampler: {offset: [1, 2]}]", "offset: expected a list of 3, found 2"},
+        {"components: [Sampler: {object: /Tre}]",
+         "object: '/Tre' leads to an unknown object 'Tre' (did you mean 'Tree'?)"},
+        {"components: [Sampler: {object: ../..}]", "object: '../..' leads to no object"},
+        {"components: [Sampler: {counted: .:Sampler.Pin}]", "unknown Sampler operation 'Pin' (did you mean 'Ping'?)"},
+        {"components: [Sampler: {object: prefabs/lop}]", "unknown prefab 'prefabs/lop' (did you mean 'prefabs/loop'?)"},
+        {"components: [Sampler: {object: prefabs/../../secret}]", "leads outside the content folder"},
+        {"components: [Transform]", "unknown component 'Transform'"},
+        {"prefab: prefabs/loop", "prefabs/loop.yaml:2: prefab: the prefab 'prefabs/loop' contains itself"},
+        {"name: Again", "bad.yaml:3: objects: 'name' is given twice"},
+        {"layer: 32", "layer: 32 is not within 0 and 31"},
+        {"children: &a [*a]", "an alias cannot stand inside its own anchor"},
+        {"position: [1, 2", "bad syntax"},
+    };
+    for (const auto& [line, message] : cases) {
+        WriteContent("scenes/bad.yaml", Format("objects:\n  - name: Tree\n    {}\n", line));
+        EXPECT_FALSE(Global<SceneLoader>().LoadNow("bad")) << line;
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(message)));
+    }
+    EXPECT_FALSE(Global<SceneLoader>().LoadNow("bat"));
+    ExpectError("unknown scene 'bat' (did you mean 'bad'?)");
+    EXPECT_THAT(FindObjectsOfType<GameObject>(true), ElementsAre(old));
+}
+
+TEST_F(SceneFiles, AssetsAreSharedAndGoWithTheirLastHandleAndAMissingOneIsAPlaceholder) {
+    WriteContent("paints/red.yaml", "colour: [1, 0, 0]");
+    AddObjects(R"(
+        - {name: A, components: [{Sampler: {paint: paints/red}}]}
+        - {name: B, components: [{Sampler: {paint: paints/lost}}, {Sampler: {paint: paints/lost}}]})");
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::AllOf(HasSubstr("paints/lost.yaml"), HasSubstr("/B [Sampler]"))));
+    EXPECT_EQ(At<Sampler>("B")->paint->colour, Color::magenta);
+    EXPECT_EQ(At<Sampler>("A")->paint, Resources::Load<Paint>("paints/red"));
+
+    const int64_t first = At<Sampler>("A")->paint.id();
+    At<Sampler>("A")->paint = nullptr;
+    Resources::UnloadUnusedAssets();
+    EXPECT_NE(Resources::Load<Paint>("paints/red").id(), first);
+
+    const Ref<Paint> made = Instantiate(Resources::Load<Paint>("paints/red"));
+    EXPECT_EQ(made->colour, Color::red);
+    DestroyImmediate(made);
+    EXPECT_FALSE(made);
+}
+
+TEST_F(SceneFiles, ALoadHappensAtTheFramesEndAndMayAddOrRunInTheBackground) {
+    WriteContent("scenes/next.yaml", "objects: [{name: New, components: [Probe]}]");
+    SceneLoader& loader = Global<SceneLoader>();
+    const Ref<Probe> old = MakeProbe("Old"), kept = MakeProbe("Kept");
+    DontDestroyOnLoad(kept);
+    loader.Load("next", LoadMode::Additive);
+    EXPECT_FALSE(GameObject::Find("New"));
+    RunFrames();
+    EXPECT_TRUE(GameObject::Find("New") && old);
+
+    const Shared<AsyncOperation> load = loader.LoadInBackground("next");
+    load->allowSceneActivation = false;
+    const Coroutine waiting = kept->StartCoroutine(load->Finished());
+    RunSeconds(1);
+    EXPECT_TRUE(old && waiting.isRunning());
+    EXPECT_FLOAT_EQ(load->progress, 0.9f);
+
+    load->allowSceneActivation = true;
+    RunFrames(2);
+    EXPECT_FALSE(old || waiting.isRunning());
+    EXPECT_EQ(loader.loadedName(), "next");
+    EXPECT_EQ(FindObjectsOfType<Probe>().size(), 2);
+    EXPECT_LT(Time::timeSinceLevelLoad(), 0.1f);
+}
+
+TEST_F(SceneFiles, EventListenersAreRemovableAndEndWithTheirOwner) {
+    const Ref<Probe> probe = MakeProbe("P");
+    Event<int> event;
+    int sum = 0;
+    ListenerId once = event.AddListener([&](int number) {
+        sum += number;
+        event.RemoveListener(once);
+    });
+    event.AddListener(probe.get(), &Probe::Count);
+    event.Invoke(1);
+    event.Invoke(2);
+    DestroyImmediate(probe);
+    RunFrames();
+    event.Invoke(3);
+    EXPECT_EQ(sum, 1);
+    EXPECT_THAT(Journal("Count"), ElementsAre("P.Count 1", "P.Count 2"));
+}
+
+}  // namespace
+}  // namespace orvenfold

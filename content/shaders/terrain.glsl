@@ -1,6 +1,6 @@
 /*---
 # A terrain's ground: up to eight splat layers, lit by its light map. The terrain sets every property.
-queueOffset: 460  # after what stands on it, which saves shading the ground behind
+queueOffset: 100  # after the solid things on it, which saves shading the ground behind
 properties:
   lightMap: texture
   weights0: texture

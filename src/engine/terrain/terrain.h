@@ -22,7 +22,7 @@ public:
     Ref<Material> materialTemplate;  // optional: replaces the ground's own material
     bool castShadows = true;
 
-    float heightmapPixelError = 5;  // how far the drawn ground may stray from the true one on screen
+    float heightmapPixelError = 3;  // how far the drawn ground may stray from the true one on screen
     int heightmapMaximumLOD = 0;    // each step halves the finest resolution that is drawn
     float basemapDistance = 1000;   // metres; ground beyond it is drawn in plain colours
 

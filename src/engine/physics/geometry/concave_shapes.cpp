@@ -99,18 +99,26 @@ public:
         const int rows = static_cast<int>(heights_.size()) / columns;
         const btVector3 centre = ToBullet(bounds.center);
         const btVector3 half = ToBullet(bounds.extents);
-        auto field = std::make_unique<btHeightfieldTerrainShape>(columns, rows, heights_.data(), centre.y() - half.y(),
-                                                                 centre.y() + half.y(), /*upAxis=*/1,
-                                                                 /*flipQuadEdges=*/false);
-        field->setUseDiamondSubdivision();
-        field->setLocalScaling({2 * half.x() / (columns - 1), 1, 2 * half.z() / (rows - 1)});
-        field->buildAccelerator();
-        Adopt(std::move(field));
+        heights_.insert(heights_.begin(), columns, bounds.center.y);
+        heights_.insert(heights_.end(), columns, bounds.center.y);
+        const auto makeField = [&](int spareRows) {
+            auto field = std::make_unique<btHeightfieldTerrainShape>(
+                columns, rows + 2 * spareRows, heights_.data() + (1 - spareRows) * columns, centre.y() - half.y(),
+                centre.y() + half.y(), /*upAxis=*/1, /*flipQuadEdges=*/false);
+            field->setUseDiamondSubdivision();
+            field->setLocalScaling({2 * half.x() / (columns - 1), 1, 2 * half.z() / (rows - 1)});
+            return field;
+        };
+        Adopt(makeField(0));
+        // Bullet's rays cut each cell along the other diagonal than its contacts do. A spare row at each end, which no
+        // ray reaches, shifts the pattern back.
+        rayField_ = makeField(1);
+        rayField_->buildAccelerator();
     }
 
     std::optional<Impact> Raycast(const RaySpan& ray) const override {
         NearestTriangle nearest(OverTheGrid(ray.At(ray.from)), OverTheGrid(ray.At(ray.to)));
-        static_cast<const btHeightfieldTerrainShape&>(bullet()).performRaycast(&nearest, nearest.m_from, nearest.m_to);
+        rayField_->performRaycast(&nearest, nearest.m_from, nearest.m_to);
         return nearest.ImpactOn(ray);
     }
 
@@ -124,6 +132,7 @@ private:
     }
 
     std::vector<float> heights_;
+    std::unique_ptr<btHeightfieldTerrainShape> rayField_;
 };
 
 }  // namespace

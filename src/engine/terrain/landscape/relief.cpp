@@ -100,8 +100,9 @@ float Relief::NaturalHeight(Vector2 place) const {
     height += RimRise(place);
     for (const Landscape::Basin& basin : landscape_.basins) {
         const float distance = Vector2::Distance(place, basin.at) / basin.radius;
-        if (distance > 2) continue;
-        height = Mathf::Lerp(height, basin.floor, Falloff((Ragged(distance, place, basin.radius) - 0.3f) / 0.7f));
+        if (distance > 3) continue;
+        height =
+            Mathf::Lerp(height, basin.floor, Falloff((Ragged(distance, place, basin.radius * 0.7f) - 0.3f) / 0.7f));
     }
     return height;
 }
@@ -111,9 +112,9 @@ float Relief::Crags(Vector2 place, float wavelength, float roughness) const {
     return Mathf::LerpUnclamped(1, RidgedNoise(place / wavelength, 4, landscape_.seed + 1) * 1.4f, roughness);
 }
 
-/// Makes an outline wander by about a fifth.
+/// Makes an outline wander by about a quarter.
 float Relief::Ragged(float distance, Vector2 place, float wavelength) const {
-    return distance * (1 + 0.3f * FractalNoise(place / wavelength, 2, landscape_.seed + 2));
+    return distance * (1 + 0.4f * FractalNoise(place / wavelength, 3, landscape_.seed + 2));
 }
 
 float Relief::RimRise(Vector2 place) const {

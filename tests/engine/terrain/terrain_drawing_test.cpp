@@ -1,0 +1,165 @@
+#include "engine/terrain/drawing/ground_mesh.h"
+#include "support/render_test.h"
+
+namespace orvenfold {
+namespace {
+
+/// Level green ground, 128 m square, seen from its south edge against a blue sky. Plants are red.
+class TerrainDrawingTest : public RenderTest {
+protected:
+    TerrainDrawingTest() : RenderTest(240, 135) {
+        WriteContent("prefabs/post.yaml", R"({name: Post, components: [MeshRenderer: {},
+            MeshFilter: {mesh: {box: {size: [0.5, 1, 0.5], position: [0, 0.5, 0], color: [1, 0, 0]}}}]})");
+        AddObjects(R"(
+            - {name: Sun, rotation: [50, 20, 0], components: [Light: {type: Directional, shadows: None}]}
+            - name: Eye
+              position: [64, 4, 2]
+              components: [Camera: {clearFlags: SolidColor, backgroundColor: [0, 0, 1]}]
+            - name: Ground
+              components:
+                - Terrain:
+                    terrainData:
+                      size: [128, 20, 128]
+                      resolution: 129
+                      base: 0
+                      layers: [texture: {layers: [fill: {color: [0, 1, 0]}]}]
+        )");
+        terrain = At<Terrain>("Ground");
+        data = terrain->terrainData;
+        eye = At("Eye")->transform();
+    }
+
+    List<Color32> Shoot() { return RenderFrame()->GetPixels32(); }
+
+    /// The pixels of the next frame in which that channel outweighs the others.
+    int Count(int channel) {
+        RenderFrame();
+        return CountPixels(
+            [&](Color pixel) { return pixel[channel] > pixel[(channel + 1) % 3] + pixel[(channel + 2) % 3]; });
+    }
+
+    static void Roughen(TerrainData& ground, float offset = 0) {
+        Grid<float> heights(129, 129);
+        for (int row = 0; row < 129; ++row) {
+            for (int column = 0; column < 129; ++column) {
+                heights(row, column) = 0.5f * Mathf::PerlinNoise((column + offset) / 9, row / 9.0f);
+            }
+        }
+        ground.SetHeights(0, 0, heights);
+    }
+
+    void SowPosts(int perCell) {
+        data->SetDetailPrototypes({{.prototype = Resources::Load<GameObject>("prefabs/post"),
+                                    .usePrototypeMesh = true,
+                                    .minWidth = 0.2f,
+                                    .maxWidth = 0.2f,
+                                    .minHeight = 1,
+                                    .maxHeight = 1}});
+        Grid<int> counts(128, 128);
+        counts.Fill(perCell);
+        data->SetDetailLayer(0, 0, 0, counts);
+    }
+
+    static constexpr int red = 0, green = 1, blue = 2;
+    Ref<Terrain> terrain;
+    Ref<TerrainData> data;
+    Ref<Transform> eye;
+};
+
+TEST_F(TerrainDrawingTest, ThePictureFollowsTheHeightsAndTheSplatWeights) {
+    const int level = Count(green);
+    EXPECT_GT(level, 10'000);
+    Grid<float> wall(2, 129);
+    wall.Fill(1);
+    data->SetHeights(0, 60, wall);
+    EXPECT_GT(Count(green), level + 3000);
+
+    List<SplatPrototype> splats(5, data->splatPrototypes()[0]);
+    splats[4].texture = New<Texture2D>(1, 1);
+    splats[4].texture->SetPixel(0, 0, Color::red);
+    splats[4].texture->Apply();
+    data->SetSplatPrototypes(splats);
+    Grid<float> westHalf(256, 128, 5);
+    for (int i = 0; i < 256 * 128; ++i) westHalf(i / 128, i % 128, 4) = 1;
+    data->SetAlphamaps(0, 0, westHalf);
+    for (const float basemapDistance : {1000, 0}) {
+        terrain->basemapDistance = basemapDistance;
+        RenderFrame();
+        EXPECT_GT(Pixel(60, 20).r, 0.6f);
+        EXPECT_LT(Pixel(180, 20).r, 0.1f);
+    }
+}
+
+TEST_F(TerrainDrawingTest, NoSkyShowsThroughCoarseGroundOrTheSeamOfTwoTerrains) {
+    Roughen(*data);
+    const Ref<TerrainData> east = New<TerrainData>();
+    east->SetHeightmapResolution(129);
+    east->SetSize(data->size());
+    Roughen(*east, 128);
+    Terrain::CreateTerrainGameObject(east)->transform()->SetPosition({128, 0, 0});
+    terrain->heightmapPixelError = 30;
+    for (int yaw = 0; yaw < 360; yaw += 45) {
+        eye->SetPosition({120 + yaw / 20.0f, 22, 64});
+        eye->SetEulerAngles({62, 1.0f * yaw, 0});
+        EXPECT_EQ(Count(blue), 0) << yaw;
+    }
+}
+
+TEST_F(TerrainDrawingTest, TheDetailSettingsAndDistanceSaveTriangles) {
+    Roughen(*data);
+    GroundMesh mesh(*data);
+    const auto triangles = [&](float pixelError, int maximumLod, float distance) {
+        terrain->heightmapPixelError = pixelError;
+        terrain->heightmapMaximumLOD = maximumLod;
+        eye->SetPosition({64, 20, -distance});
+        View view(*At<Camera>("Eye"), nullptr, 0);
+        mesh.Submit({*terrain, *data, view, Vector3::zero, view.position()}, *Material::Default(),
+                    *Material::Default());
+        return mesh.triangleCount();
+    };
+    const int fine = triangles(1, 0, 70);
+    EXPECT_LT(triangles(8, 0, 70), fine / 3);
+    EXPECT_LT(triangles(1, 0, 600), fine / 3);
+    EXPECT_LE(triangles(1, 4, 70), 8 * 8 * 2 + 4 * 8 * 2);
+}
+
+TEST_F(TerrainDrawingTest, TreesLookAlikeAsMeshesAndPicturesAndOddOnesAreSkipped) {
+    data->SetTreePrototypes({{.prefab = Resources::Load<GameObject>("prefabs/post")}, {}});
+    const TreeInstance tree{.position = {0.5f, 0, 0.3f}, .widthScale = 10, .heightScale = 10, .color = Color::white};
+    List<TreeInstance> trees(5, tree);
+    trees[1] = {};
+    trees[2].prototypeIndex = 1;
+    trees[3].prototypeIndex = 7;
+    trees[4].position.x = NAN;
+    data->SetTreeInstances(trees);
+
+    const int asMesh = Count(red);
+    EXPECT_GT(asMesh, 400);
+    terrain->treeMaximumFullLODCount = 0;
+    EXPECT_NEAR(Count(red), asMesh, asMesh / 4);
+    terrain->treeDistance = 30;
+    EXPECT_EQ(Count(red), 0);
+}
+
+TEST_F(TerrainDrawingTest, GrassObeysItsDensityAndDistance) {
+    SowPosts(1);
+    const int full = Count(red);
+    EXPECT_GT(full, 1000);
+    terrain->detailObjectDensity = 0.25f;
+    EXPECT_THAT(Count(red), testing::AllOf(testing::Gt(full / 8), testing::Lt(full / 2)));
+    terrain->detailObjectDistance = 0;
+    EXPECT_EQ(Count(red), 0);
+}
+
+TEST_F(TerrainDrawingTest, GrassWavesOnlyInAWind) {
+    SowPosts(1);
+    for (const float amount : {0, 1}) {
+        data->wavingGrassAmount = amount;
+        const List<Color32> before = Shoot();
+        RunFrames(1, 0.3f);
+        EXPECT_EQ(before == Shoot(), amount == 0);
+    }
+}
+
+}  // namespace
+}  // namespace orvenfold

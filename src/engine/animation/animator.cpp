@@ -171,7 +171,7 @@ void Animator::PlayVisit(Visit& visit, const AnimatorController::State& state, f
 
 void Animator::RunningLayer::Enter(int state, float fadeSeconds) {
     fade = fadeSeconds;
-    if (!(fade > 0)) visits.clear();
+    std::erase_if(visits, [&](const Visit& visit) { return !(fade > 0) || visit.weight == 0; });
     visits.push_back({.state = state, .weight = visits.empty() ? 1.0f : 0.0f});
 }
 

@@ -14,9 +14,13 @@ namespace {
 /// Whether playing from one time to the other meets the moment, which comes again every `period` unless that is 0.
 /// The start counts and the end does not, whichever way it plays.
 bool Passes(float moment, float period, float from, float to) {
-    const float ahead = to > from ? moment - from : from - moment;
-    const float distance = period > 0 ? Mathf::Repeat(ahead, period) : ahead;
-    return distance >= 0 && distance < Mathf::Abs(to - from);
+    const float direction = to > from ? 1 : -1;
+    // Counting rounds, and not measuring the gap, leaves no crack between two frames for an event to fall into.
+    const auto meetingsBy = [&](float time) {
+        const float beyond = (time - moment) * direction;
+        return period > 0 ? Mathf::Ceil(beyond / period) : beyond > 0;
+    };
+    return meetingsBy(to) > meetingsBy(from);
 }
 
 }  // namespace

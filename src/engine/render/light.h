@@ -30,12 +30,16 @@ public:
     float bounceIntensity = 1;
     LightRenderMode renderMode = LightRenderMode::Auto;
 
+    void SubmitFlare(View& view);
+
     REFLECT(Light, Behaviour, type, color, intensity, range, cullingMask, shadows, shadowStrength, shadowBias, flare,
             shadowNormalBias, bounceIntensity, renderMode)
 
 private:
     void OnEnable();
     void OnDisable();
+
+    FlarePainter flarePainter_;
 };
 
 }  // namespace orvenfold

@@ -29,7 +29,8 @@ void CameraPass::Run() {
 
     Cull(view);
     for (const Renderer* const renderer : seen_) {
-        if (renderer->isActiveAndEnabled()) renderer->gameObject()->Notify(&Messages::OnWillRenderObject, Audience::Running);
+        if (renderer->isActiveAndEnabled())
+            renderer->gameObject()->Notify(&Messages::OnWillRenderObject, Audience::Running);
     }
     Tell(&Messages::OnPreRender);
     if (gpu_) Paint(view);
@@ -77,6 +78,7 @@ void CameraPass::Paint(View& view) {
     world_.scenery.ForEach([&](Scenery& scenery) {
         if (camera_.cullingMask.Contains(scenery.gameObject()->layer())) Guard(&scenery, [&] { scenery.Submit(view); });
     });
+    world_.lights.ForEach([&](Light& light) { Guard(&light, [&] { light.SubmitFlare(view); }); });
     ViewPainter(*gpu_, view).Paint(camera_.targetTexture ? camera_.targetTexture : PictureTarget());
 }
 

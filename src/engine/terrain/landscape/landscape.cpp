@@ -117,9 +117,11 @@ private:
     /// Tries one tree somewhere in each cell of a grid, which keeps them apart without lining them up.
     void Scatter(const Landscape::Trees& trees, int prototype, List<TreeInstance>& instances) const {
         const Vector2 cells = landscape_.size.xz() / trees.spacing;
-        RandomGenerator random(landscape_.seed * 1000 + 200 + prototype);
+        RandomGenerator seeds(landscape_.seed * 1000 + 200 + prototype);
         for (int row = 0; row < cells.y; ++row) {
             for (int column = 0; column < cells.x; ++column) {
+                // Each cell draws on its own, so that editing one place leaves the trees elsewhere where they are.
+                RandomGenerator random(static_cast<int>(seeds.NextBits()));
                 const Vector2 cell = Vector2(column + 0.5f, row + 0.5f) + random.insideUnitCircle() * 0.45f;
                 const Vector2 share(cell.x / cells.x, cell.y / cells.y);
                 if (share.x > 1 || share.y > 1) continue;

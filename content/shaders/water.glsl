@@ -4,7 +4,7 @@ queue: Transparent
 queueOffset: -100
 properties:
   color: [0.09, 0.42, 0.52, 0.78]  # seen from above
-  skyColor: [0.66, 0.82, 0.95]     # seen at a grazing angle
+  skyColor: [0.66, 0.82, 0.95]     # seen at a grazing angle; fog puts its own colour here
   waveLength: 5                    # metres
   waveSpeed: 0.22                  # waves a second
   waveSlope: 0.13
@@ -40,7 +40,8 @@ void main() {
     float grazing = 1.0 - abs(dot(normal, toEye));
     float mirrored = 0.05 + 0.8 * grazing * grazing * grazing * grazing;
     vec3 glint = Glint(normal, toEye, 500.0);
-    vec3 lit = Lit(mix(color.rgb, skyColor.rgb, mirrored), world, normal, 1.0) + glint;
+    vec3 sky = mix(skyColor.rgb, fogColor, horizonHaze);
+    vec3 lit = mix(Lit(color.rgb, world, normal, 1.0), sky, mirrored) + glint;
     fragmentColor = vec4(Fogged(lit, world), Saturate(mix(color.a, 1.0, mirrored) + glint.g));
 }
 #endif

@@ -47,7 +47,12 @@ vec3 PointLight(vec3 world, vec3 normal) {
 vec3 PointLight(vec3 world, vec3 normal) { return vec3(0.0); }
 #endif
 
-vec3 AmbientLight(vec3 normal) { return mix(groundLight, skyLight, normal.y * 0.5 + 0.5); }
+// Sky from above; from below the ground, warmed by the sun. It leans to one side, so that facets in the shade differ.
+vec3 AmbientLight(vec3 normal) {
+    vec3 bounce = groundLight + sunLight * (0.22 * Saturate(sunDirection.y));
+    float lean = 1.0 + 0.3 * (normal.x * sunDirection.z - normal.z * sunDirection.x);
+    return mix(bounce, skyLight, normal.y * 0.5 + 0.5) * lean;
+}
 
 // Rolls bright colours off toward white, where they would otherwise clip.
 vec3 Shoulder(vec3 color) {

@@ -1,0 +1,136 @@
+#include "engine/render/mesh_renderer.h"
+#include "support/engine_test.h"
+
+namespace orvenfold {
+namespace {
+
+using testing::HasSubstr;
+using RenderAssetTest = EngineTest;
+
+Ref<Mesh> MakeTriangle() {
+    const Ref<Mesh> mesh = New<Mesh>();
+    mesh->SetTriangles({0, 1, 2});
+    mesh->SetVertices({{0, 0, 0}, {0, 0, 2}, {2, 0, 0}});
+    mesh->RecalculateNormals();
+    return mesh;
+}
+
+TEST_F(RenderAssetTest, MeshChannelsComeInAnyOrderAndAreCheckedWhenUsed) {
+    const Ref<Mesh> mesh = MakeTriangle();
+    EXPECT_EQ(mesh->bounds(), Bounds({1, 0, 1}, {2, 0, 2}));
+    EXPECT_EQ(mesh->normals()[0], Vector3::up);
+    EXPECT_EQ(mesh->fault(), "");
+
+    mesh->SetUv({{0, 0}});
+    EXPECT_THAT(mesh->fault(), HasSubstr("1 uv for 3 vertices"));
+    mesh->SetUv({});
+    mesh->SetTriangles({0, 1});
+    EXPECT_THAT(mesh->fault(), HasSubstr("2 indices"));
+    mesh->SetTriangles({0, 1, -1});
+    EXPECT_THAT(mesh->fault(), HasSubstr("index -1"));
+    EXPECT_THROW(mesh->SetTriangles({}, 1), IndexError);
+}
+
+TEST_F(RenderAssetTest, CombiningOffsetsIndicesPlacesPartsAndFillsMissingChannels) {
+    const Ref<Mesh> red = MakeTriangle(), combined = New<Mesh>();
+    red->SetColors(List<Color>(3, Color::red));
+    const Matrix4x4 tipped = Matrix4x4::TRS({0, 5, 0}, Quaternion::Euler(90, 0, 0), Vector3::one);
+    combined->CombineMeshes({{MakeTriangle()}, {red, 0, tipped}});
+    EXPECT_EQ(combined->triangles(), (List<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_THAT(combined->vertices()[4], IsNear(0, 3, 0));
+    EXPECT_THAT(combined->normals()[4], IsNear(Vector3::forward));
+    EXPECT_EQ(combined->colors()[0], Color::white);
+    EXPECT_EQ(combined->colors()[5], Color::red);
+}
+
+TEST_F(RenderAssetTest, MaterialAndMeshAreCopiedOnceOnFirstReadAndClonesCopyAgain) {
+    WriteContent("materials/brick.yaml", "{color: [1, 0, 0], mainTextureTiling: [2, 3, 0, 0]}");
+    AddObjects("- {name: Wall, components: [MeshFilter: {mesh: cube}, MeshRenderer: {material: materials/brick}]}");
+    const Ref<Renderer> wall = At<Renderer>("Wall");
+    const Ref<Material> brick = wall->sharedMaterial(), own = wall->material();
+    EXPECT_NE(own, brick);
+    EXPECT_EQ(wall->materials()[0], own);
+    EXPECT_EQ(own->mainTextureScale(), Vector2(2, 3));
+
+    own->SetColor(Color::blue);
+    Instantiate(wall)->material()->SetColor(Color::green);
+    EXPECT_EQ(brick->color(), Color::red);
+    EXPECT_EQ(own->color(), Color::blue);
+    EXPECT_EQ(Instantiate(own)->color(), Color::blue);
+
+    const Ref<MeshFilter> filter = At<MeshFilter>("Wall");
+    const Ref<Mesh> cube = filter->sharedMesh();
+    filter->mesh()->Clear();
+    EXPECT_EQ(filter->mesh()->vertexCount(), 0);
+    EXPECT_EQ(Instantiate(cube)->vertexCount(), 24);
+}
+
+TEST_F(RenderAssetTest, UnknownPropertiesAreAllowedInCodeButNotInFiles) {
+    const Ref<Material> material = New<Material>();
+    EXPECT_EQ(material->GetFloat("shimmer"), 0);
+    material->SetFloat("shimmer", 2);
+    EXPECT_EQ(material->GetFloat("shimmer"), 2);
+    EXPECT_FALSE(material->HasProperty("shimmer"));
+
+    WriteContent("materials/typo.yaml", "gloss: 1\ncolour: [1, 0, 0]");
+    EXPECT_TRUE(Resources::Load<Material>("materials/typo")->shader->isPlaceholder());
+    ExpectError("materials/typo.yaml:2");
+}
+
+TEST_F(RenderAssetTest, DamagedShadersAndTexturesGiveOneMessageAndAPlaceholder) {
+    WriteContent("shaders/loop.glsl", "#include \"loop.glsl\"");
+    EXPECT_TRUE(Shader::Find("shaders/loop")->isPlaceholder());
+    ExpectError("shaders/loop.glsl: includes itself");
+    EXPECT_FALSE(Shader::Find("shaders/absent"));
+
+    WriteContent("textures/torn.png", "\x89PNG and no more");
+    WriteContent("textures/odd.yaml", "layers:\n  - disk: {}");
+    for (const char* const name : {"textures/torn", "textures/odd", "textures/absent"}) {
+        EXPECT_EQ(Resources::Load<Texture>(name).As<Texture2D>()->GetPixel(0, 0), Color::magenta);
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr(name)));
+    }
+}
+
+TEST_F(RenderAssetTest, PixelsAreRoundedBytesThatFollowTheWrapModeAndSurviveAPng) {
+    const Ref<Texture2D> texture = New<Texture2D>(3, 2);
+    texture->SetPixel(2, 0, {2, -1, 0.5f, 0.999f});
+    const Color stored{1, 0, 128 / 255.0f, 1};
+    EXPECT_EQ(texture->GetPixel(-1, 2), stored);
+    texture->wrapMode = TextureWrapMode::Clamp;
+    EXPECT_EQ(texture->GetPixel(9, -9), stored);
+    EXPECT_EQ(texture->GetPixels(1, 0, 2, 2)[1], stored);
+    EXPECT_THROW(texture->GetPixels(2, 0, 2, 1), ArgumentError);
+    EXPECT_THROW(New<Texture2D>(-1, 4), ArgumentError);
+
+    const List<uint8_t> png = texture->EncodeToPNG();
+    WriteContent("textures/saved.png", std::string(png.begin(), png.end()));
+    EXPECT_EQ(Resources::Load<Texture2D>("textures/saved")->GetPixels32(), texture->GetPixels32());
+}
+
+TEST_F(RenderAssetTest, PaintedLayersCoverOneAnotherInOrder) {
+    WriteContent("textures/badge.yaml", R"(
+        size: 100
+        layers:
+          - box: {radius: 0.3, colors: [[0, 0, 0], [0, 0, 1]]}
+          - ring: {radius: 0.4, thickness: 0.1, color: [1, 0, 0]}
+          - polygon: {points: [[0.4, 0.4], [0.6, 0.4], [0.5, 0.6]], erase: true}
+    )");
+    const Ref<Texture2D> badge = Resources::Load<Texture2D>("textures/badge");
+    EXPECT_EQ(badge->GetPixel(2, 2).a, 0);
+    EXPECT_THAT(badge->GetPixel(50, 75), IsNear(Color(0, 0, 0.75f), 0.02f));
+    EXPECT_EQ(badge->GetPixel(15, 50), Color::red);
+    EXPECT_EQ(badge->GetPixel(50, 48).a, 0);
+    EXPECT_EQ(Resources::Load<Texture>("textures/badge"), badge);
+}
+
+TEST_F(RenderAssetTest, TemporaryTexturesAreReusedButNeverLentTwice) {
+    const Ref<RenderTexture> first = RenderTexture::GetTemporary(8, 8);
+    RenderTexture::ReleaseTemporary(first);
+    RenderTexture::ReleaseTemporary(first);
+    EXPECT_NE(RenderTexture::GetTemporary(8, 4), first);
+    EXPECT_EQ(RenderTexture::GetTemporary(8, 8), first);
+    EXPECT_NE(RenderTexture::GetTemporary(8, 8), first);
+}
+
+}  // namespace
+}  // namespace orvenfold

@@ -1,7 +1,5 @@
 #include "app/program.h"
 
-#include <SDL_hints.h>
-
 #include "app/script/script.h"
 #include "app/session.h"
 #include "app/window_loop.h"
@@ -18,6 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* walkthrough = "walkthrough";
+constexpr int drawnFrameInterval = 60;  // a script draws now and then, so that faults in drawing still show
 
 void ListComponents() {
     for (const ClassInfo* const info : ClassInfo::All()) {
@@ -37,14 +36,13 @@ void PlayScript(Session& session, const Options& options, const Script::Progress
     Hands hands(session.controls().stick, [&] {
         if (Application::isQuitting()) throw ScriptFailure("the game has quit");
         if (frames++ == options.frames) throw ScriptFailure("--frames is used up");
-        session.RunFrame();
+        frames % drawnFrameInterval == 0 ? session.RunFrame() : session.RunUnseenFrame();
     });
     Guard(nullptr, [&] { script.Play(hands, showProgress); });
+    session.RunFrame();  // for --screenshot
 }
 
 bool RunUnattended(const Options& options, Console& console, const Script::Progress& showProgress = {}) {
-    // Nobody reads the window's events, so SDL must not turn an interrupt into one.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     Session session(options, console);
     if (!options.script.empty()) {
         PlayScript(session, options, showProgress);

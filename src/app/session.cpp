@@ -61,6 +61,13 @@ void Session::RunFrame(float realSeconds) {
     runtime_->RunFrame(realSeconds);
 }
 
+void Session::RunUnseenFrame() {
+    if (!display_ || Picture::isAwaited()) return RunFrame();
+    display_->Detach();
+    RunFrame();
+    display_->Attach();
+}
+
 bool Session::Finish() {
     if (!options_.screenshot.empty()) Picture::Save(options_.screenshot);
     if (!options_.dump.empty()) Guard(nullptr, [this] { WriteDump(options_.dump); });

@@ -24,6 +24,8 @@ public:
     Display* display() const { return display_.get(); }
 
     void RunFrame(float realSeconds = Runtime::fixedFrameSeconds);
+    /// Everything happens but the pixels, which take most of the time, unless a screenshot is waiting for them.
+    void RunUnseenFrame();
     /// Writes the screenshot and the dump that were asked for and ends the runtime.
     /// False when an error has been logged at any time.
     bool Finish();

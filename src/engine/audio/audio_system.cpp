@@ -13,7 +13,8 @@ constexpr float faintestGain = 0.001f;
 }  // namespace
 
 AudioSystem::AudioSystem() {
-    if (!Runtime::options().headless) {
+    // On the simulated clock the game races ahead of anything that could be heard.
+    if (!Runtime::options().headless && !Runtime::options().simulatedClock) {
         device_ = SoundDevice::OpenSpeakers();
         if (!device_) Debug::LogWarning("There is no sound device, so the game runs silent.");
     }

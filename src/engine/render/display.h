@@ -37,6 +37,8 @@ public:
 
     /// Makes the current runtime draw through this display, which must outlive it.
     void Attach();
+    /// Between frames: until the next `Attach` the runtime draws nothing, and screenshots wait.
+    void Detach();
 
     /// Shows the finished picture, stretched over the whole window. Off screen it does nothing.
     void Present();

@@ -8,6 +8,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/frame/picture_target.h"
 #include "engine/render/material.h"
+#include "engine/scene/runtime.h"
 
 namespace orvenfold {
 namespace {
@@ -76,6 +77,7 @@ void PictureState::DrawBatch() {
 }
 
 void PictureState::FinishFrame() {
+    if (!Picture::isDrawn() && !Runtime::options().headless) return;
     if (Picture::isDrawn()) Target();
     for (const std::string& path : std::exchange(screenshotPaths, {})) Picture::Save(path);
 }
@@ -125,5 +127,7 @@ bool Picture::Save(const std::string& path) {
 }
 
 void Picture::SaveAtFrameEnd(std::string path) { Global<PictureState>().screenshotPaths.push_back(std::move(path)); }
+
+bool Picture::isAwaited() { return !Global<PictureState>().screenshotPaths.empty(); }
 
 }  // namespace orvenfold

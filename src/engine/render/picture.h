@@ -32,6 +32,8 @@ struct Picture {
     static bool Save(const std::string& path);
     /// Saves it once this frame is finished.
     static void SaveAtFrameEnd(std::string path);
+    /// True while a screenshot waits for a frame that is drawn.
+    static bool isAwaited();
 };
 
 }  // namespace orvenfold

@@ -90,6 +90,8 @@ void GpuContext::Activate() {
     state_ = {};
 }
 
+void GpuContext::Deactivate() { Global<ActiveContext>().gpu = nullptr; }
+
 void GpuContext::SetState(DrawState state) {
     state_ = std::move(state);
     if (!state_.target) return;
@@ -97,8 +99,8 @@ void GpuContext::SetState(DrawState state) {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GpuTexture::Of(*state_.target).framebuffer());
     glViewport(box.x, box.y, box.width, box.height);
     Clip(box);
-    BindTexture(sceneDepthUnit, state_.sceneDepth ? GpuTexture::Of(*state_.sceneDepth).depth()
-                                                  : GpuTexture::Of(*white_).color());
+    BindTexture(sceneDepthUnit,
+                state_.sceneDepth ? GpuTexture::Of(*state_.sceneDepth).depth() : GpuTexture::Of(*white_).color());
     state_.view.pixelSize = {1.0f / state_.target->width(), 1.0f / state_.target->height()};
     UploadView(state_.view);
 }

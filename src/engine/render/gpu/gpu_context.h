@@ -53,6 +53,7 @@ public:
     /// That of the current runtime; null when it is headless.
     static GpuContext* Active();
     void Activate();
+    static void Deactivate();
 
     const DrawState& state() const { return state_; }
     void SetState(DrawState state);

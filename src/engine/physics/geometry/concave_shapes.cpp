@@ -4,6 +4,7 @@
 #include <BulletCollision/CollisionShapes/btTriangleMesh.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/physics/geometry/shape.h"
@@ -92,47 +93,91 @@ private:
     std::shared_ptr<TriangleTree> tree_;
 };
 
+/// A ray's way from cell to cell along one axis of a grid.
+struct GridWalk {
+    /// `start` is in cells from the grid's edge, and `pace` in cells for each metre of the ray.
+    GridWalk(double start, double pace, int cells)
+        : cell(static_cast<int>(std::clamp(start, 0.0, cells - 1.0))),
+          step(pace < 0 ? -1 : 1),
+          end(pace < 0 ? -1 : cells),
+          stride(pace == 0 ? BT_LARGE_FLOAT : 1 / std::abs(pace)),
+          nextCrossing(pace == 0 ? BT_LARGE_FLOAT : (cell + (pace > 0) - start) / pace) {}
+
+    /// False when it has left the grid.
+    bool Cross() {
+        nextCrossing += stride;
+        return (cell += step) != end;
+    }
+
+    int cell, step, end;
+    double stride, nextCrossing;  // metres along the ray
+};
+
 /// Rays meet it from below too, which is how things buried by new ground find the surface.
 class HeightField : public ConcaveShape {
 public:
-    HeightField(std::vector<float> heights, int columns, const Bounds& bounds) : heights_(std::move(heights)) {
-        const int rows = static_cast<int>(heights_.size()) / columns;
-        const btVector3 centre = ToBullet(bounds.center);
+    HeightField(std::vector<float> heights, int columns, const Bounds& bounds)
+        : heights_(std::move(heights)),
+          columns_(columns),
+          rows_(static_cast<int>(heights_.size()) / columns),
+          middleHeight_(bounds.center.y) {
         const btVector3 half = ToBullet(bounds.extents);
-        heights_.insert(heights_.begin(), columns, bounds.center.y);
-        heights_.insert(heights_.end(), columns, bounds.center.y);
-        const auto makeField = [&](int spareRows) {
-            auto field = std::make_unique<btHeightfieldTerrainShape>(
-                columns, rows + 2 * spareRows, heights_.data() + (1 - spareRows) * columns, centre.y() - half.y(),
-                centre.y() + half.y(), /*upAxis=*/1, /*flipQuadEdges=*/false);
-            field->setUseDiamondSubdivision();
-            field->setLocalScaling({2 * half.x() / (columns - 1), 1, 2 * half.z() / (rows - 1)});
-            return field;
-        };
-        Adopt(makeField(0));
-        // Bullet's rays cut each cell along the other diagonal than its contacts do. A spare row at each end, which no
-        // ray reaches, shifts the pattern back.
-        rayField_ = makeField(1);
-        rayField_->buildAccelerator();
+        auto field = std::make_unique<btHeightfieldTerrainShape>(columns_, rows_, heights_.data(),
+                                                                 middleHeight_ - half.y(), middleHeight_ + half.y(),
+                                                                 /*upAxis=*/1, /*flipQuadEdges=*/false);
+        field->setUseDiamondSubdivision();
+        field->setLocalScaling({2 * half.x() / (columns_ - 1), 1, 2 * half.z() / (rows_ - 1)});
+        Adopt(std::move(field));
     }
 
+    // Bullet's own ray cast cuts the cells by the other diagonal than its collisions do.
     std::optional<Impact> Raycast(const RaySpan& ray) const override {
-        NearestTriangle nearest(OverTheGrid(ray.At(ray.from)), OverTheGrid(ray.At(ray.to)));
-        rayField_->performRaycast(&nearest, nearest.m_from, nearest.m_to);
+        const btVector3 start = ray.At(ray.from);
+        const btVector3 inCells = (start - extent().min) / bullet().getLocalScaling();
+        const btVector3 pace = ray.direction / bullet().getLocalScaling();
+        GridWalk x(inCells.x(), pace.x(), columns_ - 1), z(inCells.z(), pace.z(), rows_ - 1);
+        NearestTriangle nearest(start, ray.At(ray.to));
+        const double length = ray.to - ray.from;
+        for (double entry = 0; entry < length;) {
+            GridWalk& crossing = x.nextCrossing < z.nextCrossing ? x : z;
+            const double exit = std::min(crossing.nextCrossing, length);
+            if (Spans(x.cell, z.cell, start.y() + pace.y() * entry, start.y() + pace.y() * exit)) {
+                CastInCell(x.cell, z.cell, nearest);
+            }
+            if (nearest.m_hitFraction < 1 || !crossing.Cross()) break;
+            entry = exit;
+        }
         return nearest.ImpactOn(ray);
     }
 
     bool IsSolidBelow() const override { return true; }
 
 private:
-    /// A point on the very rim belongs to no cell, so it is drawn in by a hair.
-    btVector3 OverTheGrid(btVector3 point) const {
-        const btVector3 rim = extent().max * (1 - 1e-9);
-        return {btClamped(point.x(), -rim.x(), rim.x()), point.y(), btClamped(point.z(), -rim.z(), rim.z())};
+    /// Whether the ground in a cell reaches to between the two heights.
+    bool Spans(int x, int z, double oneHeight, double otherHeight) const {
+        constexpr double rounding = 1e-6;
+        const float* const near = &heights_[static_cast<size_t>(z) * columns_ + x];
+        const float* const far = near + columns_;
+        const auto [lowest, highest] = std::minmax({near[0], near[1], far[0], far[1]});
+        return std::min(oneHeight, otherHeight) + middleHeight_ <= highest + rounding &&
+               std::max(oneHeight, otherHeight) + middleHeight_ >= lowest - rounding;
+    }
+
+    void CastInCell(int x, int z, NearestTriangle& nearest) const {
+        const auto& field = static_cast<const btHeightfieldTerrainShape&>(bullet());
+        const int flip = (x + z) % 2;
+        btVector3 strip[4];  // the middle two are the diagonal
+        field.getVertex(x + 1 - flip, z, strip[0]);
+        field.getVertex(x + flip, z, strip[1]);
+        field.getVertex(x + 1 - flip, z + 1, strip[2]);
+        field.getVertex(x + flip, z + 1, strip[3]);
+        nearest.processTriangle(strip, x, z);
+        nearest.processTriangle(strip + 1, x, z);
     }
 
     std::vector<float> heights_;
-    std::unique_ptr<btHeightfieldTerrainShape> rayField_;
+    int columns_, rows_;
+    double middleHeight_;
 };
 
 }  // namespace

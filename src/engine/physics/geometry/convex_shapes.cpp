@@ -3,13 +3,11 @@
 #include <BulletCollision/CollisionShapes/btConvexHullShape.h>
 #include <BulletCollision/CollisionShapes/btShapeHull.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
-#include <BulletCollision/NarrowPhaseCollision/btSubSimplexConvexCast.h>
-#include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/physics/geometry/shape.h"
+#include "engine/physics/geometry/placed_shape.h"
 
 namespace orvenfold {
 namespace {
@@ -22,18 +20,12 @@ public:
     explicit ConvexShape(std::unique_ptr<btConvexShape> shape) { Adopt(std::move(shape)); }
 
     std::optional<Impact> Raycast(const RaySpan& ray) const override {
-        btSphereShape point(0);
-        btVoronoiSimplexSolver simplex;
-        btConvexCast::CastResult result;
-        const btTransform from(btMatrix3x3::getIdentity(), ray.At(ray.from));
-        const btTransform to(btMatrix3x3::getIdentity(), ray.At(ray.to));
-        const btTransform& here = btTransform::getIdentity();
-        if (!btSubsimplexConvexCast(&point, convex(), &simplex).calcTimeOfImpact(from, to, here, here, result)) {
-            return std::nullopt;
-        }
-        if (result.m_fraction <= 0 || result.m_normal.fuzzyZero()) return std::nullopt;
-        const double distance = std::lerp(ray.from, ray.to, result.m_fraction);
-        return Impact{distance, ray.At(distance), result.m_normal};
+        const PlacedShape here{*this, btTransform::getIdentity()};
+        const Capsule point{ray.At(ray.from), ray.At(ray.from), 0};
+        if (here.PenetrationOf(point)) return std::nullopt;
+        std::optional<Impact> impact = here.Sweep(point, ray.direction, ray.to - ray.from);
+        if (impact) impact->distance += ray.from;
+        return impact;
     }
 
     void ForEachTriangle(const Extent& /*region*/, const TriangleVisitor& visit) const override {

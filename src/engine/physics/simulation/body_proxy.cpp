@@ -235,12 +235,12 @@ void BodyProxy::ReadVelocities(double seconds) {
     }
 }
 
-// A body that goes farther than its own thickness in one step can pass through the ground unseen. It is put back to
+// A body that covers much of its own thickness in one step can pass through the ground unseen. It is put back to
 // where its core met the obstacle, and the next step finds the contact.
 void BodyProxy::StopShortOfTunnelling() {
     const btVector3 travel = getCenterOfMassPosition() - stepStart_;
     const double distance = travel.length();
-    if (pieces_.empty() || distance <= innerRadius_) return;
+    if (pieces_.empty() || distance <= innerRadius_ / 4) return;
 
     const ColliderProxy& part = *pieces_.front().collider;
     const auto isObstacle = [&](const ColliderProxy& other) {

@@ -35,15 +35,15 @@ TiledMesh::TiledMesh() {
 
 void TiledMesh::FollowScenery() {
     const bool startAfresh = settings_ != Global<NavSettings>() || tiles_.size() > crowdedTileCount;
-    const std::uint64_t revision = Scenery::revision();
+    const std::uint64_t revision = SolidScenery::revision();
     if (!startAfresh && revision == sceneryRevision_) return;
     settings_ = Global<NavSettings>();
     builder_ = TileBuilder(settings_);
     sceneryRevision_ = revision;
-    sceneryBounds_ = Scenery::bounds();
+    sceneryBounds_ = SolidScenery::bounds();
     const std::size_t dropped = std::erase_if(tiles_, [&](const auto& entry) {
         const auto& [key, tile] = entry;
-        if (!startAfresh && tile.fingerprint == Scenery::revision(builder_.Surroundings(key))) return false;
+        if (!startAfresh && tile.fingerprint == SolidScenery::revision(builder_.Surroundings(key))) return false;
         mesh_.removeTile(mesh_.getTileRefAt(key.x, key.z, 0), nullptr, nullptr);
         return true;
     });
@@ -62,7 +62,7 @@ bool TiledMesh::IsBuilt(TileKey key) const {
 void TiledMesh::Build(TileKey key) {
     Tile& tile = Survey(key);
     if (std::exchange(tile.built, true) || !tile.box) return;
-    builder_.AddTile(mesh_, key, *tile.box, Scenery::Triangles(builder_.Surroundings(key)));
+    builder_.AddTile(mesh_, key, *tile.box, SolidScenery::Triangles(builder_.Surroundings(key)));
 }
 
 /// Learning how high a tile's scenery is costs little, and spares most searches from building it.
@@ -71,8 +71,8 @@ TiledMesh::Tile& TiledMesh::Survey(TileKey key) {
     Tile& tile = entry->second;
     if (!isNew) return tile;
     const Bounds surroundings = builder_.Surroundings(key);
-    tile.fingerprint = Scenery::revision(surroundings);
-    if (const std::vector<Vector3> corners = Scenery::Triangles(surroundings); !corners.empty()) {
+    tile.fingerprint = SolidScenery::revision(surroundings);
+    if (const std::vector<Vector3> corners = SolidScenery::Triangles(surroundings); !corners.empty()) {
         const auto [lowest, highest] = std::ranges::minmax(corners, {}, &Vector3::y);
         tile.box = key.Box(surroundings.ClosestPoint(lowest).y, surroundings.ClosestPoint(highest).y);
     }

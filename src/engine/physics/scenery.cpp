@@ -24,9 +24,9 @@ std::vector<const ColliderProxy*> SceneryIn(const Extent& region) {
 
 }  // namespace
 
-std::uint64_t Scenery::revision() { return PhysicsWorld::Current().sceneryRevision(); }
+std::uint64_t SolidScenery::revision() { return PhysicsWorld::Current().sceneryRevision(); }
 
-std::uint64_t Scenery::revision(const Bounds& region) {
+std::uint64_t SolidScenery::revision(const Bounds& region) {
     constexpr std::uint64_t largePrime = 1099511628211;
     std::uint64_t fingerprint = 0;
     for (const ColliderProxy* const proxy : SceneryIn(Extent::Of(region))) {
@@ -35,7 +35,7 @@ std::uint64_t Scenery::revision(const Bounds& region) {
     return fingerprint;
 }
 
-std::optional<Bounds> Scenery::bounds() {
+std::optional<Bounds> SolidScenery::bounds() {
     std::optional<Extent> all;
     for (const ColliderProxy* const proxy : SceneryIn(Extent().Grown(BT_LARGE_FLOAT))) {
         const Extent own = proxy->placed().extent();
@@ -45,7 +45,7 @@ std::optional<Bounds> Scenery::bounds() {
     return all->ToBounds();
 }
 
-std::vector<Vector3> Scenery::Triangles(const Bounds& region) {
+std::vector<Vector3> SolidScenery::Triangles(const Bounds& region) {
     std::vector<Vector3> corners;
     const Extent extent = Extent::Of(region);
     for (const ColliderProxy* const proxy : SceneryIn(extent)) {

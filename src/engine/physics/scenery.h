@@ -17,7 +17,7 @@ public:
 /// The solid colliders that stand still, terrain included: the ground and the walls that paths are planned over.
 /// Triggers, character controllers and the colliders of rigid bodies are no part of it. Any other collider may be put
 /// in place once; when it goes on moving it leaves the scenery until it is next switched on.
-class Scenery {
+class SolidScenery {
 public:
     /// Differs from every earlier value once anything in the scenery has come, gone, moved or changed shape.
     static std::uint64_t revision();

@@ -175,7 +175,7 @@ TEST_F(CastsTest, SceneryIsTheSolidsThatStandStillFacingOutward) {
     const Bounds west{{}, {20, 20, 20}}, east{{60, 0, 0}, {80, 80, 80}};
 
     const auto areaFacing = [](const Bounds& region, const std::function<Vector3(Vector3)>& outward) {
-        const std::vector<Vector3> corners = Scenery::Triangles(region);
+        const std::vector<Vector3> corners = SolidScenery::Triangles(region);
         float area = 0;
         for (size_t i = 0; i < corners.size(); i += 3) {
             const Vector3 twice = Vector3::Cross(corners[i + 1] - corners[i], corners[i + 2] - corners[i]);
@@ -185,18 +185,19 @@ TEST_F(CastsTest, SceneryIsTheSolidsThatStandStillFacingOutward) {
     };
     EXPECT_NEAR(areaFacing(west, [](Vector3 corner) { return corner - Vector3(0, 5, 0); }), 24, 0.01);
     EXPECT_NEAR(areaFacing(east, [](Vector3) { return Vector3::up; }), 4 + 32 * 32, 0.1);
-    EXPECT_THAT(Scenery::bounds()->max(), IsNear(72, 6, 32));
+    EXPECT_THAT(SolidScenery::bounds()->max(), IsNear(72, 6, 32));
 
-    const auto eastBefore = Scenery::revision(east), westBefore = Scenery::revision(west), before = Scenery::revision();
+    const auto eastBefore = SolidScenery::revision(east), westBefore = SolidScenery::revision(west),
+               before = SolidScenery::revision();
     MoveTo("Walker", {1, 0, 0});
     MoveTo("Crate", {0, 4, 0});
-    EXPECT_NE(Scenery::revision(), before);
-    EXPECT_NE(Scenery::revision(west), westBefore);
-    EXPECT_EQ(Scenery::revision(east), eastBefore);
+    EXPECT_NE(SolidScenery::revision(), before);
+    EXPECT_NE(SolidScenery::revision(west), westBefore);
+    EXPECT_EQ(SolidScenery::revision(east), eastBefore);
 
     RunFrames();
     MoveTo("Crate", {0, 3, 0});
-    EXPECT_THAT(Scenery::Triangles(west), IsEmpty()) << "what keeps moving is no scenery";
+    EXPECT_THAT(SolidScenery::Triangles(west), IsEmpty()) << "what keeps moving is no scenery";
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ void SoundDevice::Adjust(int channel, const Hearing& hearing) {
     // The library's listener looks down -z. A source that is partly round the listener is only partly to one side.
     const Vector3 direction = hearing.direction;
     alSource3f(source, AL_POSITION, direction.x, direction.y, -direction.z);
-    alSourcef(source, AL_SOURCE_RADIUS, Mathf::Max(0, 2 * (1 - direction.magnitude())));
+    alSourcef(source, AL_SOURCE_RADIUS, Mathf::Max(0, 1 - direction.magnitude()));
 }
 
 void SoundDevice::Stop(int channel) {

@@ -33,7 +33,8 @@ void Crowd::Step() {
     FillBuckets();
     for (const Body& body : bodies_) {
         const auto [direction, remaining] = body.agent->route_->NextHeading();
-        const Jostle jostle = JostleOf(body, direction, remaining);
+        body.agent->WatchProgress(remaining, seconds);
+        const Jostle jostle = body.agent->squeezing_ ? Jostle() : JostleOf(body, direction, remaining);
         const Vector3 swerving = direction + Vector3::Cross(Vector3::up, direction) * jostle.swerve;
         body.agent->Steer(swerving.normalized(), remaining, seconds);
         body.agent->Walk(jostle.push * Mathf::Min(pushRate * seconds, 1), seconds);

@@ -9,6 +9,9 @@ namespace {
 
 constexpr float brakingShare = 0.8f;    // of the acceleration; the rest is left for steering
 constexpr float slowestTurning = 0.1f;  // metres a second; below it the agent keeps its facing
+constexpr float patience = 1;           // seconds
+constexpr float heldUpShare = 0.2f;     // of its speed
+constexpr float gatheringRadii = 8;     // this near its destination, being held up is just part of a gathering
 
 }  // namespace
 
@@ -74,6 +77,16 @@ void NavMeshAgent::ForgetRoute() {
 void NavMeshAgent::FollowRoute() {
     const Vector3 position = route_->place().position + Vector3::up * baseOffset;
     if (position != transform()->position()) transform()->SetPosition(position);
+}
+
+void NavMeshAgent::WatchProgress(float remaining, float seconds) {
+    sinceCheckpoint_ += seconds;
+    if (sinceCheckpoint_ < patience) return;
+    const Vector3 position = route_->place().position;
+    const bool hasFarToGo = !stopped_ && remaining > stoppingDistance + gatheringRadii * radius;
+    squeezing_ = hasFarToGo && Vector3::Distance(position, checkpoint_) < heldUpShare * speed * patience;
+    checkpoint_ = position;
+    sinceCheckpoint_ = 0;
 }
 
 void NavMeshAgent::Steer(Vector3 direction, float remaining, float seconds) {

@@ -59,11 +59,16 @@ private:
     void ForgetRoute();
     /// Puts its object where the route says it stands.
     void FollowRoute();
+    /// Notices when others have held it up, as in a narrow passage; it then squeezes past them for a while.
+    void WatchProgress(float remaining, float seconds);
     void Steer(Vector3 direction, float remaining, float seconds);
     void Walk(Vector3 push, float seconds);
 
     std::unique_ptr<Route> route_;  // null until it is first used
     Vector3 velocity_;
+    Vector3 checkpoint_;
+    float sinceCheckpoint_ = 0;  // seconds
+    bool squeezing_ = false;
     bool stopped_ = false;
     bool velocityWasSet_ = false;
 };

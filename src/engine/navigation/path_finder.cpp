@@ -86,8 +86,7 @@ std::optional<Way> PathFinder::StraightWay(const MeshPoint& start, Vector3 end) 
                                                   &reached, nullptr, polygons.data(), &count, Way::mostPolygons);
     if (status != DT_SUCCESS || count == 0 || reached < 0.999f) return std::nullopt;
     // The ray knows no heights, so it may have ended on another floor.
-    Vector3 arrival;
-    mesh_.query().closestPointOnPoly(polygons[count - 1], Floats(end), Floats(arrival), nullptr);
+    const Vector3 arrival = mesh_.ClosestPoint(polygons[count - 1], end);
     if (Vector3::Distance(arrival, end) > 0.25f) return std::nullopt;
     return Way{{polygons.begin(), polygons.begin() + count}, arrival, true};
 }
@@ -99,7 +98,7 @@ Way PathFinder::Search(dtNavMeshQuery& query, const MeshPoint& start, const Mesh
                    polygons.data(), &count, Way::mostPolygons);
     Way way{{polygons.begin(), polygons.begin() + Mathf::Max(count, 1)}};
     way.complete = way.polygons.back() == goal.polygon;
-    query.closestPointOnPoly(way.polygons.back(), Floats(goal.position), Floats(way.end), nullptr);
+    way.end = mesh_.ClosestPoint(way.polygons.back(), goal.position);
     return way;
 }
 

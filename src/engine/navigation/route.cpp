@@ -26,12 +26,13 @@ bool Route::StandAt(Vector3 feet) {
     const bool meshChanged = std::exchange(generation_, mesh_.generation()) != mesh_.generation();
     const bool stillValid = !meshChanged || (status_ == NavMeshPathStatus::PathComplete &&
                                              corridor_.isValid(Way::mostPolygons, &mesh_.query(), mesh_.filter()));
-    if (onMesh() && stillValid && Vector3::Distance(feet, place().position) < longestNudge) {
-        if (LevelDistance(feet, place().position) > negligible / 10) MoveBy(feet - place().position);
+    if (onMesh() && stillValid && Vector3::Distance(feet, position_) < longestNudge) {
+        if (LevelDistance(feet, position_) > negligible / 10) MoveBy(feet - position_);
         return true;
     }
     const MeshPoint ground = mesh_.GroundFor(feet, footReach).value_or(MeshPoint());
     corridor_.reset(ground.polygon, Floats(ground.position));
+    position_ = ground.position;
     Plan();
     return onMesh();
 }
@@ -47,36 +48,37 @@ bool Route::SetGoal(Vector3 goal) {
 
 Route::Heading Route::NextHeading() {
     if (status_ == NavMeshPathStatus::PathInvalid) return {};
-    const Vector3 position = place().position;
-    if (LevelDistance(position, lastCut_) > cutSpacing) CutCorners();
+    if (LevelDistance(position_, lastCut_) > cutSpacing) CutCorners();
     const Corners corners = FindCorners();
     if (corners.count == 0) {
         // A search that gave up may get further from here.
-        if (status_ == NavMeshPathStatus::PathPartial && LevelDistance(position, plannedFrom_) > replanDistance) Plan();
+        if (status_ == NavMeshPathStatus::PathPartial && LevelDistance(position_, plannedFrom_) > replanDistance)
+            Plan();
         return {};
     }
-    Heading heading{(corners.points[0] - position).WithY(0).normalized(), Mathf::Infinity};
+    Heading heading{(corners.points[0] - position_).WithY(0).normalized(), Mathf::Infinity};
     if (!corners.reachEnd) return heading;
-    heading.remaining = LevelDistance(position, corners.points[0]);
+    heading.remaining = LevelDistance(position_, corners.points[0]);
     for (int i = 1; i < corners.count; ++i)
         heading.remaining += LevelDistance(corners.points[i - 1], corners.points[i]);
     return heading;
 }
 
 void Route::MoveBy(Vector3 offset) {
-    corridor_.movePosition(Floats(place().position + offset), &mesh_.query(), mesh_.filter());
+    corridor_.movePosition(Floats(position_ + offset), &mesh_.query(), mesh_.filter());
+    position_ = mesh_.ClosestPoint(corridor_.getFirstPoly(), ToVector(corridor_.getPos()));
 }
 
 NavMeshPath Route::Path() const {
     if (status_ == NavMeshPathStatus::PathInvalid) return {};
     const std::span polygons(corridor_.getPath(), corridor_.getPathCount());
-    return {Global<PathFinder>().Corners(place().position, ToVector(corridor_.getTarget()), polygons), status_};
+    return {Global<PathFinder>().Corners(position_, ToVector(corridor_.getTarget()), polygons), status_};
 }
 
 void Route::Plan() {
     status_ = NavMeshPathStatus::PathInvalid;
     if (!goal_ || !onMesh()) return;
-    plannedFrom_ = place().position;
+    plannedFrom_ = position_;
     plannedFor_ = *goal_;
     const std::optional<Way> way = Global<PathFinder>().Find(place(), *goal_);
     if (!way) return;
@@ -104,7 +106,7 @@ Route::Corners Route::FindCorners() {
 
 /// Heads straight for the later corners that are in plain view.
 void Route::CutCorners() {
-    lastCut_ = place().position;
+    lastCut_ = position_;
     const Corners corners = FindCorners();
     for (int i = 1; i < corners.count; ++i) {
         const float distance = LevelDistance(lastCut_, corners.points[i]);

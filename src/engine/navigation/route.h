@@ -21,7 +21,7 @@ public:
     Route();
 
     bool onMesh() const { return corridor_.getFirstPoly() != 0; }
-    MeshPoint place() const { return {corridor_.getFirstPoly(), ToVector(corridor_.getPos())}; }
+    MeshPoint place() const { return {corridor_.getFirstPoly(), position_}; }
 
     /// Catches up with changes of the mesh, and with a walker that something else has moved. False when there is no
     /// mesh near its feet.
@@ -50,6 +50,7 @@ private:
 
     TiledMesh& mesh_;
     dtPathCorridor corridor_;
+    Vector3 position_;  // the corridor's own loses its height along an edge
     std::optional<Vector3> goal_;
     NavMeshPathStatus status_ = NavMeshPathStatus::PathInvalid;
     Vector3 plannedFrom_, plannedFor_, lastCut_;

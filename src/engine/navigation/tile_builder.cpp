@@ -14,7 +14,7 @@ constexpr float farthestHeight = 20'000;  // metres either way
 constexpr float finestCellHeight = 0.05f;
 constexpr int smallestIslandCells = 16;
 constexpr float outlineErrorCells = 1.1f;
-constexpr float heightSampleSpacing = 2;  // metres
+constexpr float heightSampleSpacing = 1;  // metres
 constexpr float heightError = 0.08f;      // metres
 
 /// Like `Mathf::Clamp`, but a value that is not a number gives the lower end.
@@ -114,8 +114,8 @@ void SettleOnGround(float* vertices, int count, std::span<const Vector3> triangl
 }  // namespace
 
 Bounds TileKey::Box(float bottom, float top, float margin) const {
-    const Vector3 center((static_cast<float>(x) + 0.5f) * size, (bottom + top) / 2,
-                         (static_cast<float>(z) + 0.5f) * size);
+    const auto middle = [](int index) { return origin + (static_cast<float>(index) + 0.5f) * size; };
+    const Vector3 center(middle(x), (bottom + top) / 2, middle(z));
     return {center, {size + 2 * margin, top - bottom, size + 2 * margin}};
 }
 

@@ -11,11 +11,16 @@ namespace orvenfold {
 /// The place of a square of the navigation mesh.
 struct TileKey {
     static constexpr float size = 16;  // metres
+    /// Off the round numbers that scenes are built on: a path exactly along a border between tiles leads walkers
+    /// astray.
+    static constexpr float origin = -0.0371f;
 
     int x = 0;
     int z = 0;
 
-    static TileKey At(Vector3 point) { return {Mathf::FloorToInt(point.x / size), Mathf::FloorToInt(point.z / size)}; }
+    static TileKey At(Vector3 point) {
+        return {Mathf::FloorToInt((point.x - origin) / size), Mathf::FloorToInt((point.z - origin) / size)};
+    }
     /// The square between two heights, with a margin round it.
     Bounds Box(float bottom, float top, float margin = 0) const;
 

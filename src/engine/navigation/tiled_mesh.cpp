@@ -14,6 +14,7 @@ constexpr std::size_t crowdedTileCount = mostTiles - 1024;
 constexpr int shortSearchNodes = 512;
 constexpr float longestSample = 1024;  // metres
 constexpr float closeBy = 1.5f;        // metres
+constexpr float hair = 0.01f;          // metres
 
 /// Visits the tiles that are `ring` steps from a centre, straight or diagonally.
 template <class Visit>
@@ -29,7 +30,8 @@ void VisitRing(TileKey center, int ring, Visit visit) {
 SCENE_SETTINGS(NavSettings)
 
 TiledMesh::TiledMesh() {
-    const dtNavMeshParams params{{0, 0, 0}, TileKey::size, TileKey::size, mostTiles, mostPolygonsInTile};
+    const dtNavMeshParams params{
+        {TileKey::origin, 0, TileKey::origin}, TileKey::size, TileKey::size, mostTiles, mostPolygonsInTile};
     if (dtStatusFailed(mesh_.init(&params) | query_.init(&mesh_, shortSearchNodes))) throw std::bad_alloc();
 }
 
@@ -79,16 +81,30 @@ TiledMesh::Tile& TiledMesh::Survey(TileKey key) {
     return tile;
 }
 
+Vector3 TiledMesh::ClosestPoint(dtPolyRef polygon, Vector3 point) const {
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* outline = nullptr;
+    if (dtStatusFailed(mesh_.getTileAndPolyByRef(polygon, &tile, &outline))) return point;
+    Vector3 closest;
+    query_.closestPointOnPolyBoundary(polygon, Floats(point), Floats(closest));
+    // Right on an edge the library knows only the straight line between its ends, so ask a hair further in.
+    Vector3 center;
+    for (int i = 0; i < outline->vertCount; ++i)
+        center += ToVector(&tile->verts[3 * outline->verts[i]]) / outline->vertCount;
+    const Vector3 inside = Vector3::MoveTowards(closest, center.WithY(closest.y), hair);
+    Vector3 ground;
+    query_.closestPointOnPoly(polygon, Floats(inside), Floats(ground), nullptr);
+    return closest.WithY(ground.y);
+}
+
 template <class Visit>
 void TiledMesh::VisitClosestPoints(TileKey key, Vector3 point, Visit visit) {
     Build(key);
     const dtMeshTile* const tile = mesh_.getTileAt(key.x, key.z, 0);
     if (!tile) return;
     for (int i = 0; i < Mathf::Min(tile->header->polyCount, mostPolygonsInTile); ++i) {
-        MeshPoint closest{mesh_.getPolyRefBase(tile) | static_cast<dtPolyRef>(i)};
-        bool isOver = false;
-        query_.closestPointOnPoly(closest.polygon, Floats(point), Floats(closest.position), &isOver);
-        visit(closest, isOver);
+        const dtPolyRef polygon = mesh_.getPolyRefBase(tile) | static_cast<dtPolyRef>(i);
+        visit(MeshPoint{polygon, ClosestPoint(polygon, point)});
     }
 }
 
@@ -101,7 +117,7 @@ std::optional<MeshPoint> TiledMesh::Nearest(Vector3 point, float maxDistance) {
         if (column.SqrDistance(point) > limit || !column.Intersects(*sceneryBounds_)) return;
         const std::optional<Bounds>& box = Survey(key).box;
         if (!box || box->SqrDistance(point) > limit) return;
-        VisitClosestPoints(key, point, [&](const MeshPoint& closest, bool) {
+        VisitClosestPoints(key, point, [&](const MeshPoint& closest) {
             const float sqrDistance = (closest.position - point).sqrMagnitude();
             if (sqrDistance > limit) return;
             limit = sqrDistance;
@@ -122,7 +138,8 @@ std::optional<MeshPoint> TiledMesh::GroundFor(Vector3 point, float reach) {
     std::optional<MeshPoint> ground = Nearest(point, closeBy);
     if (ground || !point.IsFinite()) return ground;
     const auto gap = [&](const MeshPoint& candidate) { return Mathf::Abs(candidate.position.y - point.y); };
-    VisitClosestPoints(TileKey::At(point), point, [&](const MeshPoint& closest, bool isOver) {
+    VisitClosestPoints(TileKey::At(point), point, [&](const MeshPoint& closest) {
+        const bool isOver = Vector2::Distance(closest.position.xz(), point.xz()) < hair;
         if (isOver && (!ground || gap(closest) < gap(*ground))) ground = closest;
     });
     return ground ? ground : Nearest(point, reach);

@@ -31,6 +31,8 @@ public:
     bool IsBuilt(TileKey key) const;
     void Build(TileKey key);
 
+    /// The point of a polygon that is nearest as seen from above, at the height of the ground there.
+    Vector3 ClosestPoint(dtPolyRef polygon, Vector3 point) const;
     std::optional<MeshPoint> Nearest(Vector3 point, float maxDistance);
     /// Where one would stand for a point: the mesh close by, else straight above or below, else the nearest in reach.
     std::optional<MeshPoint> GroundFor(Vector3 point, float reach);
@@ -43,7 +45,7 @@ private:
     };
 
     Tile& Survey(TileKey key);
-    /// Calls `visit(point, isOver)` with the closest point of each of a tile's polygons.
+    /// Calls `visit` with the closest point of each of a tile's polygons.
     template <class Visit>
     void VisitClosestPoints(TileKey key, Vector3 point, Visit visit);
 

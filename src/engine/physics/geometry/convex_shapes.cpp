@@ -54,6 +54,19 @@ public:
         normal[face] = std::copysign(1.0, point[face]);
         return Impact{inside->from, point, normal};
     }
+
+    /// The general hull is approximate, and loses corners of a box that is wide and thin, such as a floor.
+    void ForEachTriangle(const Extent& /*region*/, const TriangleVisitor& visit) const override {
+        const btMatrix3x3 halfSides = btMatrix3x3::getIdentity().scaled(extent().max);
+        for (int axis = 0; axis < 3; ++axis) {
+            for (const double side : {-1.0, 1.0}) {
+                const btVector3 center = halfSides[axis] * side;
+                const btVector3 u = halfSides[(axis + 1) % 3] * side, v = halfSides[(axis + 2) % 3];
+                visit(center - u - v, center + u - v, center + u + v);
+                visit(center - u - v, center + u + v, center - u + v);
+            }
+        }
+    }
 };
 
 class Sphere : public ConvexShape {

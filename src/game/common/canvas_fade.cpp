@@ -1,0 +1,15 @@
+#include "game/common/canvas_fade.h"
+
+#include "engine/ui/canvas/canvas_group.h"
+
+namespace orvenfold {
+
+Routine FadeCanvasGroup(Ref<CanvasGroup> group, float from, float to, float seconds) {
+    for (float elapsed = 0; elapsed < seconds;) {
+        elapsed += Time::deltaTime();
+        group->alpha = Mathf::Lerp(from, to, elapsed / seconds);
+        co_await NextFrame();
+    }
+}
+
+}  // namespace orvenfold

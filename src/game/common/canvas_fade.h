@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace orvenfold {
+
+class CanvasGroup;
+
+/// Takes a group's alpha from one value to another. It steps before it writes, so it ends exactly on `to`; a fade of no
+/// length writes nothing.
+Routine FadeCanvasGroup(Ref<CanvasGroup> group, float from, float to, float seconds);
+
+}  // namespace orvenfold

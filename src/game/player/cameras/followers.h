@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace orvenfold {
+
+/// The base of what goes wherever a target goes.
+class TargetFollower : public MonoBehaviour {
+public:
+    Ref<Transform> target;
+    bool alignForward = false;  // it also faces the way the target does
+
+    REFLECT(TargetFollower, MonoBehaviour, target, alignForward)
+
+protected:
+    TargetFollower() = default;
+
+    void AlignIfAsked();
+};
+
+/// Stays at the target's position.
+class PositionCopier : public TargetFollower {
+    REFLECT(PositionCopier, TargetFollower)
+
+private:
+    void LateUpdate();
+};
+
+/// Stays as far from the target as it started from the world's origin.
+class OffsetFollower : public TargetFollower {
+public:
+    Vector3 startPosition;
+
+    REFLECT(OffsetFollower, TargetFollower, startPosition)
+
+private:
+    void Start() { startPosition = transform()->position(); }
+    void LateUpdate();
+};
+
+/// Eases after a target along x and one further axis.
+class PlanarChaser : public MonoBehaviour {
+public:
+    Ref<Transform> target;
+    float smoothTime = 0.3f;  // seconds
+
+    REFLECT(PlanarChaser, MonoBehaviour, target, smoothTime)
+
+protected:
+    explicit PlanarChaser(float Vector3::*secondAxis) : secondAxis_(secondAxis) {}
+
+    void LateUpdate();
+
+private:
+    float Vector3::*secondAxis_;
+    Vector2 velocity_;
+};
+
+/// Chases in x and y, as for a view from the side.
+class TargetChaser : public PlanarChaser {
+public:
+    TargetChaser() : PlanarChaser(&Vector3::y) {}
+    REFLECT(TargetChaser, PlanarChaser)
+};
+
+/// Chases in x and z, as for a view from above.
+class TargetChaser2 : public PlanarChaser {
+public:
+    TargetChaser2() : PlanarChaser(&Vector3::z) {}
+    REFLECT(TargetChaser2, PlanarChaser)
+};
+
+/// Flies straight ahead while it keeps facing an object.
+class FollowAndLookAt : public MonoBehaviour {
+public:
+    float speed = 20;  // metres a second
+    Ref<GameObject> lookTarget;
+
+    REFLECT(FollowAndLookAt, MonoBehaviour, speed, lookTarget)
+
+private:
+    void Update();
+};
+
+}  // namespace orvenfold

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/player/movement/character_mover.h"
+
+namespace orvenfold {
+
+class TouchThumbstick;
+
+/// Swims by the thumbstick in a steady current, and thins the fog while the swimmer is in the water.
+class SwimController : public CharacterMover {
+public:
+    Ref<TouchThumbstick> swimStick;
+    Ref<Transform> swimFrame;  // the stick's right is this one's forward
+    float swimSpeed = 5;       // metres a second
+    float swimSpeedFactor = 1;
+    Vector3 drift;  // metres a second
+
+    Ref<GameObject> waterFollower, waterAnchor;  // the first is brought over or under the second on entering
+    Ref<GameObject> dryObject1, dryObject2;      // hidden in the water
+
+    float currentSwimSpeed = 0;
+    float savedFogDensity = 0;
+
+    void SetHeight(float y) { transform()->SetPosition(transform()->position().WithY(y)); }
+    /// Entering twice without leaving saves the thinned fog.
+    void EnterWater();
+    void ExitWater();
+
+    REFLECT(SwimController, CharacterMover, swimStick, swimFrame, swimSpeed, swimSpeedFactor, drift, waterFollower,
+            waterAnchor, dryObject1, dryObject2, currentSwimSpeed, savedFogDensity, SetHeight, EnterWater, ExitWater)
+
+private:
+    void Start() { FindCharacter(); }
+    void Update();
+};
+
+}  // namespace orvenfold

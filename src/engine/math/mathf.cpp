@@ -41,7 +41,8 @@ float Mathf::PerlinNoise(float x, float y) {
     const auto [row, dy] = Locate(y);
     const float across = Fade(dx);
     const float below = LerpUnclamped(Slope(column, row, dx, dy), Slope(column + 1, row, dx - 1, dy), across);
-    const float above = LerpUnclamped(Slope(column, row + 1, dx, dy - 1), Slope(column + 1, row + 1, dx - 1, dy - 1), across);
+    const float above =
+        LerpUnclamped(Slope(column, row + 1, dx, dy - 1), Slope(column + 1, row + 1, dx - 1, dy - 1), across);
     // Unit slopes reach at most the square root of a half.
     return 0.5f + LerpUnclamped(below, above, Fade(dy)) * 0.70710678f;
 }

@@ -82,7 +82,8 @@ Matrix4x4 Matrix4x4::TRS(Vector3 position, Quaternion rotation, Vector3 scale) {
     const Vector3 right{1 - 2 * (y * y + z * z), 2 * (x * y + w * z), 2 * (x * z - w * y)};
     const Vector3 up{2 * (x * y - w * z), 1 - 2 * (x * x + z * z), 2 * (y * z + w * x)};
     const Vector3 forward{2 * (x * z + w * y), 2 * (y * z - w * x), 1 - 2 * (x * x + y * y)};
-    return FromColumns(Vector4(right * scale.x), Vector4(up * scale.y), Vector4(forward * scale.z), Vector4(position, 1));
+    return FromColumns(Vector4(right * scale.x), Vector4(up * scale.y), Vector4(forward * scale.z),
+                       Vector4(position, 1));
 }
 
 Matrix4x4 Matrix4x4::Perspective(float fieldOfView, float aspect, float zNear, float zFar) {
@@ -110,7 +111,8 @@ Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
 }
 
 Vector4 operator*(const Matrix4x4& matrix, Vector4 v) {
-    return matrix.GetColumn(0) * v.x + matrix.GetColumn(1) * v.y + matrix.GetColumn(2) * v.z + matrix.GetColumn(3) * v.w;
+    return matrix.GetColumn(0) * v.x + matrix.GetColumn(1) * v.y + matrix.GetColumn(2) * v.z +
+           matrix.GetColumn(3) * v.w;
 }
 
 }  // namespace orvenfold

@@ -22,7 +22,8 @@ Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, 
     return SmoothDamp(current, target, velocity, smoothTime, maxSpeed, Time::deltaTime());
 }
 
-float Mathf::SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime) {
+float Mathf::SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,
+                        float deltaTime) {
     Vector3 alongX{velocity, 0, 0};
     const Vector3 next = Vector3::SmoothDamp({current, 0, 0}, {target, 0, 0}, alongX, smoothTime, maxSpeed, deltaTime);
     velocity = alongX.x;
@@ -33,7 +34,8 @@ float Mathf::SmoothDamp(float current, float target, float& velocity, float smoo
     return SmoothDamp(current, target, velocity, smoothTime, maxSpeed, Time::deltaTime());
 }
 
-float Mathf::SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime) {
+float Mathf::SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float maxSpeed,
+                             float deltaTime) {
     return SmoothDamp(current, current + DeltaAngle(current, target), velocity, smoothTime, maxSpeed, deltaTime);
 }
 

@@ -8,9 +8,12 @@ namespace {
 bool HasDirection(Vector3 v) { return v.magnitude() > vectorEpsilon; }
 
 /// Unlike the arc cosine of the dot product, this keeps its precision near 0 and near a half turn.
-float RadiansBetween(Vector3 a, Vector3 b) { return Mathf::Atan2(Vector3::Cross(a, b).magnitude(), Vector3::Dot(a, b)); }
+float RadiansBetween(Vector3 a, Vector3 b) {
+    return Mathf::Atan2(Vector3::Cross(a, b).magnitude(), Vector3::Dot(a, b));
+}
 
-/// The unit vector at right angles to the unit vector `from` on the side of `toward`; any side when the two are in line.
+/// The unit vector at right angles to the unit vector `from` on the side of `toward`; any side when the two are in
+/// line.
 Vector3 SidewaysToward(Vector3 from, Vector3 toward) {
     const Vector3 axis = Vector3::Cross(from, toward.normalized());
     if (!HasDirection(axis)) return Vector3::Perpendicular(from);

@@ -4,8 +4,8 @@
 
 namespace orvenfold {
 
-/// Immediate drawing with the material of the last `Material::SetPass`. In a camera's `OnPostRender` vertices are in the
-/// world; anywhere else they are GUI pixels, with y running down from the picture's top left corner.
+/// Immediate drawing with the material of the last `Material::SetPass`. In a camera's `OnPostRender` vertices are in
+/// the world; anywhere else they are GUI pixels, with y running down from the picture's top left corner.
 struct GL {
     enum class Mode { Lines = 1, Triangles = 4, Quads = 7 };
     static constexpr Mode LINES = Mode::Lines, TRIANGLES = Mode::Triangles, QUADS = Mode::Quads;

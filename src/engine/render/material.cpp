@@ -42,7 +42,9 @@ REGISTER(Material)
 
 Material::Material() : Material(Resources::Load<Shader>(standardShaderName)) {}
 
-Ref<Material> Material::Create(std::string_view shaderName) { return New<Material>(Resources::Load<Shader>(shaderName)); }
+Ref<Material> Material::Create(std::string_view shaderName) {
+    return New<Material>(Resources::Load<Shader>(shaderName));
+}
 
 Ref<Material> Material::Default() {
     Ref<Material>& material = Global<DefaultMaterial>().material;

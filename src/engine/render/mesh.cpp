@@ -140,13 +140,15 @@ std::string Mesh::FindFault() const {
         {"uv2", uv2_.size()},         {"uv3", uv3_.size()},           {"uv4", uv4_.size()},
     };
     for (const auto& [channel, size] : channels) {
-        if (size != 0 && size != vertexCount()) return Format("it has {} {} for {} vertices", size, channel, vertexCount());
+        if (size != 0 && size != vertexCount())
+            return Format("it has {} {} for {} vertices", size, channel, vertexCount());
     }
     if (!std::ranges::all_of(vertices_.items(), &Vector3::IsFinite)) return "a vertex is not finite";
     for (const List<int>& indices : subMeshes_) {
         if (indices.size() % 3 != 0) return Format("{} indices are no whole number of triangles", indices.size());
         for (const int index : indices.items()) {
-            if (index < 0 || index >= vertexCount()) return Format("index {} is outside its {} vertices", index, vertexCount());
+            if (index < 0 || index >= vertexCount())
+                return Format("index {} is outside its {} vertices", index, vertexCount());
         }
     }
     return {};

@@ -8,9 +8,8 @@ namespace {
 struct QualityTable {
     // Name, point lights, shadow distance and resolution, soft shadows, anti-aliasing
     List<QualityLevel> qualityLevels = {
-        {"Lowest", 1, 15, 0, false, false},   {"Low", 2, 30, 512, false, false},
-        {"Modest", 2, 50, 1024, false, false}, {"Medium", 4, 80, 1024, false, true},
-        {"High", 4, 110, 1024, true, true},   {"Highest", 4, 150, 2048, true, true},
+        {"Lowest", 1, 15, 0, false, false},   {"Low", 2, 30, 512, false, false},  {"Modest", 2, 50, 1024, false, false},
+        {"Medium", 4, 80, 1024, false, true}, {"High", 4, 110, 1024, true, true}, {"Highest", 4, 150, 2048, true, true},
     };
     int qualityLevel = 4;
 

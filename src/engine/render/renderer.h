@@ -51,7 +51,8 @@ protected:
 
     /// Hands its draws to a camera that sees it or its shadow. Never called in a headless run.
     virtual void Submit(View& view) = 0;
-    /// A draw with this renderer's bounds and settings and the slot's material; the mesh and its matrix are left to set.
+    /// A draw with this renderer's bounds and settings and the slot's material; the mesh and its matrix are left to
+    /// set.
     Draw NewDraw(int slot = 0) const;
 
 private:

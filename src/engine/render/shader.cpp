@@ -46,7 +46,9 @@ std::string Shader::GetTag(std::string_view tag) const {
 
 Ref<Shader> Shader::LoadAsset(const std::string& name) { return ShaderFile::Read(name + extension); }
 
-Ref<Shader> Shader::ReadAsset(const Node& node, Reader&) { node.Fail("a shader is named by its file, such as shaders/unlit"); }
+Ref<Shader> Shader::ReadAsset(const Node& node, Reader&) {
+    node.Fail("a shader is named by its file, such as shaders/unlit");
+}
 
 Ref<Shader> Shader::Placeholder() {
     const Ref<Shader> shader = New<Shader>();

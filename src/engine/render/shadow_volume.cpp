@@ -17,7 +17,9 @@ ShadowVolume::ShadowVolume(const View& view, const FrustumPlanes& viewPlanes, Qu
     const float reach = Mathf::Min(distance, longestDistance);
     halfDepth_ = reach + casterHeadroom;
     const Matrix4x4 worldToLight = Matrix4x4::TRS(Vector3::zero, Quaternion::Inverse(sunRotation), Vector3::one);
-    const auto ahead = [&](float metres) { return worldToLight.MultiplyVector(view.position() + view.forward() * metres); };
+    const auto ahead = [&](float metres) {
+        return worldToLight.MultiplyVector(view.position() + view.forward() * metres);
+    };
 
     // Both lie mostly ahead of the eye, and share their range of depths so that shaders need one matrix.
     const Vector3 farCentre = ahead(reach * 0.4f);

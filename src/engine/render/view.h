@@ -21,13 +21,13 @@ struct Draw {
     int subMesh = 0;
     const Material* material = nullptr;
     Matrix4x4 localToWorld;
-    Bounds bounds;  ///< In the world. Culling, sorting and the choice of point lights go by it.
+    Bounds bounds;             ///< In the world. Culling, sorting and the choice of point lights go by it.
     bool castShadows = false;  ///< Only opaque materials do.
     bool receiveShadows = true;
-    int layer = 0;  ///< Point lights can be masked by it.
-    int sortingOrder = 0;                       ///< Within a transparent queue, higher is drawn later.
+    int layer = 0;                             ///< Point lights can be masked by it.
+    int sortingOrder = 0;                      ///< Within a transparent queue, higher is drawn later.
     const PropertyBlock* overrides = nullptr;  ///< Values that hold over the material's for this draw.
-    const Object* owner = nullptr;              ///< Named in error messages.
+    const Object* owner = nullptr;             ///< Named in error messages.
 };
 
 /// What one camera sees in one rendering, and the draws that have been handed to it.

@@ -14,7 +14,8 @@ TEST(AnimationCurve, FollowsItsKeysAndTangents) {
     EXPECT_EQ(AnimationCurve::Linear(0, 0, 1, 1).Evaluate(0.3f), 0.3f);
 
     const AnimationCurve curve{{6, 9}, {0, 0, 0, 2}, {2, 0, -2, 0}, {4, 8, 0, Mathf::Infinity}};
-    const std::pair<float, float> cases[] = {{-1, 0}, {1, 1}, {2, 0}, {2.5f, 1.25f}, {4, 8}, {5.9f, 8}, {6, 9}, {99, 9}, {NAN, 0}};
+    const std::pair<float, float> cases[] = {{-1, 0},   {1, 1}, {2, 0},  {2.5f, 1.25f}, {4, 8},
+                                             {5.9f, 8}, {6, 9}, {99, 9}, {NAN, 0}};
     for (const auto& [time, value] : cases) EXPECT_EQ(curve.Evaluate(time), value) << time;
 }
 

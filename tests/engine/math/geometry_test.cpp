@@ -28,7 +28,8 @@ TEST(Vector3, SlerpAndRotateTowardsBlendDirectionAndLength) {
     EXPECT_TRUE(Close(Vector3::RotateTowards({1, 0, 0}, {0, 5, 0}, Mathf::PI / 4, 1), {2 * half, 2 * half, 0}));
     EXPECT_TRUE(Close(Vector3::RotateTowards({1, 0, 0}, {0, 5, 0}, 9, 0), {0, 1, 0}));
     EXPECT_TRUE(Close(Vector3::RotateTowards({0, 0, 0}, {0, 5, 0}, 1, 2), {0, 2, 0}));
-    EXPECT_NEAR(Vector3::Angle(Vector3::RotateTowards(Vector3::up, Vector3::down, Mathf::PI / 6, 0), Vector3::up), 30, 1e-3f);
+    EXPECT_NEAR(Vector3::Angle(Vector3::RotateTowards(Vector3::up, Vector3::down, Mathf::PI / 6, 0), Vector3::up), 30,
+                1e-3f);
 }
 
 TEST(Quaternion, EulerIsLeftHandedAndTurnsAboutZThenXThenY) {
@@ -39,8 +40,8 @@ TEST(Quaternion, EulerIsLeftHandedAndTurnsAboutZThenXThenY) {
 }
 
 TEST(Quaternion, EulerAnglesReadBackWithinOneTurn) {
-    const std::pair<Vector3, Vector3> cases[] = {{{10, 20, 30}, {10, 20, 30}},   {{-10, -20, 390}, {350, 340, 30}},
-                                                 {{120, 0, 0}, {60, 180, 180}},  {{90, 50, 20}, {90, 30, 0}},
+    const std::pair<Vector3, Vector3> cases[] = {{{10, 20, 30}, {10, 20, 30}},  {{-10, -20, 390}, {350, 340, 30}},
+                                                 {{120, 0, 0}, {60, 180, 180}}, {{90, 50, 20}, {90, 30, 0}},
                                                  {{-90, 50, 20}, {270, 70, 0}}, {{0, 360, 0}, {0, 0, 0}}};
     for (const auto& [given, read] : cases) EXPECT_TRUE(Close(Quaternion::Euler(given).eulerAngles(), read, 1e-3f));
 
@@ -121,7 +122,8 @@ TEST(Bounds, GrowsTransformsAndMeetsRays) {
     Bounds box({0, 0, 0}, {2, 2, 2});
     box.Encapsulate(Vector3(5, 0, 0));
     EXPECT_TRUE(box == Bounds({2, 0, 0}, {6, 2, 2}));
-    EXPECT_TRUE(box.Transformed(Matrix4x4::TRS(Vector3::up, Quaternion::Euler(0, 90, 0), Vector3::one)) == Bounds({0, 1, -2}, {2, 2, 6}));
+    EXPECT_TRUE(box.Transformed(Matrix4x4::TRS(Vector3::up, Quaternion::Euler(0, 90, 0), Vector3::one)) ==
+                Bounds({0, 1, -2}, {2, 2, 6}));
 
     float distance = 0;
     EXPECT_TRUE(box.IntersectRay({{9, 0, 0}, Vector3::left * 3}, distance));

@@ -8,7 +8,8 @@ namespace orvenfold {
 namespace {
 
 TEST(Mathf, ToIntTruncatesAndSaturates) {
-    const std::pair<float, int> cases[] = {{2.9f, 2}, {-2.9f, -2}, {3e9f, INT_MAX}, {-3e9f, INT_MIN}, {Mathf::Infinity, INT_MAX}, {NAN, 0}};
+    const std::pair<float, int> cases[] = {
+        {2.9f, 2}, {-2.9f, -2}, {3e9f, INT_MAX}, {-3e9f, INT_MIN}, {Mathf::Infinity, INT_MAX}, {NAN, 0}};
     for (const auto& [value, expected] : cases) EXPECT_EQ(ToInt(value), expected) << value;
 }
 

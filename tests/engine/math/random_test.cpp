@@ -10,7 +10,8 @@ namespace {
 
 TEST(Random, NeighbouringSeedsGiveUnrelatedFirstDraws) {
     int counts[4][4] = {};
-    for (int seed = 0; seed < 16000; ++seed) ++counts[RandomGenerator(seed).Range(0, 4)][RandomGenerator(seed + 1).Range(0, 4)];
+    for (int seed = 0; seed < 16000; ++seed)
+        ++counts[RandomGenerator(seed).Range(0, 4)][RandomGenerator(seed + 1).Range(0, 4)];
     for (const auto& row : counts) {
         for (const int count : row) EXPECT_NEAR(count, 1000, 130);
     }

@@ -109,7 +109,7 @@ void CharacterMove::MoveVertically(double height) {
     const double sign = height > 0 ? 1 : -1;
     const CollisionFlags end = sign > 0 ? CollisionFlags::Above : CollisionFlags::Below;
     btVector3 remaining = up * height;
-    btVector3 firstWall;
+    btVector3 firstWall(0, 0, 0);
     for (int walls = 0; remaining.y() * sign > negligible; ++walls) {
         const btVector3 direction = remaining.normalized();
         std::optional<Hit> hit = Advance(direction, remaining.length());

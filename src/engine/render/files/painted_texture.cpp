@@ -26,7 +26,8 @@ struct Layer {
     int seed = 0;
     bool erase = false;
 
-    RECORD(Layer, color, colors, center, from, to, size, points, radius, thickness, softness, cells, octaves, seed, erase)
+    RECORD(Layer, color, colors, center, from, to, size, points, radius, thickness, softness, cells, octaves, seed,
+           erase)
 };
 
 Color Ramp(const List<Color>& stops, float t) {
@@ -37,7 +38,8 @@ Color Ramp(const List<Color>& stops, float t) {
 
 float DistanceToSegment(Vector2 point, Vector2 a, Vector2 b) {
     const Vector2 along = b - a;
-    return Vector2::Distance(point, Vector2::Lerp(a, b, Vector2::Dot(point - a, along) / (along.sqrMagnitude() + 1e-9f)));
+    return Vector2::Distance(point,
+                             Vector2::Lerp(a, b, Vector2::Dot(point - a, along) / (along.sqrMagnitude() + 1e-9f)));
 }
 
 /// Gradient noise in about [-0.7, 0.7] that repeats after `period` cells.
@@ -115,7 +117,8 @@ Color Brush::ColorAt(Vector2 pixel) const {
     const Vector2 place{pixel.x / size_.x, pixel.y / size_.y};
     switch (kind_) {
         case LayerKind::noise: return Ramp(layer_.colors, Noise(place));
-        case LayerKind::checker: return Ramp(layer_.colors, (ToInt(place.x * layer_.cells) + ToInt(place.y * layer_.cells)) % 2);
+        case LayerKind::checker:
+            return Ramp(layer_.colors, (ToInt(place.x * layer_.cells) + ToInt(place.y * layer_.cells)) % 2);
         case LayerKind::glow: {
             const float nearness = 1 - Mathf::Clamp01(Vector2::Distance(pixel, InPixels(layer_.center)) / radius(0.5f));
             return Ramp(layer_.colors, 1 - nearness * nearness);
@@ -199,7 +202,8 @@ Ref<Texture2D> PaintTexture(const Node& node, Reader& reader) {
     const Node* const size = node.Find("size");
     const auto [width, height] = size ? ReadTextureSize(*size, reader) : std::pair{defaultSide, defaultSide};
     std::vector<Brush> brushes;
-    for (const Node& entry : node.Require("layers").AsSequence()) brushes.emplace_back(entry, reader, Vector2(width, height));
+    for (const Node& entry : node.Require("layers").AsSequence())
+        brushes.emplace_back(entry, reader, Vector2(width, height));
 
     const Node* const mipmaps = node.Find("mipmaps");
     const Ref<Texture2D> texture = New<Texture2D>(width, height, TextureFormat::RGBA32, !mipmaps || mipmaps->AsBool());

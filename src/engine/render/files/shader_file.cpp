@@ -16,8 +16,8 @@ constexpr size_t mostOptions = 64;  // a variant has one bit for each
 
 int ReadQueue(const Node& node) {
     const std::pair<std::string_view, int> queues[] = {
-        {"Background", RenderQueue::Background},   {"Geometry", RenderQueue::Geometry},
-        {"AlphaTest", RenderQueue::AlphaTest},     {"Transparent", RenderQueue::Transparent},
+        {"Background", RenderQueue::Background}, {"Geometry", RenderQueue::Geometry},
+        {"AlphaTest", RenderQueue::AlphaTest},   {"Transparent", RenderQueue::Transparent},
         {"Overlay", RenderQueue::Overlay},
     };
     for (const auto& [name, queue] : queues) {
@@ -151,7 +151,8 @@ void ShaderFile::FindSwitches() {
     std::vector<ShaderName>& switches = shader_.switches_;
     for (size_t at = program.find(switchPrefix); at != std::string::npos; at = program.find(switchPrefix, at + 1)) {
         const auto start = program.begin() + at + switchPrefix.size();
-        const auto end = std::find_if(start, program.end(), [](unsigned char c) { return !std::isalnum(c) && c != '_'; });
+        const auto end =
+            std::find_if(start, program.end(), [](unsigned char c) { return !std::isalnum(c) && c != '_'; });
         const ShaderName name(std::string_view(start, end));
         if (std::ranges::find(switches, name) == switches.end()) switches.push_back(name);
     }

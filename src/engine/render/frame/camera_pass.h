@@ -30,7 +30,7 @@ private:
 
     Camera& camera_;
     RenderWorld& world_;
-    GpuContext* gpu_;  // null when headless
+    GpuContext* gpu_;                        // null when headless
     std::vector<Renderer*> seen_, casters_;  // the latter are out of sight, but not their shadows
 };
 

@@ -55,7 +55,8 @@ void RenderWorld::SettleVisibility() {
     renderers.ForEach([](Renderer& renderer) {
         const bool seen = std::exchange(renderer.seenThisFrame_, false);
         if (std::exchange(renderer.visible_, seen) == seen) return;
-        renderer.gameObject()->Notify(seen ? &Messages::OnBecameVisible : &Messages::OnBecameInvisible, Audience::Awake);
+        renderer.gameObject()->Notify(seen ? &Messages::OnBecameVisible : &Messages::OnBecameInvisible,
+                                      Audience::Awake);
     });
 }
 

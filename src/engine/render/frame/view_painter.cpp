@@ -16,7 +16,8 @@ constexpr float metresPerShadowBias = 0.2f;
 
 const Material* SkyOf(const Camera& camera) {
     const Ref<Skybox> own = camera.GetComponent<Skybox>();
-    const Material* const sky = own && own->enabled() && own->material ? own->material.get() : RenderSettings::skybox().get();
+    const Material* const sky =
+        own && own->enabled() && own->material ? own->material.get() : RenderSettings::skybox().get();
     return sky && sky->shader ? sky : nullptr;
 }
 

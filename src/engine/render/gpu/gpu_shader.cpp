@@ -90,7 +90,8 @@ const Program& GpuShader::Build(GpuContext& gpu, const Variant& variant, const O
     if (program.errors().empty()) return program;
 
     if (!std::exchange(reported_, true)) {
-        Debug::LogError(Format("{} does not compile: {}", shader_.files_.front(), WithFileNames(program.errors())), owner);
+        Debug::LogError(Format("{} does not compile: {}", shader_.files_.front(), WithFileNames(program.errors())),
+                        owner);
     }
     const Ref<Shader> magenta = Shader::Placeholder();
     return Link(gpu, "", magenta->program_, magenta->program_);

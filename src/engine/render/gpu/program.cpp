@@ -92,7 +92,8 @@ void Program::AddUniform(std::string_view name, GLint location, GLenum type) {
     } else if (name.ends_with("TextureSize")) {
         uniforms_.push_back({name.substr(0, name.size() - sizeSuffix.size()), Role::TextureSize, location, type});
     } else {
-        uniforms_.push_back({name, name.ends_with(Material::tilingSuffix) ? Role::Tiling : Role::Value, location, type});
+        uniforms_.push_back(
+            {name, name.ends_with(Material::tilingSuffix) ? Role::Tiling : Role::Value, location, type});
     }
 }
 

@@ -1,0 +1,23 @@
+#include "game/scene_behaviours/meshes/radial_mesh.h"
+
+#include "engine/render/mesh_renderer.h"
+
+namespace orvenfold {
+
+Vector3 SpokePoint(float degrees, float radius) {
+    return Quaternion::AngleAxis(degrees, Vector3::back) * Vector3(0, radius, 0);
+}
+
+void PrepareOwnMesh(GameObject& object, Ref<Mesh>& mesh) {
+    if (!object.GetComponent<MeshFilter>()) object.AddComponent<MeshFilter>();
+    if (!object.GetComponent<MeshRenderer>()) object.AddComponent<MeshRenderer>();
+    if (!mesh) mesh = object.GetComponent<MeshFilter>()->mesh();
+    mesh->Clear();
+}
+
+Bounds DiscBounds(float radius) {
+    constexpr float thickness = 0.1f;
+    return Bounds(Vector3::zero, Vector3(2 * radius, 2 * radius, thickness));
+}
+
+}  // namespace orvenfold

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace orvenfold {
+
+class Mesh;
+
+/// A flat ring, or an arc of one, in the local XY plane. Seen along +z it starts at the top and runs clockwise. It
+/// follows its angles, inner radius and pulses; other settings show at the next build that one of those causes.
+class SectorMeshBuilder : public MonoBehaviour {
+public:
+    int segments = 60;     // in a full turn
+    float startAngle = 0;  // degrees
+    float arcAngle = 360;  // degrees from the top, not from the start; on a health ring, the health
+    float innerRadius = 50;
+    float ringWidth = 10;
+    Vector2 innerUv{0, 0}, outerUv{0, 1};
+    float innerPulseSpeed = 0, outerPulseSpeed = 0;  // radians a second; 0 holds the edge still
+
+    // The last build
+    float appliedStartAngle = -1, appliedArcAngle = -1;
+    bool closed = true;
+    int spokeCount = 0;
+    bool building = false;
+
+    // The last build that changed the mesh
+    float appliedInnerRadius = 50;
+    bool appliedClosed = false;
+    int appliedSpokeCount = -1;
+    List<Vector3> vertices;  // each spoke's inner end, then its outer one
+    List<Vector2> uvs;
+    List<int> triangles;
+    Ref<Mesh> mesh;
+
+    /// Hides a ring of fewer than two spokes. Unless forced, it keeps a mesh that has the right number of spokes, even
+    /// when the start angle has moved.
+    void buildMesh(bool force, Vector2 innerTexCoord, Vector2 outerTexCoord);
+    void rebuild() { buildMesh(false, innerUv, outerUv); }
+    Routine buildWhenIdle();
+    void OnDrawGizmos() const;
+
+    REFLECT(SectorMeshBuilder, MonoBehaviour, segments, startAngle, arcAngle, innerRadius, ringWidth, innerUv, outerUv,
+            innerPulseSpeed, outerPulseSpeed, closed, spokeCount, rebuild)
+
+private:
+    void Start() { StartCoroutine(buildWhenIdle()); }
+    void Update();
+
+    float step() const { return 360.0f / static_cast<float>(segments); }
+    int CountSpokes() const;
+    bool MeshIsCurrent() const;
+    void Reshape(Vector2 innerTexCoord, Vector2 outerTexCoord);
+    void LaySpokes(float inner, float outer, Vector2 innerTexCoord, Vector2 outerTexCoord);
+    void JoinSpokes();
+};
+
+}  // namespace orvenfold

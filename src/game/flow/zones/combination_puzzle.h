@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace orvenfold {
+
+class Collider;
+class CombinationCheck;
+
+/// A dial of a combination: a zone that shows its next option each time that the player enters.
+class TagActivateWithSound : public MonoBehaviour {
+public:
+    int selectedIndex = 0;
+    int step = 1;  // not negative
+    List<Ref<GameObject>> options;
+    bool hideOnStart = false;
+    List<Ref<TagActivateWithSound>> linkedSelectors;  // turn with it, and before it
+    Ref<CombinationCheck> combinationCheck;
+
+    void AdvanceSelection();
+    void HideOptions();
+    void RefreshSelection();
+
+    REFLECT(TagActivateWithSound, MonoBehaviour, selectedIndex, step, options, hideOnStart, linkedSelectors,
+            combinationCheck, AdvanceSelection, HideOptions, RefreshSelection)
+
+private:
+    void Start();
+    void OnTriggerEnter(const Ref<Collider>& other);
+};
+
+/// Switches objects once all its dials show the same, wanted option. It never switches them back.
+class CombinationCheck : public MonoBehaviour {
+public:
+    List<Ref<TagActivateWithSound>> selectors;
+    int targetIndex = 0;
+    List<Ref<GameObject>> revealObjects;
+    bool revealActive = true;
+    bool presetSolved = false;  // the dials are set and hidden soon after the start, and nothing is checked
+
+    // The last check
+    bool allMatch = true;
+    List<int> selectorIndices;  // the scene gives it an entry for each selector
+
+    Routine PresetSelectors();
+    void CheckCombination();
+
+    REFLECT(CombinationCheck, MonoBehaviour, selectors, targetIndex, revealObjects, revealActive, presetSolved,
+            allMatch, selectorIndices, PresetSelectors, CheckCombination)
+
+private:
+    Routine Start() { return PresetSelectors(); }
+};
+
+}  // namespace orvenfold

@@ -19,4 +19,7 @@ inline constexpr std::string_view strikeStateA = "StrikeA";
 inline constexpr std::string_view strikeStateB = "StrikeB";
 inline constexpr std::string_view strikeStateC = "StrikeC";
 
+/// A clip of the ride models.
+inline constexpr std::string_view walkClip = "Walk";
+
 }  // namespace orvenfold

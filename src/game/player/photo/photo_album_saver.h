@@ -30,8 +30,8 @@ public:
     REFLECT(PhotoAlbumSaver, MonoBehaviour)
 
 private:
-    static Ref<PhotoAlbumSaver> CreateRunner();
-    static Routine HandToAlbum(Ref<PhotoAlbumSaver> runner, std::string path);
+    /// Offers the file to the album until it is taken, then raises `saved`, if there is one.
+    static Routine HandToAlbum(std::string path, const Event<std::string>* saved);
 };
 
 }  // namespace orvenfold

@@ -1,0 +1,81 @@
+#include "game/player/photo/photo_album_saver.h"
+
+#include "engine/platform/application.h"
+#include "engine/platform/clock.h"
+#include "engine/platform/file.h"
+#include "engine/platform/player_prefs.h"
+#include "game/common/progress_keys.h"
+#include "game/player/photo/photo_album.h"
+
+namespace orvenfold {
+namespace {
+
+constexpr std::string_view photoCarrierName = "Photo Saver";
+constexpr const char* photoTimestampFormat = "%Y-%m-%d_%H-%M-%S";
+constexpr std::string_view photoNameSeparator = "_";
+constexpr std::string_view photoFileExtension = ".png";
+constexpr std::string_view screenshotLogPrefix = "Saving the screenshot ";
+constexpr std::string_view imageBytesLogPrefix = "Saving the picture ";
+constexpr float pollSeconds = 0.5f;
+
+struct PhotoEvents {
+    Event<std::string> screenshotSaved, imageBytesSaved;
+};
+
+std::string NextScreenshotName(const std::string& name) {
+    const std::string timestamp = DateTime::Now().ToString(photoTimestampFormat);
+    PhotoAlbumSaver::SetPhotoCounter(ToInt(PhotoAlbumSaver::GetPhotoCounter() + 1.0));
+    return Format("{0}{1}{2}{1}{3}{4}", name, photoNameSeparator, PhotoAlbumSaver::GetPhotoCounter(), timestamp,
+                  photoFileExtension);
+}
+
+}  // namespace
+
+Event<std::string>& PhotoAlbumSaver::ScreenshotSaved() { return Global<PhotoEvents>().screenshotSaved; }
+Event<std::string>& PhotoAlbumSaver::ImageBytesSaved() { return Global<PhotoEvents>().imageBytesSaved; }
+
+Routine PhotoAlbumSaver::SaveScreenshotToAlbum(std::string name, std::string /*second*/, bool raiseEvent) {
+    const std::string fileName = NextScreenshotName(name);
+    Debug::Log(Format("{}{}", screenshotLogPrefix, fileName));
+    const std::string path = Application::PathInDataFolder(fileName);
+    // The file appears at the frame's end: too late for the first poll and, off the phone, for the event.
+    Application::CaptureScreenshot(fileName);
+    co_await HandToAlbum(path, raiseEvent ? &ScreenshotSaved() : nullptr);
+}
+
+Routine PhotoAlbumSaver::SaveImageBytesToAlbum(List<std::uint8_t> bytes, std::string name, bool raiseEvent) {
+    Debug::Log(Format("{}{}", imageBytesLogPrefix, name));
+    const std::string path = Application::PathInDataFolder(name.append(photoFileExtension));
+    File::WriteAllBytes(path, bytes.items());
+    co_await HandToAlbum(path, raiseEvent ? &ImageBytesSaved() : nullptr);
+}
+
+Routine PhotoAlbumSaver::HandToAlbum(std::string path, const Event<std::string>* saved) {
+    const Ref<GameObject> carrier = GameObject::Create(photoCarrierName);
+    const Ref<PhotoAlbumSaver> runner = carrier->AddComponent<PhotoAlbumSaver>();
+
+    // There is no limit: the polling ends at the latest with the caller's coroutine.
+    bool done = Application::platform() != RuntimePlatform::PhonePlayer;
+    while (!done) {
+        done = NativeSaveImageToAlbum(path);
+        co_await runner->StartCoroutine(WaitRealtimeSeconds(pollSeconds));
+    }
+    if (saved) saved->Invoke(path);
+    Destroy(carrier);
+}
+
+bool PhotoAlbumSaver::NativeSaveImageToAlbum(const std::string& path) {
+    return save_image_file_to_photo_album(path.c_str());
+}
+
+int PhotoAlbumSaver::GetPhotoCounter() { return PlayerPrefs::GetInt(photoCounterKey); }
+void PhotoAlbumSaver::SetPhotoCounter(int count) { PlayerPrefs::SetInt(photoCounterKey, count); }
+
+Routine PhotoAlbumSaver::WaitRealtimeSeconds(float seconds) {
+    const float endTime = Time::realtimeSinceStartup() + seconds;
+    while (Time::realtimeSinceStartup() < endTime) co_await NextFrame();
+}
+
+REGISTER(PhotoAlbumSaver)
+
+}  // namespace orvenfold

@@ -7,6 +7,7 @@ namespace orvenfold {
 // Parameters and states of the animators of the avatar's models; some creatures use them too.
 inline constexpr std::string_view speedParameter = "Speed";
 inline constexpr std::string_view heightParameter = "Height";
+inline constexpr std::string_view zoneParameter = "InZone";
 inline constexpr std::string_view diveParameter = "Diving";
 inline constexpr std::string_view jumpParameter = "Jumping";
 inline constexpr std::string_view downedParameter = "Downed";

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace orvenfold {
+
+class Camera;
+
+/// A water surface as a mirror: aims offscreen cameras at what it reflects and at what lies beneath it.
+class MirrorPlane {
+public:
+    /// The plane through `surface`, lifted by `clipOffset` metres along its up axis.
+    MirrorPlane(const Transform& surface, float clipOffset);
+
+    /// Renders `mirror` from the viewer's mirror image, without what is below the plane, and leaves it there.
+    void RenderReflection(const Camera& viewer, Camera& mirror) const;
+    /// Renders `diver` from the viewer's own place, without what is above the plane.
+    void RenderRefraction(const Camera& viewer, Camera& diver) const;
+
+private:
+    /// `side` is 1 to keep what is above the plane and -1 to keep what is below.
+    Vector4 cameraSpaceClipPlane(const Camera& camera, float side) const;
+
+    Vector3 point_, normal_;
+    float clipOffset_;
+};
+
+/// Holds a flag set until the end of the scope, however that is left: a mirror must not start again inside itself.
+class RenderUnderWay {
+public:
+    explicit RenderUnderWay(bool& flag) : flag_(flag) { flag_ = true; }
+    RenderUnderWay(const RenderUnderWay&) = delete;
+    ~RenderUnderWay() { flag_ = false; }
+
+private:
+    bool& flag_;
+};
+
+}  // namespace orvenfold

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <map>
+
+#include "engine/engine.h"
+#include "engine/math/layer_mask.h"
+
+namespace orvenfold {
+
+class Camera;
+class Material;
+class RenderTexture;
+
+enum class WaterSurfaceMode { Basic, Reflection, ReflectionAndRefraction };
+
+/// Gives the water shader of its object's renderer a picture of what the surface mirrors and one of what lies beneath,
+/// for each camera that sees it, and scrolls its waves.
+class ReflectiveWaterBase : public MonoBehaviour {
+public:
+    WaterSurfaceMode surfaceMode = WaterSurfaceMode::ReflectionAndRefraction;  // at most; the shader may offer less
+    bool suppressPixelLights = true;                                           // no point lights in the two pictures
+    int offscreenTextureSize = 256;                                            // pixels
+    float clipOffset = 0.07f;                                                  // metres above the surface
+    LayerMask reflectionMask = -1, refractionMask = -1;                        // the water's own layer is never drawn
+
+    /// By the id of the camera that they serve. An entry stays until the component is disabled.
+    using CameraTable = std::map<int64_t, Ref<Camera>>;
+
+    // ---- State
+    WaterSurfaceMode supportedMode = WaterSurfaceMode::ReflectionAndRefraction;
+    CameraTable reflectionCameraTable, refractionCameraTable;
+    Ref<RenderTexture> reflectionTarget, refractionTarget;
+    int reflectionTargetSize = 0, refractionTargetSize = 0;
+
+    REFLECT(ReflectiveWaterBase, MonoBehaviour, surfaceMode, suppressPixelLights, offscreenTextureSize, clipOffset,
+            reflectionMask, refractionMask, supportedMode)
+
+protected:
+    ReflectiveWaterBase() = default;
+
+    void Update();
+    void OnWillRenderObject();
+    void OnDisable();
+
+private:
+    /// Shared by all surfaces of a class, so that none of them is mirrored with reflections of its own.
+    virtual bool& renderingInProgress() const = 0;
+    virtual void LimitOffscreenCamera(Camera&) const {}
+    virtual void WavesScrolled(Material&, Vector4 /*offset*/, Vector4 /*scales*/) const {}
+
+    WaterSurfaceMode effectiveMode() const { return std::min(supportedMode, surfaceMode); }
+    void ensureOffscreenCameras(const Camera& viewer, Ref<Camera>& mirror, Ref<Camera>& diver);
+    void EnsureTarget(Ref<RenderTexture>& target, int& size, std::string_view kind) const;
+    Ref<Camera> EnsureCamera(CameraTable& table, const Camera& viewer, std::string_view kind) const;
+    void Prepare(Camera& offscreen, const Camera& viewer, LayerMask mask, const Ref<RenderTexture>& target) const;
+};
+
+class ReflectiveWater : public ReflectiveWaterBase {
+    REFLECT(ReflectiveWater, ReflectiveWaterBase)
+
+private:
+    bool& renderingInProgress() const override;
+};
+
+/// Also hands its waves to the shader as two matrices.
+class ReflectiveWater2 : public ReflectiveWaterBase {
+    REFLECT(ReflectiveWater2, ReflectiveWaterBase)
+
+private:
+    bool& renderingInProgress() const override;
+    void LimitOffscreenCamera(Camera& camera) const override;
+    void WavesScrolled(Material& material, Vector4 offset, Vector4 scales) const override;
+};
+
+}  // namespace orvenfold

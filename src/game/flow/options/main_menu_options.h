@@ -214,7 +214,6 @@ private:
     Routine SwitchResolution(bool mayRaise);
     void SwitchBetween(Resolution low, Resolution high, bool mayRaise);
     void LayOutSticks();
-    void SetQuality(bool fog, bool lowDetail);
 
     void SetDetailDensity(float density);
     Routine RestoreDetails();

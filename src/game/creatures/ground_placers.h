@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace orvenfold {
+
+/// Keeps a population of plants or small animals around an anchor, usually the player: whatever drops out of its sphere
+/// trigger is put down again ahead. Members are the objects under `root` that have the spawned-object tag and whose
+/// parent has the spawn-group tag.
+class GroundSpawner : public MonoBehaviour {
+public:
+    Ref<GameObject> anchor;  // above the ground, which is looked for downward from its height
+    Ref<GameObject> root;
+    float aheadDistance = 32;               // metres
+    float spread = 32, initialSpread = 96;  // metres along a side of the square in which members land
+    Vector3 scale;                          // given to every member that is placed
+
+    // As last worked out
+    float triggerRadius = 32;
+    Vector3 point, anchorForward, castStart;
+
+    /// Scatters the whole population around the anchor.
+    void placeAll();
+    /// Brings up the members that are farther away than `aheadDistance`.
+    void relocateFar();
+    /// Stands an object on the slope around the anchor (`initial`) or ahead of it. Over no ground it stays put.
+    void place(const Ref<GameObject>& object, bool initial);
+    /// For every object with the spawned-object tag, member or not.
+    void setScale(float value);
+
+    REFLECT(GroundSpawner, MonoBehaviour, anchor, root, aheadDistance, spread, initialSpread, scale, triggerRadius,
+            point, anchorForward, castStart, placeAll, relocateFar, setScale)
+
+private:
+    Routine Start();
+    void OnTriggerExit(const Ref<Collider>& other);
+
+    List<Ref<Transform>> Population() const;
+};
+
+/// Jumps to a random place high over the world whenever something with the respawn tag touches it.
+class RandomGroundPlacer : public MonoBehaviour {
+public:
+    float minHeight = 100;  // a world height, not one above the ground
+
+    float lastX = 0, lastZ = 0;
+    Vector3 target;  // used again when a draw finds no ground
+
+    REFLECT(RandomGroundPlacer, MonoBehaviour, minHeight, lastX, lastZ, target)
+
+private:
+    void OnTriggerEnter(const Ref<Collider>& other);
+};
+
+/// An ambush: four times in ten, the player's coming gathers and revives a pack of attackers.
+class RandomRaycastSpawner : public MonoBehaviour {
+public:
+    Ref<GameObject> centre;           // becomes their home
+    List<Ref<GameObject>> creatures;  // each with a `CreatureAttack`
+    float spread = 64;                // metres from the centre, toward +x and +z only
+
+    /// Onto what is above it, or else to a short drop over what is below.
+    void snapToGround(const Ref<GameObject>& object);
+
+    REFLECT(RandomRaycastSpawner, MonoBehaviour, centre, creatures, spread, snapToGround)
+
+private:
+    void OnTriggerEnter(const Ref<Collider>& other);
+};
+
+}  // namespace orvenfold

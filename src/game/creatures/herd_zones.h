@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace orvenfold {
+
+class Animation;
+class HerdAnimationStop;
+class PlayerAvatarController;
+
+// The clips of a herd's animals.
+inline constexpr std::string_view herdClip = "idle";
+inline constexpr std::string_view herdAfterClip = "call";
+inline constexpr std::string_view herdSecondAfterClip = "graze";
+
+/// Fades to a clip from a random point in it, so that neighbours do not move in step.
+void CrossFadeAtRandomTime(Animation& animation, std::string_view clip);
+
+/// The ground of a herd, whose animals look up at the player for a while and then settle, even if the player has left.
+class HerdZone : public MonoBehaviour {
+public:
+    Ref<PlayerAvatarController> player;
+    List<Ref<GameObject>> animals;  // each with an `Animation` and a `SmoothLookAtTarget3`
+    Ref<GameObject> hideOnEnter;    // comes back only for a player who leaves on foot
+    Ref<GameObject> afterSound, exitSound;
+
+    REFLECT(HerdZone, MonoBehaviour, player, animals, hideOnEnter, afterSound, exitSound)
+
+protected:
+    HerdZone() = default;
+
+    void LetPlayerIn();
+    void LetPlayerOut();
+    void SetAnimals(std::string_view clip, bool watching);
+    /// Settles the herd with its sound and the after-clip.
+    void CallOut();
+};
+
+/// A herd that either falls silent and then calls out, or just goes back to grazing.
+class HerdAnimationTrigger : public HerdZone {
+public:
+    bool stopSounds = false;             // the first of the two
+    List<Ref<GameObject>> soundObjects;  // what falls silent
+    Ref<HerdAnimationStop> stopZone;     // optional; its `soundObjects` replace these
+
+    REFLECT(HerdAnimationTrigger, HerdZone, stopSounds, soundObjects, stopZone)
+
+private:
+    void Start();
+    Routine OnTriggerEnter(Ref<Collider> other);
+    void OnTriggerExit(const Ref<Collider>& other);
+};
+
+/// A wider zone around a herd, which freezes the animals when the player leaves it.
+class HerdAnimationStop : public MonoBehaviour {
+public:
+    Ref<HerdAnimationTrigger> herd;  // optional
+    List<Ref<GameObject>> soundObjects;
+    Ref<GameObject> soundObject;  // optional; played when the player leaves the herd's own zone
+
+    REFLECT(HerdAnimationStop, MonoBehaviour, herd, soundObjects, soundObject)
+
+private:
+    void OnTriggerExit(const Ref<Collider>& other);
+};
+
+/// A herd that also moves an object from one holder to another while the player is among it.
+class HerdAnimationAndAttach : public HerdZone {
+public:
+    Ref<GameObject> stopOnEnter;   // its sound stops
+    Ref<GameObject> attachObject;  // optional
+    Ref<GameObject> enterHolder, exitHolder;
+
+    REFLECT(HerdAnimationAndAttach, HerdZone, stopOnEnter, attachObject, enterHolder, exitHolder)
+
+private:
+    Routine OnTriggerEnter(Ref<Collider> other);
+    void OnTriggerExit(const Ref<Collider>& other);
+
+    void AttachTo(const Ref<GameObject>& holder);
+};
+
+}  // namespace orvenfold

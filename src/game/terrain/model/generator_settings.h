@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace orvenfold {
+
+class Material;
+struct SplatPrototypeEntry;
+
+/// What becomes of the stored trees of one prototype.
+struct TreeImportMapping {
+    int prototypeIndex = 0;
+    float keepProbability = 1;
+    float scale = 1;
+
+    RECORD(TreeImportMapping, prototypeIndex, keepProbability, scale)
+};
+
+/// A set of stored trees that is imported into every tile.
+struct TreeImportEntry {
+    Ref<GameObject> holder;  // carries a `StoredTreeData`
+    bool enabled = true;
+    List<TreeImportMapping> mappings;
+
+    RECORD(TreeImportEntry, holder, enabled, mappings)
+};
+
+/// What becomes of one stored layer of grass.
+struct GrassImportMapping {
+    int prototypeIndex = 0;
+    float factor = 1;
+
+    RECORD(GrassImportMapping, prototypeIndex, factor)
+};
+
+/// A set of stored grass that is imported into every tile.
+struct GrassImportEntry {
+    Ref<GameObject> holder;  // carries a `StoredDetailData`
+    bool enabled = true;
+    List<GrassImportMapping> mappings;
+
+    RECORD(GrassImportEntry, holder, enabled, mappings)
+};
+
+/// The settings that hold for a whole run.
+struct GeneratorSettings {
+    bool useTerrainTiles = true;             // else the mesh sources are scanned
+    Rect defaultArea{-256, -256, 512, 512};  // of a new group
+    bool imagesOnWorldRect = false;          // images are placed by world position over a reference rectangle
+
+    // Reading the ground
+    float heightScale = 1, heightOffset = 0;
+    float slopeScale = 1, slopeOffset = 0;
+    int slopeSampleRadius = 1;  // height pixels
+    int slopeRounding = 0;      // differences are rounded to 1 / (101 - this) metres
+
+    // Writing it
+    float grassDensityScale = 32;    // plants in a cell at density 1
+    bool separateColourMap = false;  // colours go to the tile's `colourTexture`, not to an alphamap
+    bool objectParentPerTile = false;
+    List<TreeImportEntry> treeImports;
+    List<GrassImportEntry> grassImports;
+
+    // Tiles
+    bool copyMaterialTemplate = false;  // a new grid gets the first tile's material
+    bool sharedFirstSplat = false;
+    List<Shared<SplatPrototypeEntry>> defaultSplatEntries{nullptr, nullptr, nullptr};
+    Ref<Material> exportMaterial;  // of exported meshes
+    int rangeLimitA = 1000000, rangeLimitB = 1000000;
+
+    // Found by the last measurement and the last census
+    float lowestHeight = 0, highestHeight = 0;
+    float lowestSlope = 0, highestSlope = 0;  // degrees
+    int subGroupRefCount = -1, filterRefCount = -1, subFilterRefCount = -1;
+
+    /// For a front end.
+    static constexpr std::string_view statusTexts[] = {"Idle", "Preparing", "Generating", "Writing", "Done"};
+
+    RECORD(GeneratorSettings, useTerrainTiles, defaultArea, imagesOnWorldRect, heightScale, heightOffset, slopeScale,
+           slopeOffset, slopeSampleRadius, slopeRounding, grassDensityScale, separateColourMap, objectParentPerTile,
+           treeImports, grassImports, copyMaterialTemplate, sharedFirstSplat, defaultSplatEntries, exportMaterial,
+           rangeLimitA, rangeLimitB, lowestHeight, highestHeight, lowestSlope, highestSlope, subGroupRefCount,
+           filterRefCount, subFilterRefCount)
+};
+
+}  // namespace orvenfold

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace orvenfold {
+
+class Mesh;
+class MeshCollider;
+class MeshFilter;
+
+/// A mesh of the scene that is scanned in place of a tile.
+struct MeshSource {
+    bool active = true;
+    Ref<GameObject> sourceObject;
+    Ref<Transform> sourceTransform;
+    Ref<MeshFilter> meshFilter;
+    Ref<Mesh> mesh;
+    Ref<MeshCollider> meshCollider;  // optional
+    Rect footprint;                  // world x and z
+    bool expanded = false;           // for a front end
+
+    RECORD(MeshSource, active, sourceObject, sourceTransform, meshFilter, mesh, meshCollider, footprint, expanded)
+};
+
+/// What the ray cast down on the mesh sources met. A miss clears only `hit`.
+struct HeightReference {
+    bool hit = false;
+    float hitHeight = 0;  // world y
+    float steepness = 0;  // 0 on level ground, 2 on a wall
+    Vector3 hitNormal;
+    Ref<Transform> hitTransform;
+
+    RECORD(HeightReference, hit, hitHeight, steepness, hitNormal, hitTransform)
+};
+
+}  // namespace orvenfold

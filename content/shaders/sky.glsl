@@ -16,6 +16,8 @@ properties:
   stars: 0           # brightness
   ambientSky: [0, 0, 0, 0]     # when set, these two replace the scene's ambient colours under this sky
   ambientGround: [0, 0, 0, 0]
+  fogGlow: [0, 0, 0, 0]        # added to the fog's colour while the sun shines
+  twilightTint: [1, 1, 1]      # multiplies the sky as the sun grows faint
 passes: [{depthWrite: false, cull: Off}]
 ---*/
 uniform vec4 zenithColor;
@@ -30,6 +32,7 @@ uniform vec4 cloudColor;
 uniform float cloudCover;
 uniform float cloudSpeed;
 uniform float stars;
+uniform vec4 twilightTint;
 
 varying vec3 ray;
 
@@ -64,7 +67,9 @@ void main() {
     sky += stars * Starlight(direction);
 #endif
 
-    vec3 sunColor = sqrt(sunLight / max(max(sunLight.r, max(sunLight.g, sunLight.b)), 0.05));
+    float sunPeak = max(sunLight.r, max(sunLight.g, sunLight.b));
+    float daylight = Saturate(sunPeak * 2.0);
+    vec3 sunColor = sqrt(sunLight / max(sunPeak, 0.5));
     float fromSun = distance(direction, sunDirection);
     vec3 glow = sunColor * (sunGlow / (1.0 + fromSun * (6.0 + fromSun * 30.0)));
     sky += glow + sunColor * Saturate((radians(sunSize) - fromSun) * 200.0);
@@ -73,6 +78,7 @@ void main() {
 #endif
 
     sky = mix(sky, groundColor.rgb, Saturate(-direction.y * 8.0)) * exposure;
+    sky *= mix(twilightTint.rgb, vec3(1.0), daylight);
     float hazy = Saturate(1.0 - direction.y / (haze * 2.0 + 0.0001));
     fragmentColor = vec4(mix(sky, fogColor, hazy * hazy * horizonHaze), 1.0);
 }

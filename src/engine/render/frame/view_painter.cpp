@@ -27,6 +27,12 @@ Color AmbientUnder(const Material* sky, ShaderName property, Color otherwise) {
     return own.a > 0 ? own : otherwise;
 }
 
+/// Under an open sky the sun lights the fog too, by as much as that sky says.
+Color FogGlow(const Camera& camera, const Material* sky, const Light* sun) {
+    if (!sky || !sun || camera.clearFlags != CameraClearFlags::Skybox) return Color::clear;
+    return sky->GetColor("fogGlow") * Mathf::Sqrt(Mathf::Clamp01(sun->intensity));
+}
+
 Vector4 FogTerms(const Atmosphere& air) {
     const float density = Mathf::Max(air.fogDensity, 0);
     const float span = Mathf::Max(air.fogEndDistance - air.fogStartDistance, 0.001f);
@@ -94,7 +100,7 @@ void ViewPainter::DescribeShadows(ViewBlock& block) const {
 
 void ViewPainter::DescribeFog(ViewBlock& block) const {
     const Atmosphere& air = Global<Atmosphere>();
-    block.fogColor = Vector4(air.fogColor).xyz();
+    block.fogColor = Vector4(air.fogColor + FogGlow(camera_, sky_, view_.sun_)).xyz();
     block.horizonHaze = air.fog || camera_.heightFog;
     if (air.fog) block.fogTerms = FogTerms(air);
     if (camera_.heightFog) {

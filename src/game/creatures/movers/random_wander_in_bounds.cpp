@@ -1,7 +1,7 @@
 #include "game/creatures/movers/random_wander_in_bounds.h"
 
 #include "game/creatures/wildlife/wing_flapper.h"
-#include "game/scene_behaviours/bobbing.h"
+#include "game/scene_behaviours/motion/bobbing.h"
 
 namespace orvenfold {
 namespace {

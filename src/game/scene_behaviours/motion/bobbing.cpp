@@ -1,4 +1,4 @@
-#include "game/scene_behaviours/bobbing.h"
+#include "game/scene_behaviours/motion/bobbing.h"
 
 namespace orvenfold {
 

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace orvenfold {
+
+/// The base of those that clone random prefabs round themselves, one a frame at most. Clones are not kept track of.
+class ScatterSpawner : public MonoBehaviour {
+public:
+    List<Ref<GameObject>> prefabs;
+    Vector3 positionRange;             // the size of a box about the spawner
+    Vector3 rotationRange{0, 180, 0};  // degrees either way
+
+    float interval = 0, timer = 0;  // seconds
+    int prefabIndex = 0;
+    Vector3 spawnPosition, rotationOffset;
+
+    REFLECT(ScatterSpawner, MonoBehaviour, prefabs, positionRange, rotationRange, interval, timer, prefabIndex,
+            spawnPosition, rotationOffset)
+
+protected:
+    ScatterSpawner() = default;
+
+    /// Advances the timer by this frame.
+    bool IsDue();
+    Ref<GameObject> Spawn(bool drawRotation);
+};
+
+/// Spawns at a steady rate, without end.
+class RandomSpawner : public ScatterSpawner {
+public:
+    float spawnsPerSecond = 1;  // at least 0.1
+
+    REFLECT(RandomSpawner, ScatterSpawner, spawnsPerSecond)
+
+private:
+    void Start();
+    void Update();
+};
+
+/// Spawns `count` clones within `duration`, and then one more.
+class CountedSpawner : public ScatterSpawner {
+public:
+    int count = 3;
+    float duration = 1;  // seconds
+    bool keepFirstRotation = false;
+    bool detached = true;  // else the clones become its children
+
+    int spawned = 0;
+    bool rotationChosen = false;
+
+    REFLECT(CountedSpawner, ScatterSpawner, count, duration, keepFirstRotation, detached, spawned, rotationChosen)
+
+protected:
+    CountedSpawner() = default;
+
+    void Start() { interval = duration / count; }
+
+private:
+    void Update();
+};
+
+/// Takes a count below 1 as 1.
+class TrailSpawner : public CountedSpawner {
+    void Start();
+
+    REFLECT(TrailSpawner, CountedSpawner)
+};
+
+/// With a count below 1 it never spawns.
+class TrailSpawnerCopy : public CountedSpawner {
+    REFLECT(TrailSpawnerCopy, CountedSpawner)
+};
+
+}  // namespace orvenfold

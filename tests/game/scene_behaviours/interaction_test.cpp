@@ -1,0 +1,185 @@
+#include "engine/physics/joints.h"
+#include "engine/render/effects/flare.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/quality_settings.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/overlay/gui_text.h"
+#include "game/scene_behaviours/interaction/switches.h"
+#include "game/scene_behaviours/interaction/viewers.h"
+#include "support/engine_test.h"
+
+namespace orvenfold {
+namespace {
+
+using Switches = EngineTest;
+using Pointing = EngineTest;
+using Appearance = EngineTest;
+
+constexpr Vector2 middle{480, 270};
+
+TEST_F(Switches, ARelayActsOnTheTriggerThatUsesUpItsCount) {
+    AddObjects(R"(
+        - {name: Gate, components: [BoxCollider: {isTrigger: true}, TriggerActionRelay: {target: /Lamp, triggersLeft: 3}]}
+        - {name: Lamp, active: false}
+        - {name: Ball, position: [9, 0, 0], components: [CharacterController]})");
+    for (const bool lights : {false, false, true, false}) {
+        for (const float x : {0.0f, 9.0f}) {
+            At<Transform>("Ball")->SetPosition({x, 0, 0});
+            RunFrames(3);
+        }
+        EXPECT_EQ(At("Lamp")->activeSelf(), lights);
+        At("Lamp")->SetActive(false);
+    }
+}
+
+TEST_F(Switches, TheRelayTwinsDifferOnceTheirTargetIsGone) {
+    WriteContent("prefabs/rubble.yaml", "{}");
+    AddObjects(R"(
+        - {name: First, components: [TriggerActionRelay: {target: /Wall, action: HideTarget}]}
+        - {name: Second, components: [TriggerActionRelay2: {target: /Wall, action: HideTarget}]}
+        - {name: Wall, position: [1, 2, 3], components: [TriggerActionRelay2: {action: SwapForReplacement, replacement: prefabs/rubble}]})");
+    At("Wall")->SendMessage("fire");
+    RunFrames();
+    EXPECT_THAT(At<Transform>("rubble(Clone)")->position(), IsNear(1, 2, 3));
+    At("First")->SendMessage("fire");
+    At("Second")->SendMessage("fire");
+    EXPECT_FALSE(At("First")->activeSelf());
+    EXPECT_TRUE(At("Second")->activeSelf());
+}
+
+TEST_F(Switches, DesktopContentGoesAndAMenuCycles) {
+    AddObjects(R"(
+        - {name: Keys, components: [PlatformContentSwitch: {contentObjects: [null], includeChildren: true}], children: [{name: Hint}]}
+        - {name: Menu, components: [GUIText, ObjectCycleMenu: {label: ., objects: [./A, ./B]}], children: [{name: A}, {name: B}]})");
+    RunFrames();
+    EXPECT_FALSE(At("Keys/Hint")->activeSelf());
+    for (const std::string shown : {"B", "A"}) {
+        At<ObjectCycleMenu>("Menu")->showNext();
+        EXPECT_EQ(At<GUIText>("Menu")->text, shown);
+        EXPECT_EQ(At("Menu/A")->activeSelf(), shown == "A");
+    }
+}
+
+TEST_F(Switches, ADistanceSwitchWorksAtGreatDistancesToo) {
+    AddObjects(
+        "[{name: Peak, components: [DistanceVisibilityTogglerCopy: {maxDistance: 50000, viewer: /Eye}]}, {name: Eye}]");
+    for (const float distance : {49000.0f, 51000.0f, 49000.0f}) {
+        At<Transform>("Eye")->SetPosition({distance, 0, 0});
+        RunFrames(84, 0.25f);
+        EXPECT_EQ(At("Peak")->activeSelf(), distance < 50000);
+    }
+}
+
+TEST_F(Pointing, BothDraggersPullABodyAndGiveItsDragBack) {
+    for (const char* dragger : {"MouseBodyDragger", "SpringJointMouseDrag"}) {
+        Restart();
+        AddObjects(Format(R"(
+            - {{name: Eye, components: [Camera, {}]}}
+            - {{name: Box, position: [0, 0, 5], components: [BoxCollider, Rigidbody: {{useGravity: false, drag: 1}}]}})",
+                          dragger));
+        TouchDown(middle);
+        EXPECT_EQ(At<Rigidbody>("Box")->drag, 10);
+        TouchMove(middle + Vector2(200, 0));
+        RunSeconds(2);
+        EXPECT_GT(At<Transform>("Box")->position().x, 1);
+        TouchUp();
+        RunFrames();
+        EXPECT_EQ(At<Rigidbody>("Box")->drag, 1);
+        EXPECT_FALSE(FindObjectOfType<SpringJoint>()->connectedBody());
+    }
+}
+
+TEST_F(Pointing, TheAnchorFindsTheCentreOfMassWhateverTheDraggersRotation) {
+    AddObjects(R"(
+        - {name: Eye, tag: MainCamera, components: [Camera]}
+        - {rotation: [0, 90, 0], components: [SpringJointMouseDrag: {anchorAtCentreOfMass: true}]}
+        - {name: Box, position: [-2, 0, 5], components: [BoxCollider: {center: [2, 0, 0]}, Rigidbody: {useGravity: false}]})");
+    TouchDown(middle);
+    EXPECT_THAT(FindObjectOfType<SpringJoint>()->anchor, IsNear(0, 0, 0.5f, 0.05f));
+}
+
+TEST_F(Pointing, AMouseLookWrapsClampsAndNeedsNoSmoothing) {
+    AddObjects(
+        "[{name: Eye, components: [SmoothAxisMouseLook: {smoothingFrames: 1, yawTotal: 400, pitchTotal: 100}]}]");
+    RunFrames(2);
+    EXPECT_THAT(At<Transform>("Eye")->eulerAngles(), IsNear(300, 40, 0, 0.01f));
+
+    At<SmoothAxisMouseLook>("Eye")->smoothingFrames = 3;
+    At<SmoothAxisMouseLook>("Eye")->yawTotal = 420;
+    RunFrames();
+    EXPECT_FLOAT_EQ(At<SmoothAxisMouseLook>("Eye")->yawAverage, 50);
+}
+
+TEST_F(Pointing, AnOrbitIgnoresPressesOnTheButtonStrip) {
+    AddObjects("[{name: Eye, components: [ButtonOrbitRotator: {target: /Mark, y: 400}]}, {name: Mark}]");
+    TouchDown({50, 270});
+    EXPECT_THAT(At<Transform>("Eye")->position(), IsNear(0, 0, 0));
+    TouchUp();
+    RunFrames();
+    TouchDown(middle);
+    TouchMove(middle + Vector2(60, 0));
+    EXPECT_NEAR(At<Transform>("Eye")->position().magnitude(), 10, 1e-3f);
+    EXPECT_THAT(At<Transform>("Eye")->position() + At<Transform>("Eye")->forward() * 10, IsNear(0, 0, 0));
+    EXPECT_GT(At<ButtonOrbitRotator>("Eye")->x, 0);
+}
+
+TEST_F(Appearance, ScrollersOffsetTheirOwnTextures) {
+    struct Case {
+        const char* scroller;
+        int material;
+        const char* texture;
+        Vector2 offset;
+    };
+    const Case cases[] = {
+        {"TextureScrollByTime: {speedU1: -1.25}", 0, "secondaryTexture", {-0.25f, 0.015f}},
+        {"TextureScrollByTime: {speedV2: 0.5}", 1, "mainTexture", {0.015f, 0.5f}},
+        {"MaterialOffsetScroller", 0, "mainTexture", {0, 0.08f}},
+        {"MaterialOffsetScroller: {speed: 400}", 0, "secondaryTexture", {0, 40}},
+        {"IndexedMaterialUvScroller: {materialIndex: 1, uSpeed: 3}", 1, "mainTexture", {3, 0.5f}},
+        {"DualTextureUvScroller", 0, "layerTextureB", {0, 0.5f}},
+        {"DualTextureUvScroller", 0, "mainTexture", {0, 0}},
+    };
+    for (const Case& row : cases) {
+        Restart();
+        AddObjects(
+            Format("[{{name: Wall, components: [MeshRenderer: {{material: [{{}}, {{}}]}}, {}]}}]", row.scroller));
+        RunFrames(4, 0.25f);
+        EXPECT_THAT(At<Renderer>("Wall")->materials()[row.material]->GetTextureOffset(row.texture), IsNear(row.offset))
+            << row.scroller;
+    }
+}
+
+TEST_F(Appearance, TheSwapperCopiesASharedMaterialOnce) {
+    WriteContent("materials/shiny.yaml", "gloss: 1");
+    AddObjects(R"(
+        - {name: A, components: [MeshRenderer: {material: materials/shiny}]}
+        - {name: B, components: [MeshRenderer: {material: [{shader: shaders/water}, materials/shiny]}]}
+        - components: [MobileShaderSwapper: {shaderPairs: {pairs: [{fromShader: shaders/standard, toShader: shaders/unlit}]}}])");
+    RunFrames();
+    const Ref<Material> swapped = At<Renderer>("A")->sharedMaterial();
+    EXPECT_EQ(swapped->shader, Shader::Find("shaders/unlit"));
+    EXPECT_EQ(At<Renderer>("B")->sharedMaterials()[1], swapped);
+    EXPECT_EQ(At<Renderer>("B")->sharedMaterial()->shader, Shader::Find("shaders/water"));
+    EXPECT_EQ(Resources::Load<Material>("materials/shiny")->shader, Shader::Find("shaders/standard"));
+}
+
+TEST_F(Appearance, ShadowsReachFartherAndFadeWithHeightAndAClickSwapsTheFlare) {
+    AddObjects(R"(
+        - {name: Sun, components: [Light, HeightShadowTuner: {sunLight: ., adaptTime: 0.01}, FlareToggle: {light: ., flareA: flares/sun, flareB: flares/glint}]}
+        - {name: Eye, tag: MainCamera, position: [0, 505.5, 0], components: [Camera]}
+        - components: [BoxCollider])");
+    RunSeconds(1);
+    const Ref<Light> sun = At<Light>("Sun");
+    EXPECT_NEAR(QualitySettings::shadowDistance(), 5040, 15);
+    EXPECT_NEAR(sun->shadowBias, 0.325f, 0.002f);
+    EXPECT_NEAR(sun->shadowStrength, 0.5f, 0.002f);
+
+    for (const char* flare : {"sun", "glint", "sun"}) {
+        Tap(middle);
+        EXPECT_EQ(sun->flare->name, flare);
+    }
+}
+
+}  // namespace
+}  // namespace orvenfold

@@ -133,7 +133,8 @@ struct AvatarCameraFields {
     Ref<FollowCameraRig> cameraRigBehaviour;  // the same rig, as it is restarted and given its look presets
     Ref<CameraCollisionFollow> cameraBoom;
     Ref<SmoothLookAtCamera> lookAt;
-    Ref<Transform> cameraHolder;  // carries a `SmoothLookAtCamera` and the overview component
+    Ref<Transform> cameraHolder;  // carries a `SmoothLookAtCamera`, and a component of the class named next
+    std::string overviewScriptName = "SmoothLookAtTarget";  // runs while the main HUD is hidden
     Ref<Component> lookTarget;
     float lookTargetHeight = 1.85f, flyForm1LookTargetHeight = 2.2f;
 
@@ -152,7 +153,7 @@ struct AvatarCameraFields {
     bool alternateCameraOn = false;
     Ref<Behaviour> alternateCameraA, alternateCameraB;  // B runs while the alternate camera is on, A otherwise
 
-    RECORD(AvatarCameraFields, cameraRig, cameraRigBehaviour, cameraBoom, lookAt, cameraHolder, lookTarget,
+    RECORD(AvatarCameraFields, cameraRig, cameraRigBehaviour, cameraBoom, lookAt, cameraHolder, overviewScriptName, lookTarget,
            lookTargetHeight, flyForm1LookTargetHeight, formCameraDistance, formCameraHeight, walkCameraDistance,
            walkCameraHeight, walkClosest, hoverClosest, flyForm1CameraDistance, flyForm1Closest, flyForm2CameraDistance,
            flyForm2Closest, flyForm3CameraDistance, flyForm3Closest, rideCameraDistance, rideCameraHeight,
@@ -385,7 +386,7 @@ public:
     void FormHudDown();
     void ShowFormHudSet();
     void HideFormHudSet();
-    /// Grants the first discovery and the three that sharpen the avatar's strikes.
+    /// Grants four discoveries, among them the two that quicken strikes.
     void UnlockDiscoveries();
     void ShowUnlockedIcon();
 
@@ -417,6 +418,8 @@ public:
             ToggleFourBehaviours)
 
 private:
+    static constexpr float regenPauseFrames = 300;  // after a hit or a use of the item
+
     struct FormView;
     struct FlyForm;
     struct RideForm;
@@ -436,24 +439,30 @@ private:
     void EnterRideForm(const RideForm& form);
     void ShowHintOnce(const FlyForm& form);
     void BeginForm(bool walkOnly);
+    void RaiseTo(float height);
+    void PlaceMarker(float height);
     void AimCameraAtAvatar(bool walkOnly);
     void ApplyView(const FormView& view);
-    void BurstInto(const Ref<GameObject>& model);
+    void BurstInto(const Ref<GameObject>& model, const Ref<GameObject>& extra = {});
     void TakeOff(bool touchSteering);
     void TouchDown();
     void RestartCameraRig();
+    void LevelModels();
+    void SetLookHeight(float height);
+    float bodyHeight() const { return avatarBody->transform()->position().y; }
 
     void UpdateEnergy();
-    void LoseEnergy(const Ref<GameObject>& ring, float degrees);
+    void TakeDamage(const Ref<GameObject>& ring, float degrees);
     void BeginDefeat();
     Routine Revive();
 
     void SetWeaponsVisible(bool visible);
-    void PlayOneOf(const List<Ref<AudioClip>>& clips);
+    Ref<AudioSource> LoadOneOf(const List<Ref<AudioClip>>& clips);
     void VaryPitch(const Ref<AudioSource>& voice) const;
 
     void ShowOnly(const Ref<GameObject>& panel);
-    void SetOverviewEnabled(bool on);
+    void SetMainHudShown(bool shown);
+    void SetAlternateCamera(bool on);
 };
 
 }  // namespace orvenfold

@@ -1,0 +1,367 @@
+#include <optional>
+
+#include "engine/animation/animation.h"
+#include "engine/audio/audio_source.h"
+#include "engine/particles/particle_system.h"
+#include "engine/platform/player_prefs.h"
+#include "game/common/progress_keys.h"
+#include "OPTIONS_H"
+#include "game/player/avatar/player_avatar_controller.h"
+#include "game/player/cameras/camera_boom.h"
+#include "game/player/cameras/follow_camera_rig.h"
+#include "game/player/cameras/smooth_look_at.h"
+#include "game/player/movement/avatar_movement_controller.h"
+#include "game/player/movement/touch_move_controller.h"
+
+namespace orvenfold {
+
+namespace {
+
+constexpr std::string_view flyHintText1 = "You fly where the view points. Steer with the stick.";
+constexpr std::string_view flyHintText2 = "Faster, and higher: hold the right side of the screen to speed up.";
+constexpr std::string_view flyHintText3 = "The swiftest wings of all. Even the peaks are yours now.";
+constexpr std::string_view seatChildName = "Seat";
+
+constexpr float walkSpeed = 8;
+constexpr float rideSpeed = 12;
+constexpr float flyCameraHeight = 3;
+
+// World heights.
+constexpr float submergedBelow = 8;
+constexpr float surfaceHeight = 12;
+constexpr float rideHeight = 13;
+constexpr float markerHeightWhileRiding = 500;
+
+constexpr float markerClearance = 8;  // metres above the avatar
+
+}  // namespace
+
+/// Where a form has the camera.
+struct PlayerAvatarController::FormView {
+    float distance;
+    float height;
+    std::optional<float> closest;  // unset, the melee mode's stays
+};
+
+struct PlayerAvatarController::FlyForm {
+    Ref<GameObject> model, extra;
+    float speed;
+    float ceiling;
+    bool touchSteering;
+    float leap = 0;  // metres gained on taking off
+    float markerClearance = orvenfold::markerClearance;
+    FormView view;
+    float lookTargetHeight;
+    float animationSpeed = 1;
+    std::string_view hintKey, hint;
+    float hintDelay = 5, hintHold = 10;  // seconds
+};
+
+struct PlayerAvatarController::RideForm {
+    Ref<GameObject> model;
+    float speed = rideSpeed;
+    FormView view;
+    float animationSpeed;
+    std::optional<float> clipSpeed;  // given to all of the model's clips
+    float minHeightOffset = 0;
+};
+
+// ---- Walking
+
+void PlayerAvatarController::EnterWalkForm() {
+    walker->currentSpeed = walkSpeed;
+    ShowMainHud();
+    AimCameraAtAvatar(true);
+    LandAndWalk();
+    ApplyView({walkCameraDistance, walkCameraHeight, walkClosest});
+    PlaceMarker(bodyHeight() + markerClearance);
+    LevelModels();
+    ShowPanel1();
+    SetLookHeight(lookTargetHeight);
+    HideFormObjects();
+    walkModel->SetActive(true);
+}
+
+void PlayerAvatarController::LandAndWalk() {
+    AttachRider(walkModel);
+    SetMeleeMode();
+    BackToWalking();
+}
+
+void PlayerAvatarController::BackToWalking() {
+    ShowMainHud();
+    controlObject1->SetActive(true);
+    controlObject2->SetActive(true);
+    hoverModel->SetActive(false);
+    walkModel->SetActive(true);
+    TouchDown();
+    walker->currentSpeed = walkSpeed;
+    legacyAnimationModel = false;
+    legacyMinHeightOffset = 0;
+}
+
+void PlayerAvatarController::ResetToDefaultForm() {
+    HideFormObjects();
+    LandAndWalk();
+    ShowPanel1();
+    SetMeleeMode();
+    ShowFormHudSet();
+}
+
+void PlayerAvatarController::ResetToDefaultWalk() {
+    EnterWalkForm();
+    ResetToDefaultForm();
+    FormHudDown();
+}
+
+/// Takes the pitch out of the holder, and every turn out of the walking model.
+void PlayerAvatarController::LevelModels() {
+    Quaternion rotation = avatarHolder->transform()->localRotation();
+    rotation.x = 0;
+    avatarHolder->transform()->SetLocalRotation(rotation);
+    walkModel->transform()->SetLocalRotation(Quaternion::identity);
+}
+
+// ---- Flying
+
+void PlayerAvatarController::EnterHoverForm() {
+    BurstInto(hoverModel);
+    TakeOff(true);
+    FormHudUp();
+    legacyAnimationSpeed = 1.5f;
+    legacyAnimationModel = false;
+    legacyMinHeightOffset = 0;
+    cameraBoom->closestDistance = hoverClosest;
+    AttachRider(hoverModel);
+}
+
+void PlayerAvatarController::EnterFlyForm1() {
+    EnterFlyForm({.model = flyModel1,
+                  .speed = 8,
+                  .ceiling = flyCeiling1,
+                  .touchSteering = false,
+                  .view = {flyForm1CameraDistance, flyCameraHeight, flyForm1Closest},
+                  .lookTargetHeight = flyForm1LookTargetHeight,
+                  .hintKey = hintShownKey1,
+                  .hint = flyHintText1});
+}
+
+void PlayerAvatarController::EnterFlyForm2() {
+    EnterFlyForm({.model = hoverModel,
+                  .speed = 16,
+                  .ceiling = flyCeiling2,
+                  .touchSteering = true,
+                  .view = {flyForm2CameraDistance, flyCameraHeight, flyForm2Closest},
+                  .lookTargetHeight = lookTargetHeight,
+                  .hintKey = hintShownKey2,
+                  .hint = flyHintText2,
+                  .hintDelay = 0,
+                  .hintHold = 3});
+}
+
+void PlayerAvatarController::EnterFlyForm3() {
+    EnterFlyForm({.model = flyModel3,
+                  .extra = flyForm3Extra,
+                  .speed = flyForm3Speed,
+                  .ceiling = flyCeiling3,
+                  .touchSteering = true,
+                  .leap = 10,
+                  .markerClearance = 16,
+                  .view = {flyForm3CameraDistance, flyCameraHeight, flyForm3Closest},
+                  .lookTargetHeight = lookTargetHeight,
+                  .animationSpeed = 1.5f,
+                  .hintKey = hintShownKey3,
+                  .hint = flyHintText3});
+    formCameraDistance = walkCameraDistance;  // on purpose: this form's offset presets return to the walking distance
+}
+
+void PlayerAvatarController::EnterFlyForm(const FlyForm& form) {
+    flyController->heightCeiling = form.ceiling;
+    ShowHintOnce(form);
+    BeginForm(!form.touchSteering);
+    RaiseTo(bodyHeight() + form.leap);
+    PlaceMarker(bodyHeight() + form.markerClearance);
+    BurstInto(form.model, form.extra);
+    TakeOff(form.touchSteering);
+    SetLookHeight(form.lookTargetHeight);
+    ApplyView(form.view);
+    flyController->speed = form.speed;
+    FormHudUp();
+    legacyAnimationSpeed = form.animationSpeed;
+    legacyAnimationModel = false;
+    AttachRider(form.model);
+}
+
+void PlayerAvatarController::ShowHintOnce(const FlyForm& form) {
+    if (PlayerPrefs::HasKey(form.hintKey)) return;
+    PlayerPrefs::SetInt(form.hintKey, 1);
+    StartCoroutine(menuOptions->ShowMessage(std::string(form.hint), form.hintDelay, form.hintHold));
+}
+
+// ---- Riding
+
+void PlayerAvatarController::EnterRideFormA() {
+    EnterRideForm({.model = rideModelA,
+                   .view = {rideCameraDistance, rideCameraHeight, rideFormAClosest},
+                   .animationSpeed = 1,
+                   .clipSpeed = 0.2f});
+}
+
+void PlayerAvatarController::EnterRideFormB() {
+    EnterRideForm({.model = rideModelBC,
+                   .speed = rideFormBSpeed,
+                   .view = {rideCameraDistance, rideCameraHeight, rideFormBClosest},
+                   .animationSpeed = 1.5f});
+}
+
+void PlayerAvatarController::EnterRideFormC() {
+    EnterRideForm(
+        {.model = rideModelBC, .view = {rideCameraDistance, rideCameraHeight}, .animationSpeed = legacyAnimationSpeed});
+}
+
+void PlayerAvatarController::EnterRideFormD() {
+    EnterRideForm({.model = rideModelD,
+                   .view = {.distance = -6, .height = 4, .closest = rideFormDClosest},
+                   .animationSpeed = 1.5f,
+                   .minHeightOffset = 1});
+}
+
+void PlayerAvatarController::EnterRideForm(const RideForm& form) {
+    walker->currentSpeed = form.speed;
+    BeginForm(true);
+    RaiseTo(rideHeight);
+    PlaceMarker(bodyHeight() + markerClearance);
+    BurstInto(form.model);
+    rideAnimation = form.model->GetComponent<Animation>();
+    if (form.clipSpeed) {
+        for (AnimationState& state : rideAnimation->states()) state.speed = *form.clipSpeed;
+    }
+    ShowMainHud();
+    TouchDown();
+    ApplyView(form.view);
+    FormHudUp();
+    legacyAnimationSpeed = form.animationSpeed;
+    legacyAnimationModel = true;
+    legacyMinHeightOffset = form.minHeightOffset;
+    AttachRider(form.model);
+}
+
+void PlayerAvatarController::RideObject(const Ref<GameObject>& ridden) {
+    ResetToDefaultForm();
+    PlayFormSound();
+
+    const Ref<Transform> seat = ridden->transform()->Find(seatChildName);
+    cameraRig->target = seat ? seat : ridden->transform();
+    lookAt->target = cameraRig->target;
+    cameraRig->baseHeight = rideObjectCameraHeight;
+    walkOnlyBehaviour->SetEnabled(false);
+    herdHiddenObject->SetActive(false);
+    controlObject2->SetActive(false);
+    cameraBoom->distance = rideObjectCameraDistance;
+    cameraBoom->closestDistance = 0;
+    PlaceMarker(markerHeightWhileRiding);
+    placeOffBehaviourA->SetEnabled(false);
+    placeOffBehaviourB->SetEnabled(false);
+    HideMainHud();
+
+    const Ref<Behaviour> driver = rideDriver.target.As<Behaviour>();
+    driver->SetEnabled(false);
+    rideDriver.Set(ridden);
+    driver->SetEnabled(true);
+    AttachRider(ridden);
+}
+
+// ---- What the forms share
+
+void PlayerAvatarController::HideFormObjects() {
+    for (const Ref<GameObject>& model :
+         {walkModel, hoverModel, flyModel1, rideModelBC, rideModelD, flyModel3, rideModelA, flyForm3Extra})
+        model->SetActive(false);
+}
+
+void PlayerAvatarController::AttachRider(const Ref<GameObject>& mount) {
+    Transform& seated = *rider->transform();
+    seated.SetParent(mount->transform());
+    seated.SetLocalRotation(Quaternion::identity);
+    seated.SetLocalPosition(Vector3::zero);
+    seated.SetLocalScale(Vector3::one);
+}
+
+void PlayerAvatarController::PlayFormSound() { formSoundObject->GetComponent<AudioSource>()->Play(); }
+
+/// Takes the HUD and the camera back from whatever had them, and the avatar out of deep water.
+void PlayerAvatarController::BeginForm(bool walkOnly) {
+    ShowMainHud();
+    PlayFormSound();
+    AimCameraAtAvatar(walkOnly);
+    if (bodyHeight() < submergedBelow) RaiseTo(surfaceHeight);
+}
+
+void PlayerAvatarController::AimCameraAtAvatar(bool walkOnly) {
+    cameraRig->target = avatarBody->transform();
+    lookAt->target = lookTarget->transform();
+    walkOnlyBehaviour->SetEnabled(walkOnly);
+    if (!inHerd) herdHiddenObject->SetActive(true);
+}
+
+void PlayerAvatarController::RaiseTo(float height) {
+    Transform& body = *avatarBody->transform();
+    if (bodyHeight() < height) body.SetPosition(body.position().WithY(height));
+}
+
+void PlayerAvatarController::PlaceMarker(float height) {
+    overheadMarker->SetPosition(overheadMarker->position().WithY(height));
+}
+
+void PlayerAvatarController::SetLookHeight(float height) {
+    Transform& target = *lookTarget->transform();
+    target.SetLocalPosition(target.localPosition().WithY(height));
+}
+
+void PlayerAvatarController::ApplyView(const FormView& view) {
+    formCameraDistance = view.distance;
+    formCameraHeight = view.height;
+    cameraBoom->distance = view.distance;
+    if (view.closest) cameraBoom->closestDistance = *view.closest;
+    cameraRig->baseHeight = view.height;
+}
+
+/// Swaps the models under cover of the burst.
+void PlayerAvatarController::BurstInto(const Ref<GameObject>& model, const Ref<GameObject>& extra) {
+    const Ref<ParticleSystem> burst = burstObject->GetComponent<ParticleSystem>();
+    burst->enableEmission = true;
+    burst->Play();
+    SetMeleeMode();
+    controlObject1->SetActive(false);
+    controlObject2->SetActive(false);
+    HideFormObjects();
+    if (extra) extra->SetActive(true);
+    model->SetActive(true);
+}
+
+void PlayerAvatarController::TakeOff(bool touchSteering) {
+    walker->SetEnabled(false);
+    flyController->touchSteering = touchSteering;
+    flyController->SetEnabled(true);
+    walkDustObject->GetComponent<ParticleSystem>()->enableEmission = false;
+    RestartCameraRig();
+    flying = true;
+    groundObject->SetActive(false);
+}
+
+void PlayerAvatarController::TouchDown() {
+    walker->SetEnabled(true);
+    flyController->SetEnabled(false);
+    walkDustObject->GetComponent<ParticleSystem>()->enableEmission = true;
+    RestartCameraRig();
+    flying = false;
+    lowFlightObject->SetActive(false);
+    groundObject->SetActive(true);
+}
+
+void PlayerAvatarController::RestartCameraRig() {
+    cameraRigBehaviour->SetEnabled(false);
+    cameraRigBehaviour->SetEnabled(true);
+}
+
+}  // namespace orvenfold

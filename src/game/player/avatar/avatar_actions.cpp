@@ -1,6 +1,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/renderer.h"
+#include "game/common/random_entry.h"
 #include "game/creatures/health_ring.h"
 #include "game/player/avatar/player_avatar_controller.h"
 #include "game/player/cameras/camera_boom.h"
@@ -97,7 +98,7 @@ void PlayerAvatarController::SetWeaponsVisible(bool visible) {
 /// Gives the avatar's own source one of the clips, at random.
 Ref<AudioSource> PlayerAvatarController::LoadOneOf(const List<Ref<AudioClip>>& clips) {
     const Ref<AudioSource> source = GetComponent<AudioSource>();
-    source->SetClip(clips[Random::Range(0, clips.size())]);
+    source->SetClip(RandomEntry(clips));
     return source;
 }
 

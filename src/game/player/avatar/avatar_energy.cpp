@@ -1,7 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/character_controller.h"
-#include "game/common/animation_names.h"
+#include "game/common/animator_names.h"
 #include "game/common/flat_turn.h"
 #include "game/common/tags.h"
 #include "game/creatures/health_ring.h"
@@ -11,6 +11,9 @@
 namespace orvenfold {
 
 namespace {
+
+constexpr std::string_view knockbackParameter = "KnockedBack";
+constexpr std::string_view spareParameter = "Spared";  // raised in place of a defeat
 
 constexpr float harmlessFallFrames = 20;
 
@@ -27,7 +30,7 @@ void PlayerAvatarController::UpdateEnergy() {
         ring->SetActive(false);
     }
     if (regenDelay > 0 && --regenDelay <= 0) regenerating = true;
-    ShowOnRing(ring, ringAngle);
+    UpdateHealthRing();
 }
 
 void PlayerAvatarController::UpdateHealthRing() {

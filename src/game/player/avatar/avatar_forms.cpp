@@ -5,7 +5,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/platform/player_prefs.h"
 #include "game/common/progress_keys.h"
-#include "OPTIONS_H"
+#include "game/flow/options/main_menu_options.h"
 #include "game/player/avatar/player_avatar_controller.h"
 #include "game/player/cameras/camera_boom.h"
 #include "game/player/cameras/follow_camera_rig.h"

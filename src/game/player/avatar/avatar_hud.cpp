@@ -4,7 +4,7 @@
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/overlay/gui_texture.h"
 #include "game/common/progress_keys.h"
-#include "OPTIONS_H"
+#include "game/flow/options/main_menu_options.h"
 #include "game/player/avatar/player_avatar_controller.h"
 #include "game/player/photo/photo_album_saver.h"
 

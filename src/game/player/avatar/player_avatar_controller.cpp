@@ -7,8 +7,8 @@
 #include "engine/render/texture.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/overlay/gui_texture.h"
-#include "game/common/animation_names.h"
-#include "OPTIONS_H"
+#include "game/common/animator_names.h"
+#include "game/flow/options/main_menu_options.h"
 #include "game/player/cameras/camera_boom.h"
 #include "game/player/cameras/follow_camera_rig.h"
 #include "game/player/cameras/smooth_look_at.h"
@@ -20,6 +20,10 @@ namespace orvenfold {
 REGISTER(PlayerAvatarController)
 
 namespace {
+
+// Beside `walkClip`, the clips of the ride models.
+constexpr std::string_view idleClip = "Idle";
+constexpr std::string_view runClip = "Run";
 
 constexpr float dustPerMetre = 2;  // particles
 constexpr float slowedFactor = 0.5f;

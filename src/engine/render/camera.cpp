@@ -2,6 +2,7 @@
 
 #include "engine/platform/screen.h"
 #include "engine/render/frame/camera_pass.h"
+#include "engine/render/geometry_utility.h"
 #include "engine/scene/register.h"
 
 namespace orvenfold {
@@ -73,10 +74,7 @@ Matrix4x4 Camera::projectionMatrix() const {
 
 // After Lengyel, "Oblique View Frustum Depth Projection and Clipping".
 Matrix4x4 Camera::CalculateObliqueMatrix(Vector4 clipPlane) const {
-    Matrix4x4 projection = projectionMatrix();
-    const Vector4 farCorner = projection.inverse() * Vector4(Mathf::Sign(clipPlane.x), Mathf::Sign(clipPlane.y), 1, 1);
-    projection.SetRow(2, clipPlane * (2 / Vector4::Dot(clipPlane, farCorner)) - projection.GetRow(3));
-    return projection;
+    return GeometryUtility::WithNearPlane(projectionMatrix(), clipPlane);
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 point) const {

@@ -18,4 +18,10 @@ FrustumPlanes GeometryUtility::CalculateFrustumPlanes(const Matrix4x4& worldToCl
     return planes;
 }
 
+Matrix4x4 GeometryUtility::WithNearPlane(Matrix4x4 projection, Vector4 plane) {
+    const Vector4 farCorner = projection.inverse() * Vector4(Mathf::Sign(plane.x), Mathf::Sign(plane.y), 1, 1);
+    projection.SetRow(2, plane * (2 / Vector4::Dot(plane, farCorner)) - projection.GetRow(3));
+    return projection;
+}
+
 }  // namespace orvenfold

@@ -17,6 +17,8 @@ using FrustumPlanes = std::array<Plane, 6>;
 struct GeometryUtility {
     static FrustumPlanes CalculateFrustumPlanes(const Ref<Camera>& camera);
     static FrustumPlanes CalculateFrustumPlanes(const Matrix4x4& worldToClip);
+    /// The projection with its near plane replaced by a plane given in camera space.
+    static Matrix4x4 WithNearPlane(Matrix4x4 projection, Vector4 plane);
 
     /// False when the box lies wholly behind one of the planes. A plane without a normal stops nothing.
     static bool TestPlanesAABB(const FrustumPlanes& planes, const Bounds& box) {

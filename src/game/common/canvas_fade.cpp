@@ -12,4 +12,10 @@ Routine FadeCanvasGroup(Ref<CanvasGroup> group, float from, float to, float seco
     }
 }
 
+Routine ShowAndFadeCanvasGroup(Ref<CanvasGroup> group, float from, float to, float seconds) {
+    group->alpha = from;
+    group->gameObject()->SetActive(true);
+    co_await FadeCanvasGroup(group, from, to, seconds);
+}
+
 }  // namespace orvenfold

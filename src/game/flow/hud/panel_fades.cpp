@@ -34,13 +34,11 @@ Routine PanelFader3::ApplyStartOptions() {
 }
 
 Routine PanelFader3::FadeGroupIn(Ref<CanvasGroup> group, float duration) {
-    ShowAt(group, 0);
-    co_await FadeCanvasGroup(group, 0, 1, duration);
+    return ShowAndFadeCanvasGroup(group, 0, 1, duration);
 }
 
 Routine PanelFader3::FadeGroupOut(Ref<CanvasGroup> group, float duration) {
-    ShowAt(group, 1);
-    co_await FadeCanvasGroup(group, 1, 0, duration);
+    return ShowAndFadeCanvasGroup(group, 1, 0, duration);
 }
 
 void PanelFader2::ApplyStartFades() {

@@ -24,11 +24,21 @@ void PlanarChaser::LateUpdate() {
     transform()->SetPosition(position);
 }
 
+void SmoothChaseCamera::LateUpdate() {
+    if (!target) return;
+    Transform& own = *transform();
+    const float yaw = Mathf::LerpAngle(own.eulerAngles().y, target->eulerAngles().y, turnDamping * Time::deltaTime());
+    const float y = Mathf::Lerp(own.position().y, target->position().y + height, heightDamping * Time::deltaTime());
+    own.SetPosition((target->position() - Quaternion::Euler(0, yaw, 0) * Vector3::forward * distance).WithY(y));
+    own.LookAt(target);
+}
+
 void FollowAndLookAt::Update() {
     transform()->Translate(transform()->forward() * Time::deltaTime() * speed, Space::World);
     transform()->LookAt(lookTarget->transform());
 }
 
-REGISTER(TargetFollower, PositionCopier, OffsetFollower, PlanarChaser, TargetChaser, TargetChaser2, FollowAndLookAt)
+REGISTER(TargetFollower, PositionCopier, OffsetFollower, PlanarChaser, TargetChaser, TargetChaser2, SmoothChaseCamera,
+         FollowAndLookAt)
 
 }  // namespace orvenfold

@@ -70,6 +70,19 @@ public:
     REFLECT(TargetChaser2, PlanarChaser)
 };
 
+/// Trails a target from behind and above. With a damping of 0 it keeps its own yaw or height.
+class SmoothChaseCamera : public MonoBehaviour {
+public:
+    Ref<Transform> target;            // optional
+    float distance = 10, height = 5;  // metres
+    float turnDamping = 0, heightDamping = 0;
+
+    REFLECT(SmoothChaseCamera, MonoBehaviour, target, distance, height, turnDamping, heightDamping)
+
+private:
+    void LateUpdate();
+};
+
 /// Flies straight ahead while it keeps facing an object.
 class FollowAndLookAt : public MonoBehaviour {
 public:

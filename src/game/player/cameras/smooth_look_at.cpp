@@ -9,8 +9,8 @@ void EaseLookAt(Transform& turned, Vector3 point, float damping) {
     turned.SetRotation(Quaternion::Slerp(turned.rotation(), facing, damping * Time::deltaTime()));
 }
 
-void SmoothLookAtCamera::Start() {
-    if (const Ref<Rigidbody> body = GetComponent<Rigidbody>()) body->freezeRotation = true;
+void FreezeBodyRotation(const Component& looker) {
+    if (const Ref<Rigidbody> body = looker.GetComponent<Rigidbody>()) body->freezeRotation = true;
 }
 
 void SmoothLookAtCamera::LateUpdate() {

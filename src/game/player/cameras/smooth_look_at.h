@@ -7,6 +7,9 @@ namespace orvenfold {
 /// One frame's part of a turn toward a point. `damping` is the share of the turn made in a second.
 void EaseLookAt(Transform& turned, Vector3 point, float damping);
 
+/// Stops physics from turning the component's object, if it has a rigid body.
+void FreezeBodyRotation(const Component& looker);
+
 /// Turns the player's camera toward its target, when it has one.
 class SmoothLookAtCamera : public MonoBehaviour {
 public:
@@ -19,7 +22,7 @@ public:
     REFLECT(SmoothLookAtCamera, MonoBehaviour, target, damping, smooth, SetLookTarget)
 
 private:
-    void Start();
+    void Start() { FreezeBodyRotation(*this); }
     void LateUpdate();
 };
 

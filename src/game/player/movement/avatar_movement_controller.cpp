@@ -11,6 +11,7 @@
 #include "engine/physics/physics.h"
 #include "game/common/animator_names.h"
 #include "game/common/input_names.h"
+#include "game/common/random_entry.h"
 #include "game/flow/levels/unlock_registry.h"
 #include "game/player/avatar/player_avatar_controller.h"
 #include "game/player/cameras/camera_boom.h"
@@ -142,7 +143,7 @@ void AvatarMovementController::KeepRideAfloat() {
 void AvatarMovementController::TouchGround() {
     velocity = Vector3::zero;
     if (jumping) {
-        PlayWithDust(landingClips[Random::Range(0, landingClips.size())], 1);
+        PlayWithDust(RandomEntry(landingClips), 1);
         lookDamping->damping = 1;
     }
     jumping = false;

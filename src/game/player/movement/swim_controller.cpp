@@ -6,6 +6,8 @@
 
 namespace orvenfold {
 
+void SwimController::Start() { character = GetComponent<CharacterController>(); }
+
 void SwimController::EnterWater() {
     constexpr float waterFogDensity = 0.0015f;
     savedFogDensity = RenderSettings::fogDensity();

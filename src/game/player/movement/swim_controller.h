@@ -1,13 +1,14 @@
 #pragma once
 
-#include "game/player/movement/character_mover.h"
+#include "engine/engine.h"
 
 namespace orvenfold {
 
+class CharacterController;
 class TouchThumbstick;
 
 /// Swims by the thumbstick in a steady current, and thins the fog while the swimmer is in the water.
-class SwimController : public CharacterMover {
+class SwimController : public MonoBehaviour {
 public:
     Ref<TouchThumbstick> swimStick;
     Ref<Transform> swimFrame;  // the stick's right is this one's forward
@@ -18,6 +19,7 @@ public:
     Ref<GameObject> waterFollower, waterAnchor;  // the first is brought over or under the second on entering
     Ref<GameObject> dryObject1, dryObject2;      // hidden in the water
 
+    Ref<CharacterController> character;
     float currentSwimSpeed = 0;
     float savedFogDensity = 0;
 
@@ -26,11 +28,11 @@ public:
     void EnterWater();
     void ExitWater();
 
-    REFLECT(SwimController, CharacterMover, swimStick, swimFrame, swimSpeed, swimSpeedFactor, drift, waterFollower,
+    REFLECT(SwimController, MonoBehaviour, swimStick, swimFrame, swimSpeed, swimSpeedFactor, drift, waterFollower,
             waterAnchor, dryObject1, dryObject2, currentSwimSpeed, savedFogDensity, SetHeight, EnterWater, ExitWater)
 
 private:
-    void Start() { FindCharacter(); }
+    void Start();
     void Update();
 };
 

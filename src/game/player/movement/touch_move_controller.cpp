@@ -24,11 +24,9 @@ void TouchMoveController::Update() {
     ApplySteeringRequests();
     cameraRig->baseHeight = rigHeight;
 
-    Vector3 velocity = VelocityAlong(HeadingUnderCeiling());
-    if (!character->isGrounded()) velocity = ScaleHorizontal(velocity, inAirMultiplier);
-    character->Move(velocity * Time::deltaTime());
+    Glide(VelocityAlong(HeadingUnderCeiling()));
     FaceMovementDirection();
-    yawPivot->Rotate(0, moveStick->direction().x * rotationSpeed.x * Time::deltaTime(), 0, Space::World);
+    TurnPivot();
 }
 
 void TouchMoveController::ApplySteeringRequests() {
@@ -73,11 +71,6 @@ void TouchMoveController::ToggleSteeringMode() {
 
 void TouchMoveController::DisableColliders() {
     for (const Ref<Collider>& collider : colliderRoot->GetComponentsInChildren<Collider>()) collider->SetEnabled(false);
-}
-
-void TouchMoveController::SwitchOff() {
-    moveStick->Hide();
-    SetEnabled(false);
 }
 
 REGISTER(TouchMoveController)

@@ -1,32 +1,21 @@
 #pragma once
 
-#include "game/player/movement/character_mover.h"
+#include "game/player/movement/thumbstick_mover.h"
 
 namespace orvenfold {
 
 class FollowCameraRig;
 class MainMenuOptions;
-class TouchThumbstick;
 
 /// The fly controller: moves the avatar through the air the way the camera looks, under a ceiling. The stick sets the
 /// pace, or in touch steering fingers on the right half of the screen do.
-class TouchMoveController : public CharacterMover {
+class TouchMoveController : public ThumbstickMover {
 public:
-    // Steering and camera
-    Ref<TouchThumbstick> moveStick;
-    Ref<Transform> yawPivot;     // turned by the stick
-    Ref<Transform> cameraFrame;  // the stick's up is this one's forward
     Ref<FollowCameraRig> cameraRig;
-    float rigHeight = 0;            // the rig's base height in flight
-    Vector2 rotationSpeed{50, 25};  // degrees a second; only the yaw, x, is used
+    float rigHeight = 0;  // the rig's base height in flight
     float directionScale = 1;
+    float touchSpeedMultiplier = 1;  // of the speed in touch steering
     Ref<GameObject> colliderRoot;
-
-    // Speed
-    float speed = 5;  // metres a second
-    float stickSpeedFactor = 1;
-    float touchSpeedMultiplier = 1;
-    float inAirMultiplier = 0.25f;  // of the horizontal speed while off the ground
 
     // Ceiling
     float heightCeiling = 4000;
@@ -48,14 +37,11 @@ public:
     void DisableColliders();
     /// Pitches with climbs and dives too.
     void FaceMovementDirection();
-    /// Hides the stick and stops.
-    void SwitchOff();
 
-    REFLECT(TouchMoveController, CharacterMover, moveStick, yawPivot, cameraFrame, cameraRig, rigHeight, rotationSpeed,
-            directionScale, colliderRoot, speed, stickSpeedFactor, touchSpeedMultiplier, inAirMultiplier, heightCeiling,
-            messageDisplay, touchSteering, savedTouchSteering, enterTouchSteering, leaveTouchSteering, modeBehaviour,
-            stickModeObject, ToggleSteeringMode, SetSavedTouchSteering, SetEnterTouchSteering, SetLeaveTouchSteering,
-            DisableColliders, FaceMovementDirection, SwitchOff)
+    REFLECT(TouchMoveController, ThumbstickMover, cameraRig, rigHeight, directionScale, touchSpeedMultiplier,
+            colliderRoot, heightCeiling, messageDisplay, touchSteering, savedTouchSteering, enterTouchSteering,
+            leaveTouchSteering, modeBehaviour, stickModeObject, ToggleSteeringMode, SetSavedTouchSteering,
+            SetEnterTouchSteering, SetLeaveTouchSteering, DisableColliders, FaceMovementDirection)
 
 private:
     void Start();

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace orvenfold {
+
+class CameraCollisionFollow;
+class FollowCameraRig;
+class PlayerAvatarController;
+
+/// The camera menu: handlers that choose a height for the rig and a distance for the boom, in metres.
+class CameraOffsetPresets : public MonoBehaviour {
+public:
+    Ref<FollowCameraRig> rig;
+    Ref<CameraCollisionFollow> boom;
+    Ref<CameraCollisionFollow> boomSource;  // its distance is what a step starts from
+    Ref<PlayerAvatarController> avatar;
+
+    float height = 0, distance = -7;
+    float minHeight = 2, maxHeight = 64;
+    float minDistance = -64, maxDistance = -2;
+    float resetHeight = 16, resetDistance = -8;
+
+    void ApplyOffset();
+    void ClampOffset();
+
+    // Presets are not clamped.
+    void ZeroHeight() { Apply(0, distance); }
+    void PresetLowClose() { Apply(3, -2); }
+    void PresetLowFar() { Apply(6, -13); }
+    void PresetHighMid() { Apply(16, -8); }
+    void PresetHighFar() { Apply(22, -13); }
+    void ResetOffset() { Apply(resetHeight, resetDistance); }
+    void UseAvatarDefaults();
+
+    void RaiseHeight() { ApplyClamped(height + 1, distance); }
+    void LowerHeight() { ApplyClamped(height - 1, distance); }
+    void MoveFarther();
+    void MoveCloser();
+    void SetDistance(float value);
+
+    // These take a number or a text from a control, and ignore what is no finite number.
+    /// The rig gets it only with the next change that is applied.
+    void SetHeightValue(const Value& value);
+    void SetDistanceValue(const Value& value);
+
+    REFLECT(CameraOffsetPresets, MonoBehaviour, rig, boom, boomSource, avatar, height, distance, minHeight, maxHeight,
+            minDistance, maxDistance, resetHeight, resetDistance, ApplyOffset, ClampOffset, ZeroHeight, PresetLowClose,
+            PresetLowFar, PresetHighMid, PresetHighFar, ResetOffset, UseAvatarDefaults, RaiseHeight, LowerHeight,
+            MoveFarther, MoveCloser, SetDistance, SetHeightValue, SetDistanceValue)
+
+private:
+    void Apply(float newHeight, float newDistance);
+    void ApplyClamped(float newHeight, float newDistance);
+};
+
+}  // namespace orvenfold

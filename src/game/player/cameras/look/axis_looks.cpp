@@ -1,0 +1,84 @@
+#include "game/player/cameras/look/axis_looks.h"
+
+#include "engine/input/input.h"
+#include "engine/platform/screen.h"
+#include "game/common/input_names.h"
+#include "game/player/cameras/smooth_look_at.h"
+
+namespace orvenfold {
+namespace {
+
+float WithinRange(float angle, float range) { return range < 360 ? Mathf::Clamp(angle, -range / 2, range / 2) : angle; }
+
+}  // namespace
+
+void DirectMouseLook::Start() { FreezeBodyRotation(*this); }
+
+void DirectMouseLook::Look() {
+    const float turn = Input::GetAxis(mouseXAxisName) * horizontalSensitivity;
+    if (axes == horizontalOnly) {
+        transform()->Rotate(0, turn, 0);
+        return;
+    }
+    verticalAngle += Input::GetAxis(mouseYAxisName) * verticalSensitivity;
+    verticalAngle = Mathf::Clamp(verticalAngle, verticalMinimum, verticalMaximum);
+    const float yaw = transform()->localEulerAngles().y + (axes == bothAxes ? turn : 0);
+    transform()->SetLocalEulerAngles({-verticalAngle, yaw, 0});
+}
+
+void KeyMouseLook::Update() {
+    if (Input::GetKey(KeyCode::F)) return;
+    if (Input::GetKeyDown(KeyCode::M)) lookEnabled = !lookEnabled;
+    if (lookEnabled) Look();
+}
+
+void SmoothMouseLook::Start() {
+    targetDirection = transform()->localEulerAngles().xy();
+    if (body) targetBodyDirection = body->transform()->localEulerAngles().xy();
+}
+
+void SmoothMouseLook::Update() {
+    Screen::SetLockCursor(lockCursor);
+    FollowMouse();
+    TurnUpOrDown();
+    TurnSideways();
+}
+
+void SmoothMouseLook::FollowMouse() {
+    const Vector2 mouse{Input::GetAxisRaw(mouseXAxisName), Input::GetAxisRaw(mouseYAxisName)};
+    const Vector2 delta = Vector2::Scale(mouse, Vector2::Scale(sensitivity, smoothing));
+    smoothedDelta.x = Mathf::Lerp(smoothedDelta.x, delta.x, 1 / smoothing.x);
+    smoothedDelta.y = Mathf::Lerp(smoothedDelta.y, delta.y, 1 / smoothing.y);
+    absoluteLook += smoothedDelta;
+}
+
+void SmoothMouseLook::TurnUpOrDown() {
+    const Quaternion atStart = Quaternion::Euler(targetDirection);
+    transform()->SetLocalRotation(Quaternion::AngleAxis(-absoluteLook.y, atStart * Vector3::right) * atStart);
+    // Only after the turn, so the view can pass the limit by one frame's movement.
+    absoluteLook.y = WithinRange(absoluteLook.y, clampInDegrees.y);
+}
+
+void SmoothMouseLook::TurnSideways() {
+    absoluteLook.x = WithinRange(absoluteLook.x, clampInDegrees.x);
+    if (body) {
+        Transform& turned = *body->transform();
+        turned.SetLocalRotation(Quaternion::AngleAxis(absoluteLook.x, turned.up()) *
+                                Quaternion::Euler(targetBodyDirection));
+    } else {
+        transform()->Rotate(Vector3::up, absoluteLook.x, Space::World);
+    }
+}
+
+void AxisLookCamera::Update() {
+    yaw += Input::GetAxis(mouseXAxisName) * lookSpeed;
+    pitch = Mathf::Clamp(pitch + Input::GetAxis(mouseYAxisName) * lookSpeed, -90, 90);
+    transform()->SetLocalRotation(Quaternion::AngleAxis(yaw, Vector3::up) *
+                                  Quaternion::AngleAxis(pitch, Vector3::left));
+    transform()->Translate(Vector3(Input::GetAxis(horizontalAxisName), 0, Input::GetAxis(verticalAxisName)) *
+                           moveSpeed);
+}
+
+REGISTER(DirectMouseLook, MouseLookRotator, KeyMouseLook, SmoothMouseLook, AxisLookCamera)
+
+}  // namespace orvenfold

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/engine.h"
+
+namespace orvenfold {
+
+class Animation;
+class CharacterController;
+
+/// Plays a character's idle or movement clip by how fast its controller moves, and two one-shot clips over them.
+class CharacterAnimationByVelocity : public MonoBehaviour {
+public:
+    static constexpr std::string_view idleAnimation = "Idle", moveAnimation = "Walk";
+    static constexpr std::string_view oneShotAnimationA = "Wave", oneShotAnimationB = "Bow";
+    static constexpr std::uint8_t cleared = 0, playing = 1, neverPlayed = 255;
+
+    Ref<Animation> animationTarget;
+    float runSpeed = 6;  // metres a second at which the movement clip plays at full speed
+
+    Ref<CharacterController> character;
+    std::uint8_t oneShotAState = neverPlayed, oneShotBState = neverPlayed;
+
+    // Until it is cleared, a one-shot keeps the idle clip from starting.
+    void PlayOneShotA();
+    void PlayOneShotB();
+    void ClearOneShotA() { oneShotAState = cleared; }
+    void ClearOneShotB() { oneShotBState = cleared; }
+    void SwitchOff() { SetEnabled(false); }
+
+    REFLECT(CharacterAnimationByVelocity, MonoBehaviour, animationTarget, runSpeed, oneShotAState, oneShotBState,
+            PlayOneShotA, PlayOneShotB, ClearOneShotA, ClearOneShotB, SwitchOff)
+
+private:
+    void Start();
+    void Update();
+};
+
+/// Pushes its rigid body by the device's tilt, and turns it as if it rolled.
+class TiltRollingBall : public MonoBehaviour {
+public:
+    float forceMultiplier = 0;
+
+    Vector3 tiltForce;
+    float circumference = 0;  // metres
+    Vector3 lastPosition;
+
+    void ApplyTilt();
+    void RollVisual();
+
+    REFLECT(TiltRollingBall, MonoBehaviour, forceMultiplier, tiltForce, circumference, ApplyTilt, RollVisual)
+
+private:
+    void Start();
+    void FixedUpdate() { ApplyTilt(); }
+    void Update() { RollVisual(); }
+};
+
+enum class ClampAxis { AxisX = 0, AxisY = 1, AxisZ = 2 };
+
+/// Keeps its local rotation about one axis near where it started.
+class AxisRotationClamp : public MonoBehaviour {
+public:
+    ClampAxis axis = ClampAxis::AxisX;
+    float minAngle = 0, maxAngle = 0;  // degrees from the start
+
+    // Found at start
+    Vector3 axisVector;
+    Quaternion minRotation, maxRotation;
+    float angleRange = 0;
+
+    REFLECT(AxisRotationClamp, MonoBehaviour, axis, minAngle, maxAngle, angleRange)
+
+private:
+    void Start();
+    void Update();
+
+    int axisIndex() const { return static_cast<int>(axis); }
+    Quaternion RotationAboutAxis() const;
+};
+
+}  // namespace orvenfold

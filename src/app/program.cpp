@@ -32,6 +32,7 @@ void ListScenes(RuntimeOptions options) {
 
 void PlayScript(Session& session, const Options& options, const Script::Progress& showProgress) {
     const Script script = Script::Load(options.script);
+    session.LoadFirstScene(script.scene());
     int frames = 0;
     Hands hands(session.controls().stick, [&] {
         if (Application::isQuitting()) throw ScriptFailure("the game has quit");
@@ -47,6 +48,7 @@ bool RunUnattended(const Options& options, Console& console, const Script::Progr
     if (!options.script.empty()) {
         PlayScript(session, options, showProgress);
     } else {
+        session.LoadFirstScene();
         for (int frame = 0; frame < options.frames && !Application::isQuitting(); ++frame) session.RunFrame();
     }
     return session.Finish();
@@ -78,6 +80,7 @@ bool PlayInWindow(const Options& options, Console& console) {
         if (!options.scene.empty() || !options.screenshot.empty() || !options.dump.empty()) throw;
         return ShowWalkthrough(options, console);
     }
+    session->LoadFirstScene();
     RunWindowLoop(*session);
     session->Finish();
     return true;  // a player who closes the window has not failed, whatever was logged on the way

@@ -33,7 +33,6 @@ Session::Session(const Options& options, Console& console)
       keyboard_(controls_) {
     SendLogTo(console);
     if (display_) display_->Attach();
-    LoadFirstScene();
 }
 
 Session::~Session() = default;
@@ -46,12 +45,13 @@ void Session::SendLogTo(Console& console) {
     };
 }
 
-void Session::LoadFirstScene() {
+void Session::LoadFirstScene(const std::string& suggested) {
+    const std::string& named = options_.scene.empty() ? suggested : options_.scene;
     SceneLoader& loader = Global<SceneLoader>();
-    if (options_.scene.empty() && loader.sceneCount() == 0) {
+    if (named.empty() && loader.sceneCount() == 0) {
         throw ContentError("project.yaml lists no scenes; name one with --scene");
     }
-    const std::string scene = options_.scene.empty() ? loader.NameAt(0) : options_.scene;
+    const std::string scene = named.empty() ? loader.NameAt(0) : named;
     const bool loaded = scene.ends_with(".yaml") ? loader.LoadFileNow(scene) : loader.LoadNow(scene);
     if (!loaded) throw ContentError("there is no scene to start with");
 }

@@ -14,10 +14,12 @@ class Display;
 /// One run of the game, from its first scene to the files that are written at its end.
 class Session {
 public:
-    /// Opens the window, unless the run is unattended, and loads the first scene.
-    /// Raises `DisplayError` or `ContentError`.
+    /// Opens the window, unless the run is unattended. Raises `DisplayError` or `ContentError`.
     Session(const Options& options, Console& console);
     ~Session();
+
+    /// The scene of the options, else the suggested one, else the project's first. Raises `ContentError`.
+    void LoadFirstScene(const std::string& suggested = {});
 
     const Controls& controls() const { return controls_; }
     /// Null in a headless run.
@@ -32,7 +34,6 @@ public:
 
 private:
     void SendLogTo(Console& console);
-    void LoadFirstScene();
 
     Options options_;
     int errors_ = 0;

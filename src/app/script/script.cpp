@@ -15,6 +15,8 @@ Script::Script(std::string_view text, std::string_view fileName) {
             Words words(line);
             if (words.Accept("chapter")) {
                 chapter = words.Take("a title");
+            } else if (steps_.empty() && words.Accept("start")) {
+                scene_ = words.Take("a scene");
             } else if (!words.atEnd()) {
                 steps_.push_back({source, chapter, ReadCommand(words)});
             }
@@ -26,7 +28,7 @@ Script::Script(std::string_view text, std::string_view fileName) {
 }
 
 Script Script::Load(const std::string& nameOrFile) {
-    if (nameOrFile.find_first_of("./") == nameOrFile.npos) {
+    if (nameOrFile.find('.') == nameOrFile.npos && !nameOrFile.starts_with('/')) {
         const std::string file = Format("scripts/{}.txt", nameOrFile);
         return {Global<Content>().ReadFile(file), file};
     }

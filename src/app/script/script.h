@@ -21,6 +21,9 @@ public:
     /// A file on disk, or scripts/NAME.txt of the content.
     static Script Load(const std::string& nameOrFile);
 
+    /// Where it asks to start; empty for the game's first scene.
+    const std::string& scene() const { return scene_; }
+
     /// Raises `ScriptFailure` with the file and line of the first step that fails.
     void Play(Hands& hands, const Progress& showProgress = {}) const;
 
@@ -31,6 +34,7 @@ private:
         Command command;
     };
 
+    std::string scene_;
     std::vector<Step> steps_;
 };
 

@@ -13,7 +13,7 @@ enum class Stage {
     Physics,      ///< Once for each fixed step, after `FixedUpdate`; `Time::deltaTime()` is the step.
     Animation,    ///< After `Update`, invokes and coroutines.
     Navigation,   ///< Before `LateUpdate`.
-    Effects,      ///< After `LateUpdate`: particles, trails and sound.
+    Effects,      ///< After `LateUpdate`: particles and trails.
     Cameras,      ///< Culling and drawing.
     Canvas,       ///< What is drawn over the cameras' picture.
     Gui,          ///< `OnGUI`.

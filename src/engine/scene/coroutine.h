@@ -1,6 +1,5 @@
 #pragma once
 
-#include <concepts>
 #include <coroutine>
 #include <exception>
 #include <memory>
@@ -89,8 +88,11 @@ public:
     promise_type() = default;
     /// The routine of a component keeps that component's storage, so its `this` is good on any host.
     template <class Self, class... Args>
-    requires std::convertible_to < std::remove_cvref_t<Self>
-    *, const Component* > explicit promise_type(Self&& self, Args&...) : maker_(&self) { Pin(maker_, +1); }
+    explicit promise_type(Self&& self, Args&...) {
+        // Not a constraint: g++ 12 hands `*this` over as a type that none accepts.
+        if constexpr (std::is_convertible_v<decltype(&self), const Component*>) maker_ = &self;
+        Pin(maker_, +1);
+    }
     ~promise_type() { Pin(maker_, -1); }
 
     Routine get_return_object() { return Routine(Frame::from_promise(*this)); }

@@ -36,7 +36,6 @@ struct ControllerColliderHit;
     X(OnMouseDown)                                                                                 \
     X(OnMouseDrag)                                                                                 \
     X(OnMouseUp)                                                                                   \
-    X(OnAnimatorMove)                                                                              \
     X(OnBecameVisible)                                                                             \
     X(OnBecameInvisible)                                                                           \
     X(OnPreCull)                                                                                   \

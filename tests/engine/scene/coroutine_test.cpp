@@ -87,11 +87,15 @@ TEST_F(Coroutines, DisablingDoesNotStopOneAndDeactivatingDoesForGood) {
 TEST_F(Coroutines, OneBelongsToItsHostAndKeepsItsMakersStorage) {
     const Ref<Probe> host = MakeProbe("Host"), maker = MakeProbe("Maker");
     host->StartCoroutine(maker->Tick(0));
+    const auto held = std::make_shared<int>();
+    maker->on["never"] = [held] {};
     DestroyImmediate(maker->gameObject());
     RunFrames(3);
+    ASSERT_EQ(held.use_count(), 2);
     EXPECT_EQ(Journal("Maker.Tick").size(), 4u);
     DestroyImmediate(host);
     RunFrames();
+    EXPECT_EQ(held.use_count(), 1);
     EXPECT_THAT(Journal("Tick"), IsEmpty());
 }
 

@@ -1,0 +1,53 @@
+#include "engine/core/content.h"
+#include "engine/platform/project_folder.h"
+#include "support/engine_test.h"
+#include "support/program.h"
+
+namespace orvenfold {
+namespace {
+
+#ifdef __SANITIZE_ADDRESS__
+constexpr float secondsInEachScene = 10;  // the sanitizers are ten times slower
+#else
+constexpr float secondsInEachScene = 60;
+#endif
+
+std::vector<std::string> ContentFiles(std::string_view folder, std::string_view extension) {
+    Content content;
+    content.folders = {ProjectFolder() / "content"};
+    return content.ListFiles(folder, extension);
+}
+
+std::vector<std::string> ScriptsFromAFreshStart() {
+    std::vector<std::string> names = ContentFiles("scripts", ".txt");
+    std::erase_if(names, [](const std::string& name) { return name.starts_with("later/"); });
+    return names;
+}
+
+std::string TestName(const testing::TestParamInfo<std::string>& test) {
+    std::string name = test.param;
+    std::ranges::replace(name, '/', '_');
+    return name;
+}
+
+class EveryScene : public EngineTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(EveryScene, RunsWithoutAnError) {
+    LoadScene(GetParam());
+    RunSeconds(secondsInEachScene);
+    for (const Ref<Transform>& transform : FindObjectsOfType<Transform>()) {
+        EXPECT_TRUE(transform->position().IsFinite()) << transform->DebugName();
+    }
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, EveryScene, testing::ValuesIn(ContentFiles("scenes", ".yaml")), TestName);
+
+class EveryScript : public testing::TestWithParam<std::string> {};
+
+TEST_P(EveryScript, PlaysToItsEnd) { EXPECT_TRUE(Program().Succeeds({"--script", GetParam(), "--headless"})); }
+
+INSTANTIATE_TEST_SUITE_P(Content, EveryScript, testing::ValuesIn(ScriptsFromAFreshStart()), TestName);
+
+}  // namespace
+}  // namespace orvenfold

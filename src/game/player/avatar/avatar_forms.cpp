@@ -17,8 +17,8 @@ namespace orvenfold {
 
 namespace {
 
-constexpr std::string_view flyHintText1 = "You fly where the view points. Steer with the stick.";
-constexpr std::string_view flyHintText2 = "Faster, and higher: hold the right side of the screen to speed up.";
+constexpr std::string_view flyHintText1 = "Steer with the stick. Land whenever you like.";
+constexpr std::string_view flyHintText2 = "These wings fly faster, and higher.";
 constexpr std::string_view flyHintText3 = "The swiftest wings of all. Even the peaks are yours now.";
 constexpr std::string_view seatChildName = "Seat";
 
@@ -48,7 +48,8 @@ struct PlayerAvatarController::FlyForm {
     float speed;
     float ceiling;
     bool touchSteering;
-    float leap = 0;  // metres gained on taking off
+    bool walkOnly = false;  // whether `walkOnlyBehaviour` stays on
+    float leap = 0;         // metres gained on taking off
     float markerClearance = orvenfold::markerClearance;
     FormView view;
     float lookTargetHeight;
@@ -140,6 +141,7 @@ void PlayerAvatarController::EnterFlyForm1() {
                   .speed = 8,
                   .ceiling = flyCeiling1,
                   .touchSteering = false,
+                  .walkOnly = true,
                   .view = {flyForm1CameraDistance, flyCameraHeight, flyForm1Closest},
                   .lookTargetHeight = flyForm1LookTargetHeight,
                   .hintKey = hintShownKey1,
@@ -178,7 +180,7 @@ void PlayerAvatarController::EnterFlyForm3() {
 void PlayerAvatarController::EnterFlyForm(const FlyForm& form) {
     flyController->heightCeiling = form.ceiling;
     ShowHintOnce(form);
-    BeginForm(!form.touchSteering);
+    BeginForm(form.walkOnly);
     RaiseTo(bodyHeight() + form.leap);
     PlaceMarker(bodyHeight() + form.markerClearance);
     BurstInto(form.model, form.extra);

@@ -107,9 +107,23 @@ void SceneBuilder::DescribeComponents(GameObject& object, const Node& list, Game
         const bool isNew = match == inherited.end();
         Component& component = isNew ? object.Attach(*static_cast<Component*>(info.Create())) : **match;
         if (!isNew) inherited.erase(match);
+        if (fields && !isNew) DropReplacedPaths(component, *fields);
         if (fields) settings_.push_back({&component, fields, prefabRoot});
     }
     for (size_t i = 0; i < object.components_.size(); ++i) AddRequired(object, i);
+}
+
+/// A prefab's path into the scene need not lead anywhere once its user has replaced it.
+void SceneBuilder::DropReplacedPaths(const Component& component, const Node& newFields) {
+    const auto isReplaced = [&](const Node& field) {
+        return field.text.starts_with('/') && std::ranges::count(newFields.items, field.key, &Node::key) > 0;
+    };
+    for (Setting& setting : settings_) {
+        if (setting.component != &component || std::ranges::none_of(setting.fields->items, isReplaced)) continue;
+        const auto rest = std::make_shared<Node>(*setting.fields);
+        std::erase_if(rest->items, isReplaced);
+        setting.fields = files_.emplace_back(rest).get();
+    }
 }
 
 /// Puts what the component at `index` requires in front of it.

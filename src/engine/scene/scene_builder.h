@@ -36,6 +36,7 @@ private:
     void Describe(GameObject& object, const Node& description, GameObject* prefabRoot);
     void ExpandPrefab(GameObject& object, std::string_view prefab, const Node& wantedBy);
     void DescribeComponents(GameObject& object, const Node& list, GameObject* prefabRoot);
+    void DropReplacedPaths(const Component& component, const Node& newFields);
     void DescribeChildren(GameObject& object, const Node& list, GameObject* prefabRoot);
     static void AddRequired(GameObject& object, size_t index);
 

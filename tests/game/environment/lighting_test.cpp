@@ -1,0 +1,240 @@
+#include "engine/audio/audio_source.h"
+#include "engine/render/effects/lens_flare.h"
+#include "engine/render/light.h"
+#include "engine/render/quality_settings.h"
+#include "engine/render/render_settings.h"
+#include "game/environment/environment_settings_panel.h"
+#include "game/environment/underwater_view.h"
+#include "game/flow/options/main_menu_options.h"
+#include "game/player/avatar/player_avatar_controller.h"
+#include "game/player/cameras/follow_camera_rig.h"
+#include "kits/global_fog.h"
+#include "kits/underwater_ripple.h"
+#include "support/engine_test.h"
+
+namespace orvenfold {
+namespace {
+
+Color Bytes(float r, float g, float b) { return {r / 255, g / 255, b / 255}; }
+
+class LightingTest : public EngineTest {
+protected:
+    LightingTest() {
+        AddObjects(R"(
+            settings: {fog: true, fogDensity: 0.002, fogColor: [1, 0, 0]}
+            objects:
+              - name: Player
+                active: false
+                components: [PlayerAvatarController, FollowCameraRig, MainMenuOptions]
+              - name: Camera
+                position: [0, 20, 0]
+                components:
+                  - GlobalFog: {heightFogDensity: 0.01}
+                  - UnderwaterRipple: {enabled: false}
+                  - AudioSource: {clip: sounds/water/underwater, loop: true, playOnAwake: false}
+                  - UnderwaterView:
+                      {avatarController: /Player, optionsMenu: /Player, cameraRig: /Player, underwaterSound: .,
+                       environmentPanel: /Environment, sun: /Environment/Sun, activationObject: /Lake,
+                       underwaterColour: [0, 0, 1], underwaterObject1: /Fish, underwaterObject2: /Fish,
+                       underwaterObject3: /Fish, surfaceObject1: /Gull, surfaceObject2: /Gull,
+                       controlObject1: /Jump, controlObject2: /Jump}
+              - {name: Environment, prefab: prefabs/environment, components: [EnvironmentSettingsPanel: {globalFog: /Camera, underwaterView: /Camera, viewCamera: /Camera}]}
+              - {name: Lake}
+              - {name: Fish, active: false}
+              - {name: Gull}
+              - {name: Jump}
+        )");
+        panel = At<EnvironmentSettingsPanel>("Environment");
+        view = At<UnderwaterView>("Camera");
+        sun = panel->sun;
+    }
+
+    void MoveCameraTo(float height) {
+        view->transform()->SetPosition({0, height, 0});
+        RunFrames();
+    }
+
+    Ref<EnvironmentSettingsPanel> panel;
+    Ref<UnderwaterView> view;
+    Ref<Light> sun;
+};
+
+TEST_F(LightingTest, EachPresetSetsSkySunAndFog) {
+    const struct {
+        Ref<Material> sky;
+        float angle;
+        Color fog, light;
+        Ref<GameObject> decoration;
+        float intensity, ambient, mist;
+    } presets[] = {
+        {panel->skybox1, 150, Bytes(117, 108, 94), Bytes(250, 206, 152), panel->presetObject1, 0.1f, 0.75f, 0.01f},
+        {panel->skybox1, 150, Bytes(117, 108, 94), Bytes(250, 206, 152), panel->presetObject2, 2, 1, 0.01f},
+        {panel->skybox2, 75, Bytes(93, 120, 143), Bytes(255, 253, 215), panel->presetObject3, 1, 2, 0.01f},
+        {panel->skybox3, 18, Bytes(45, 61, 68), Bytes(255, 253, 215), panel->presetObject4, 2, 1, 0.02f},
+        {panel->skybox4, 18, Bytes(10, 10, 10), Bytes(93, 120, 143), panel->presetObject5, 2, 1, 0.02f},
+    };
+    for (int number = 1; const auto& preset : presets) {
+        SCOPED_TRACE(number);
+        panel->SendMessage(Format("applyLightingPreset{}", number));
+        RunSeconds(2.1f);
+        EXPECT_EQ(RenderSettings::skybox(), preset.sky);
+        EXPECT_THAT(sun->transform()->rotation(), IsNear(Quaternion::Euler(preset.angle, 174, 0), 0.05f));
+        EXPECT_EQ(RenderSettings::fogColor(), preset.fog);
+        EXPECT_EQ(sun->color, preset.light);
+        EXPECT_EQ(sun->intensity, preset.intensity);
+        EXPECT_EQ(RenderSettings::ambientIntensity(), preset.ambient);
+        EXPECT_EQ(panel->globalFog->heightFogDensity, preset.mist);
+        EXPECT_EQ(panel->extraObject->activeSelf(), number == 4);
+        for (const auto& other : presets) EXPECT_EQ(other.decoration->activeSelf(), &other == &preset);
+        ++number;
+    }
+    EXPECT_EQ(panel->presetIndex, 3);
+}
+
+TEST_F(LightingTest, TheDayGoesRoundIn58SecondsUntilThePanelIsDisabled) {
+    panel->setDayCyclePeriod(10);
+    ASSERT_TRUE(RunUntil([&] { return panel->presetIndex == 4; }, 0.1f));
+    for (const auto& [next, seconds] : {std::pair{5, 20.0f}, {1, 3}, {2, 5}, {3, 20}, {4, 10}}) {
+        const float start = Time::time();
+        ASSERT_TRUE(RunUntil([&, next = next] { return panel->presetIndex == next; }, 21));
+        EXPECT_NEAR(Time::time() - start, seconds, 0.05f);
+    }
+    panel->SetEnabled(false);
+    RunSeconds(21);
+    panel->SetEnabled(true);
+    RunSeconds(21);
+    EXPECT_EQ(panel->presetIndex, 4);
+}
+
+TEST_F(LightingTest, ANewerFadeTakesOverAndReachesItsTarget) {
+    panel->fadeSunIntensity(3);
+    panel->fadeAmbientIntensity(3);
+    panel->fadeSunColour1();
+    RunSeconds(1);
+    EXPECT_NEAR(sun->intensity, 2, 0.05f);
+
+    panel->fadeSunIntensity(0.5f);
+    panel->fadeAmbientIntensity(0.25f);
+    panel->fadeSunColour3();
+    RunSeconds(1.5f);
+    EXPECT_TRUE(panel->sunIntensityFading);
+    RunSeconds(0.6f);
+    EXPECT_EQ(sun->intensity, 0.5f);
+    EXPECT_EQ(RenderSettings::ambientIntensity(), 0.25f);
+    EXPECT_EQ(sun->color, Bytes(93, 120, 143));
+    EXPECT_FALSE(panel->sunIntensityFading || panel->ambientFading || panel->sunColourFading);
+
+    panel->fadeTime = 0;
+    panel->fadeSunIntensity(9);
+    RunFrames(2);
+    EXPECT_EQ(sun->intensity, 0.5f);
+}
+
+TEST_F(LightingTest, SwitchesKeepWhatTheyShould) {
+    panel->setFogDensity(0);
+    EXPECT_FALSE(RenderSettings::fog());
+    EXPECT_EQ(RenderSettings::fogDensity(), 0.002f);
+
+    panel->setQualityLevel(2);
+    panel->setShadowDistance(77);
+    for (const int level : {4, 0}) {
+        panel->toggleQualityLevel();
+        EXPECT_EQ(QualitySettings::GetQualityLevel(), level);
+        EXPECT_EQ(QualitySettings::shadowDistance(), 77);
+    }
+
+    sun->shadows = LightShadows::Hard;
+    panel->toggleSunShadows();
+    EXPECT_EQ(sun->shadows, LightShadows::None);
+
+    panel->messageTarget = At("Lake");
+    panel->sendLevelMessage(-5);
+    ExpectError("SetDistanceValue");
+}
+
+TEST_F(LightingTest, DivingChangesTheViewAndSurfacingBringsItBack) {
+    const auto camera = At<Camera>("Camera");
+    MoveCameraTo(12.07f);
+    EXPECT_FALSE(view->underwater);
+
+    MoveCameraTo(12);
+    EXPECT_EQ(camera->clearFlags, CameraClearFlags::SolidColor);
+    EXPECT_EQ(camera->farClipPlane, 512);
+    EXPECT_EQ(RenderSettings::fogDensity(), 0.03f);
+    EXPECT_FALSE(sun->enabled() || panel->globalFog->enabled() || At("Gull")->activeSelf() || At("Jump")->activeSelf());
+    EXPECT_TRUE(At("Fish")->activeSelf() && At<UnderwaterRipple>("Camera")->enabled());
+    EXPECT_TRUE(view->underwaterSound->isPlaying() && view->cameraRig->autoPitchBlockB);
+    EXPECT_EQ(view->cameraRig->angleLimits.x, 80);
+
+    panel->setFogColour2();
+    EXPECT_EQ(RenderSettings::fogColor(), Color::blue);
+
+    MoveCameraTo(13);
+    EXPECT_EQ(camera->clearFlags, CameraClearFlags::Skybox);
+    EXPECT_EQ(camera->farClipPlane, 1600);
+    EXPECT_EQ(RenderSettings::fogColor(), Bytes(93, 120, 143));
+    EXPECT_EQ(RenderSettings::fogDensity(), 0.002f);
+    EXPECT_EQ(panel->globalFog->heightFogDensity, 0.01f);
+    EXPECT_EQ(sun->color, Color::white);
+    EXPECT_TRUE(sun->enabled() && At("Gull")->activeSelf() && At("Jump")->activeSelf() && view->cameraRig->autoPitch);
+    EXPECT_FALSE(At("Fish")->activeSelf() || view->underwaterSound->isPlaying());
+    EXPECT_EQ(view->cameraRig->turnMultipliers.y, 80);
+}
+
+TEST_F(LightingTest, DivingRespectsLowDetailAHiddenHudAndAnInactiveLake) {
+    view->optionsMenu->twoWayOption = true;
+    view->avatarController->mainHudHidden = true;
+    At("Lake")->SetActive(false);
+    MoveCameraTo(5);
+    EXPECT_FALSE(view->underwater);
+
+    At("Lake")->SetActive(true);
+    RunFrames();
+    EXPECT_TRUE(view->underwater);
+    EXPECT_EQ(RenderSettings::fogColor(), Color::red);
+    MoveCameraTo(20);
+    EXPECT_FALSE(At("Jump")->activeSelf());
+}
+
+using LightFaderTest = EngineTest;
+
+TEST_F(LightFaderTest, AFlareRisesReturnsAndHides) {
+    AddObjects(R"(
+        - {name: Flare, active: false, components: [LensFlare]}
+        - {name: Fader, components: [LensFlareFader: {flare: /Flare, anchor: /Post/Top, step: 0.25, startDelay: 0.5, returnOnce: true}]}
+        - {name: Post, children: [{name: Top, position: [1, 2, 3]}]}
+    )");
+    RunFrames();
+    const auto flare = At<LensFlare>("Post/Flare");
+    EXPECT_THAT(flare->transform()->position(), IsNear(1, 2, 3));
+    ASSERT_TRUE(RunUntil([&] { return flare->brightness > 0; }));
+    EXPECT_GE(Time::time(), 0.5f);
+
+    std::vector<float> seen;
+    for (; flare->gameObject()->activeSelf() && seen.size() < 20; RunFrames()) seen.push_back(flare->brightness);
+    EXPECT_THAT(seen, testing::ElementsAre(0.25, 0.5, 0.75, 1, 1, 0.75, 0.5, 0.25, 0));
+}
+
+TEST_F(LightFaderTest, SettersStepOnceAFrameFromCurrentToTheirLimit) {
+    const struct {
+        const char* setter;
+        float afterOneFrame, atRest;
+    } cases[] = {
+        {"LightIntensitySetter: {light: ., step: 0.25, fromIntensity: 5, toIntensity: 0.5}", 0.75f, 0.5f},
+        {"LightIntensitySetter: {light: ., step: 0.25, fromIntensity: 0, toIntensity: 1.6}", 1.25f, 1.75f},
+        {"LightIntensitySetter2: {light: ., step: -0.75}", 0.25f, -0.5f},
+        {"LightIntensitySetter3: {light: ., step: 0.5, maxIntensity: 3}", 1.5f, 3},
+    };
+    for (const auto& [setter, afterOneFrame, atRest] : cases) {
+        SCOPED_TRACE(setter);
+        AddObjects(Format("- {{name: Lamp, components: [Light, {}]}}", setter));
+        RunFrames();
+        EXPECT_EQ(At<Light>("Lamp")->intensity, afterOneFrame);
+        RunFrames(10);
+        EXPECT_EQ(At<Light>("Lamp")->intensity, atRest);
+        DestroyImmediate(At("Lamp"));
+    }
+}
+
+}  // namespace
+}  // namespace orvenfold

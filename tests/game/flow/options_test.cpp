@@ -1,0 +1,415 @@
+#include "engine/platform/application.h"
+#include "engine/platform/player_prefs.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_settings.h"
+#include "engine/terrain/terrain.h"
+#include "engine/ui/canvas/canvas_group.h"
+#include "engine/ui/canvas/text.h"
+#include "engine/ui/overlay/gui_text.h"
+#include "game/environment/environment_settings_panel.h"
+#include "game/flow/hud/panel_movers.h"
+#include "game/flow/hud/screen_space_tween_mover.h"
+#include "game/flow/levels/unlock_registry.h"
+#include "game/flow/options/discoveries.h"
+#include "game/flow/options/saved_state_restorer.h"
+#include "game/flow/zones/combination_puzzle.h"
+#include "game/player/avatar/player_avatar_controller.h"
+#include "game/player/cameras/camera_boom.h"
+#include "game/player/cameras/follow_camera_rig.h"
+#include "game/player/input/touch_thumbstick.h"
+#include "support/engine_test.h"
+
+namespace orvenfold {
+namespace {
+
+/// The menu among as little of a world as it touches. The player's and the levels' own components stay asleep.
+constexpr std::string_view world = R"(
+objects:
+  - {name: Player, tag: Player, components: [SphereCollider, Rigidbody: {isKinematic: true}]}
+  - name: Asleep
+    active: false
+    components:
+      - PlayerAvatarController
+      - FollowCameraRig: {followSpeed: 9}
+      - CameraCollisionFollow
+      - AvatarMovementController: {model1: /Rig, model2: /Rig, model3: /Rig, model4: /Rig}
+  - {name: Rig, components: [Camera, Animator, GUIText, SoundSwitch, ActivateOnArrival]}
+  - {name: Air, components: [ParticleSystem, ParticleEmitter, AudioSource]}
+  - name: Environment
+    components:
+      - EnvironmentSettingsPanel: {enabled: false, dayCyclePeriod: 99}
+      - WeatherController: {enabled: false, terrain: /Ground, rainParticles: /Air, rainObject: /Air, effectParticles: /Air,
+          effectObject: /Air, layerParticles1: /Air, layerParticles2: /Air, layerParticles3: /Air, layerParticles4: /Air,
+          layerParticles5: /Air, particleLayersObject: /Air, flashObject: /Air, windEmitter: /Air, secondEmitter: /Air,
+          windObject: /Air, windEmitterObject: /Air, windExtraObject: /Air}
+  - {name: Ground, components: [Terrain: {terrainData: {size: [8, 1, 8], resolution: 33}}]}
+  - {name: Floor, position: [30, 10, 0], components: [BoxCollider: {size: [4, 2, 4]}]}
+  - {name: Start, position: [1, 2, 3]}
+  - {name: Line, components: [Text, CanvasGroup]}
+  - {name: Tint, components: [MeshRenderer: {material: {}}]}
+  - {name: Left, components: [TouchThumbstick], children: &pictures [{name: A, components: [GUITexture]}, {name: B, components: [GUITexture]}]}
+  - {name: Right, components: [TouchThumbstick], children: *pictures}
+  - {name: Things, children: [name: "1", name: "2", name: "3", name: "4", name: "5", name: "6", name: "7", name: "8", name: "9"]}
+  - {name: Gift, active: false, components: [PrefsFlagTrigger8: {menu: /Menu, activatedObjects: [.]}]}
+  - {name: Secret}
+  - name: Menu
+    components:
+      - SavedStateRestorer: {weather: /Environment, environment: /Environment, menu: ., restoreTarget: /Rig,
+          cameraBoom: /Asleep, cameraRig: /Asleep, startMover: /Player, startPoint: /Start, savedPositionHidden: /Start}
+      - MainMenuOptions: {avatar: /Asleep, cameraRig: /Asleep, playerObject: /Player, tintObject: /Tint,
+          messageText: /Line, messagePanel: /Line, levelChooser: /Levels, discoveryTenTrigger: /Gift,
+          discovery13Object: /Secret, stickA: /Left, stickB: /Right, mainCamera: /Rig, cameraHolder: /Rig,
+          resolutionLabel: /Rig, hudItemC: "/Rig:Camera", arrivalMover: /Rig, distanceGroupObject: /Gift,
+          lockOverlays: [/Things/1, /Things/2, /Things/3, /Things/4, /Things/5, /Things/6, /Things/7, /Things/8, /Things/9],
+          densityMarkers: [/Things/1, /Things/2, /Things/3, /Things/4], distanceMarkers: [/Things/5, /Things/6, /Things/7]}
+  - name: Page
+    components: [ScreenSpaceTweenMover: {element: .}]
+    children: [{name: Number, components: [Text]}, {name: Title, components: [Text]}, {name: Words, components: [Text]},
+               name: Next, name: Previous, name: Open, name: Locked]
+  - name: Levels
+    components:
+      - UnlockRegistry: {menu: /Menu, numberLabel: /Page/Number, titleText: /Page/Title, descriptionText: /Page/Words,
+          pageMover: /Page, nextArrow: /Page/Next, previousArrow: /Page/Previous, unlockedPanel: /Page/Open,
+          lockedPanel: /Page/Locked, levelToggleHelper: ., levelCallHelper: ., walker: /Asleep, propA: /Things/1,
+          propB: /Things/2}
+      - DynamicToggleByComponent: {showObjects: [/Gift], showMarkers: [./Second], hideObjects: [/Secret], hideMarkers: [./Third]}
+      - LevelPuzzleSolver: {puzzles: [/Puzzle], levelMarkers: [./Third]}
+    children:
+      - {name: First, tag: Level, components: [SceneDirector: {enabled: false, levelTitle: Dawn, levelDescription: Wake}]}
+      - {name: Aside, components: [SceneDirector: {enabled: false}]}
+      - {name: Second, tag: Level, active: false, components: [SceneDirector: {enabled: false}]}
+      - {name: Third, tag: Level, components: [SceneDirector: {enabled: false}]}
+  - name: Puzzle
+    components: [CombinationCheck: {selectors: [./A, ./B], selectorIndices: [0, 0], targetIndex: 1, revealObjects: [/Gift]}]
+    children:
+      - name: A
+        position: [0, 0, 50]
+        components:
+          - SphereCollider: {isTrigger: true}
+          - TagActivateWithSound: {options: [./X, ./Y], linkedSelectors: [../B], combinationCheck: ..}
+        children: [name: X, name: Y]
+      - name: B
+        components: [TagActivateWithSound: {options: [./X, ./Y, ./Z], selectedIndex: 1, combinationCheck: ..}]
+        children: [name: X, name: Y, name: Z]
+)";
+
+using Saved = std::initializer_list<std::pair<std::string_view, int>>;
+
+class OptionsTest : public EngineTest {
+protected:
+    OptionsTest() { WriteContent("scenes/world.yaml", world); }
+
+    void Begin(Saved saved = {}) {
+        PlayerPrefs::DeleteAll();
+        for (const auto& [key, value] : saved) PlayerPrefs::SetInt(key, value);
+        LoadScene(worldSceneName);
+        RunFrames();
+        menu = At<MainMenuOptions>("Menu");
+        chooser = At<UnlockRegistry>("Levels");
+        player = At("Player")->transform();
+    }
+
+    /// The names of those of an object's children that are active.
+    std::string ActiveUnder(std::string_view path) {
+        std::string names;
+        for (const auto& child : At(path)->transform()->children()) {
+            if (child->gameObject()->activeSelf() && !child->GetComponent<Text>()) names += child->name() + " ";
+        }
+        return std::string(Trim(names));
+    }
+    std::string Page() {
+        return Format("{}|{}|{}", chooser->titleText->text, chooser->descriptionText->text, ActiveUnder("Page"));
+    }
+    Vector3 SavedPosition() {
+        return Vector3(PlayerPrefs::GetInt(savedPositionXKey), PlayerPrefs::GetInt(savedPositionYKey),
+                       PlayerPrefs::GetInt(savedPositionZKey));
+    }
+    void Visit(Vector3 place) {
+        const Vector3 home = player->position();
+        for (const Vector3 position : {place, home}) {
+            player->SetPosition(position);
+            RunFrames(4);
+        }
+    }
+
+    Ref<MainMenuOptions> menu;
+    Ref<UnlockRegistry> chooser;
+    Ref<Transform> player;
+};
+
+// ---- The start and the saved position
+
+TEST_F(OptionsTest, SavedWorldAndThenTheResumeFlagDecideWhoPlacesThePlayer) {
+    const auto expectStory = [&](Saved saved, bool story) {
+        Begin(saved);
+        EXPECT_EQ(menu->stateRestorer->skipSavedPosition, story);
+        EXPECT_EQ(At<EnvironmentSettingsPanel>("Environment")->dayCyclePeriod, story ? 0 : 99);
+        EXPECT_EQ(player->position(), story ? Vector3::zero : Vector3(1, 2, 3));
+        EXPECT_EQ(menu->cameraRig->followSpeed, story ? 9 : 2);
+        RunSeconds(2.1f);
+        EXPECT_EQ(PlayerPrefs::HasKey(savedPositionXKey), !story);
+        EXPECT_EQ(At<CameraCollisionFollow>("Asleep")->distance, -3);
+    };
+    expectStory({}, false);
+    expectStory({{resumeFlagKey, 1}}, true);
+    expectStory({{resumeFlagKey, 1}, {savedWorldKey, 2}}, false);
+    expectStory({{resumeFlagKey, 0}, {savedWorldKey, 0}}, true);
+}
+
+TEST_F(OptionsTest, PositionIsSavedHighAndRestoredOntoTheGround) {
+    Begin();
+    player->SetPosition({-3.7f, 480, 9.9f});
+    RunSeconds(2.1f);
+    EXPECT_EQ(SavedPosition(), Vector3(-3, 500, 9));
+    player->SetPosition({30, -60, 0});
+    RunSeconds(8);
+    EXPECT_EQ(SavedPosition(), Vector3(30, -10, 0));
+    menu->suspendPositionSave = true;
+    player->SetPosition({5, 5, 5});
+    RunSeconds(8);
+    menu->RestoreSavedPosition();
+    EXPECT_EQ(player->position(), Vector3(30, -10, 0)) << "there is nothing below";
+
+    Begin({{savedPositionXKey, 30}, {savedPositionYKey, 70}});
+    EXPECT_THAT(player->position(), IsNear(30, 13, 0, 0.05f));
+    EXPECT_FALSE(At("Start")->activeSelf());
+}
+
+// ---- The message line
+
+TEST_F(OptionsTest, MessageFadesInAndOutAndOthersAreDroppedMeanwhile) {
+    Begin();
+    chooser->StartCoroutine(menu->ShowMessage("first", 1, 2));
+    chooser->StartCoroutine(menu->ShowMessage("second", 0, 0));
+    for (const auto& [seconds, text, alpha] :
+         {std::tuple{0.9f, "", 0.0f}, {0.6f, "first", 0.5f}, {2, "first", 1}, {1, "first", 0.5f}, {0.7f, "", 0}}) {
+        EXPECT_TRUE(menu->messageShowing);
+        RunSeconds(seconds);
+        EXPECT_EQ(menu->messageText->text, text);
+        EXPECT_NEAR(menu->messagePanel->alpha, alpha, 0.06f);
+    }
+    EXPECT_FALSE(menu->messageShowing);
+}
+
+TEST_F(OptionsTest, MessageLineIsFreedWhenItsCallerGoes) {
+    Begin();
+    chooser->StartCoroutine(menu->ShowMessage("lost", 0, 9));
+    RunSeconds(2);
+    chooser->gameObject()->SetActive(false);
+    RunFrames();
+    EXPECT_FALSE(menu->messageShowing);
+    EXPECT_EQ(menu->messagePanel->alpha, 0);
+
+    menu->StartCoroutine(menu->ShowMessage("cut short by the scene's end", 0, 9));
+    Begin();
+}
+
+// ---- Discoveries
+
+TEST_F(OptionsTest, ReloadTakesOnlyFlagsThatAreExactlyOneAndOverlaysFollowOnRequest) {
+    Begin({{discoveryKey3, 1}, {discoveryKey5, 2}, {discoveryKey9, 1}, {discoveryKey12, 1}});
+    chooser->highestLevel = 2;
+    menu->ReloadUnlockFlags();
+    EXPECT_EQ(chooser->highestLevel, 2);
+    EXPECT_EQ(menu->avatar->meleeHalfDuration, 0.2f);
+    EXPECT_EQ(menu->avatar->rangedWindUp, 0.75f);
+    menu->MarkDiscovered7();
+    EXPECT_EQ(ActiveUnder("Things"), "1 2 3 4 5 6 7 8 9");
+    menu->ApplyLockOverlays();
+    EXPECT_EQ(ActiveUnder("Things"), "1 2 3 5 6 8");
+}
+
+TEST_F(OptionsTest, InAStoryOnlyUnlockingAllLiftsTheLastOverlay) {
+    Begin({{resumeFlagKey, 1}, {discoveryKey9, 1}});
+    menu->GrantExtras();
+    menu->ApplyLockOverlays();
+    EXPECT_EQ(ActiveUnder("Things"), "1 2 3 4 5 6 7 8 9");
+    EXPECT_EQ(menu->avatar->rangedWindow, 0.25f);
+    AddObjects("- {name: Label, components: [GUIText, ExtrasGrantedLabel: {label: .}]}");
+    RunFrames();
+    EXPECT_EQ(At<GUIText>("Label")->text, extrasGrantedText);
+
+    menu->UnlockAll();
+    menu->ApplyLockOverlays();
+    EXPECT_EQ(ActiveUnder("Things"), "");
+    EXPECT_TRUE(At("Gift")->activeSelf() && !At("Secret")->activeSelf());
+    EXPECT_EQ(chooser->highestLevel, 100);
+}
+
+TEST_F(OptionsTest, EachTriggerRecordsItsOwnDiscoveryForThePlayerAlone) {
+    for (const auto& [trigger, number] : {std::pair{": {", 6},
+                                          {"2: {", 7},
+                                          {"3: {avatar: /Asleep, ", 12},
+                                          {"4: {avatar: /Asleep, ", 11},
+                                          {"5: {", 1},
+                                          {"6: {", 8},
+                                          {"7: {", 9},
+                                          {"8: {", 10}}) {
+        SCOPED_TRACE(trigger);
+        Begin();
+        AddObjects(
+            Format("- {{name: Place, position: [0, 0, -50], components: [SphereCollider: {{isTrigger: true}}, "
+                   "PrefsFlagTrigger{}menu: /Menu}}]}}",
+                   trigger));
+        player->gameObject()->SetTag("Stranger");
+        Visit({0, 0, -50});
+        EXPECT_FALSE(PlayerPrefs::HasKey(discoveryKeys[number - 1]));
+        player->gameObject()->SetTag("Player");
+        Visit({0, 0, -50});
+        for (int i = 1; i <= 12; ++i) {
+            EXPECT_EQ(PlayerPrefs::GetInt(discoveryKeys[i - 1]), i == number);
+            EXPECT_EQ(MemberRef::GetField(*menu, Format("found{}", i)).As<bool>(), i == number);
+        }
+        EXPECT_EQ(menu->avatar->meleeHalfDuration, number == 12 ? 0.2f : 0.5f);
+        EXPECT_EQ(menu->avatar->rangedWindUp, number == 11 ? 0 : 0.75f);
+    }
+}
+
+// ---- Settings
+
+TEST_F(OptionsTest, PresetsTradeGrassDensityAgainstDistance) {
+    const struct {
+        const char* button;
+        float density, distance;
+        const char* markers;
+    } rows[] = {
+        {"SetGrassDensityPreset1", 0.15f, 32, "1 2 3 5 6 7 8 9"},
+        {"SetGrassDensityPreset4", 0.75f, 32, "3 5 6 7 8 9"},
+        {"SetGrassDistancePreset3", 0.3f, 64, "1 2 3 7 8 9"},
+        {"SetGrassDistancePreset4", 0.3f, 96, "1 2 3 8 9"},
+        {"QualityPreset4", 0.5f, 32, "3 8 9"},
+        {"SetDetailDistancePreset4", 1, 250, "1 2 3 4 5 6 7 8 9"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.button);
+        Begin();
+        menu->SendMessage(row.button);
+        EXPECT_EQ(Terrain::activeTerrain()->detailObjectDensity, row.density);
+        EXPECT_EQ(Terrain::activeTerrain()->detailObjectDistance, row.distance);
+        EXPECT_EQ(ActiveUnder("Things"), row.markers);
+    }
+}
+
+TEST_F(OptionsTest, ResolutionSwitchesWithinItsPair) {
+    Begin();
+    for (const auto& [button, before, after] : {std::tuple{"ToggleResolution", 1136, 852},
+                                                {"ToggleResolution", 852, 1136},
+                                                {"ToggleResolution", 1024, 1536},
+                                                {"LowerResolution", 1024, 1024},
+                                                {"LowerResolution", 2048, 2048},
+                                                {"QualityPreset1", 1536, 1024}}) {
+        Screen::SetResolution(before, 600, false);
+        RunFrames(2);
+        menu->SendMessage(button);
+        RunSeconds(1.1f);
+        EXPECT_EQ(Screen::width(), after) << button;
+        EXPECT_EQ(menu->stickA->touchZonePixels.width, after / 2) << button;
+    }
+    EXPECT_TRUE(menu->twoWayOption && menu->fogEnabled && !RenderSettings::fog());
+}
+
+TEST_F(OptionsTest, SwitchesFlipAndFlipBack) {
+    Begin();
+    menu->cameraRig->yawSign = 0.5f;
+    const auto flip = [&] {
+        menu->InvertCameraYaw();
+        menu->ToggleFieldOfView();
+        menu->SwapHudSides();
+        return std::tuple(menu->cameraRig->yawSign, menu->mainCamera->fieldOfView, At("Rig")->transform()->position(),
+                          menu->stickA->touchZonePixels.x, menu->stickB->touchZonePixels.x,
+                          menu->arrivalMover->targetX);
+    };
+    EXPECT_EQ(flip(), std::tuple(-1, 80, Vector3(0.87f, 4.2f, 0), 480, 0, 0.87f));
+    EXPECT_EQ(flip(), std::tuple(1, 60, Vector3(0, 3, 0), 0, 480, 0));
+}
+
+// ---- The level chooser
+
+TEST_F(OptionsTest, SavedLevelShowsUnlessItIsNoLevel) {
+    for (const auto& [saved, shown] : {std::pair{1, "Second"}, {2, "Third"}, {3, "First"}, {-1, "First"}}) {
+        Begin({{currentLevelKey, saved}});
+        EXPECT_EQ(ActiveUnder("Levels"), shown);
+        EXPECT_EQ(menu->activeLevelChooser, chooser);
+    }
+}
+
+TEST_F(OptionsTest, ChooserPagesStopAtBothEndsAndShowWhatIsLocked) {
+    Begin({{highestLevelKey, 2}});
+    menu->ChooserSelectPrevious();
+    EXPECT_EQ(Page(), "Dawn|Wake|Next Open");
+    menu->ChooserSelectNext();
+    EXPECT_EQ(Page(), "Second||Next Previous Open");
+    for (int press = 0; press < 2; ++press) {
+        menu->ChooserSelectNext();
+        EXPECT_EQ(Page(), "Locked||Previous Locked");
+        EXPECT_EQ(chooser->numberLabel->text, "~ Level 3 ~");
+    }
+    chooser->MarkSelectedCompleted();
+    EXPECT_EQ(Page(), "Third||Previous Open");
+    EXPECT_EQ(PlayerPrefs::GetInt(highestLevelKey), 3);
+    menu->ChooserResetSelection();
+    EXPECT_EQ(Page(), "Dawn|Wake|Next Open");
+
+    chooser->SelectNext();
+    chooser->StartSelectedLevel();
+    RunFrames(2);
+    EXPECT_FALSE(chooser);
+    EXPECT_EQ(ActiveUnder("Levels"), "Second");
+}
+
+TEST_F(OptionsTest, EachThresholdBringsItsDiscoveryFromItsMarkersLevelOn) {
+    const int discoveries[] = {2, 3, 1, 6, 7, 4};
+    for (int threshold = 0; threshold < 6; ++threshold) {
+        Begin();
+        chooser->unlockThresholdMarkers[threshold] = At("Levels/Third");
+        for (const int level : {1, 2}) {
+            chooser->ApplyLevelUnlocks(level);
+            for (int i = 1; i <= 9; ++i) {
+                EXPECT_EQ(MemberRef::GetField(*menu, Format("found{}", i)).As<bool>(),
+                          level == 2 && i == discoveries[threshold]);
+            }
+        }
+    }
+}
+
+TEST_F(OptionsTest, LaterLevelsFindTheWorldAsEarlierOnesLeftIt) {
+    Begin();
+    chooser->NotifyLevel(1);
+    EXPECT_TRUE(At("Gift")->activeSelf() && At("Secret")->activeSelf());
+    EXPECT_FALSE(At<CombinationCheck>("Puzzle")->presetSolved);
+    chooser->NotifyLevel(2);
+    EXPECT_FALSE(At("Secret")->activeSelf());
+    RunSeconds(0.6f);
+    EXPECT_EQ(ActiveUnder("Puzzle"), "");
+    EXPECT_EQ(ActiveUnder("Puzzle/A"), "Y");
+}
+
+TEST_F(OptionsTest, LinkedDialsTurnTogetherUntilAllMatch) {
+    Begin();
+    Visit({0, 0, 50});
+    EXPECT_EQ(ActiveUnder("Puzzle/A") + ActiveUnder("Puzzle/B"), "YZ");
+    Visit({0, 0, 50});
+    EXPECT_EQ(ActiveUnder("Puzzle/A") + ActiveUnder("Puzzle/B"), "XX");
+    EXPECT_FALSE(At("Gift")->activeSelf());
+    Visit({0, 0, 50});
+    EXPECT_TRUE(At("Gift")->activeSelf());
+}
+
+TEST_F(OptionsTest, ModelFollowsTheSavedOptionFromItsLevelOn) {
+    Begin({{modelStateKey, 1}});
+    chooser->ApplyModelVariant();
+    EXPECT_EQ(chooser->currentProp, chooser->propB);
+    EXPECT_FALSE(chooser->propA->activeSelf());
+    chooser->modelStateMarker = At("Levels/First");
+    chooser->ApplyModelVariant();
+    EXPECT_EQ(chooser->currentProp, chooser->propA);
+
+    chooser->SetModelToggles(false);
+    EXPECT_EQ(chooser->currentProp, chooser->propB);
+    LoadScene(worldSceneName);
+    EXPECT_FALSE(At<UnlockRegistry>("Levels")->modelToggleA);
+}
+
+}  // namespace
+}  // namespace orvenfold

@@ -274,6 +274,7 @@ void CreatureBrain::Collapse() {
     disableHitBehaviours();
     for (const Ref<Object>& object : destroyOnDeath) Destroy(object);
     Destroy(controller);
+    SetEnabled(false);  // or this frame's `Update` would start a gait over the death clip
     Destroy(this);
 }
 

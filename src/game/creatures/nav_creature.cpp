@@ -175,6 +175,7 @@ void NavCreature::die() {
     Destroy(followIndicator);
     playDeathSound();
     if (PlaysClips()) animation->Play(clipNames_.death);
+    SetEnabled(false);  // or this frame's `step` would start a gait over the death clip
     Destroy(this);
 }
 

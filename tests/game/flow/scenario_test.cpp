@@ -1,0 +1,195 @@
+#include "engine/audio/audio_source.h"
+#include "engine/particles/particle_system.h"
+#include "engine/platform/player_prefs.h"
+#include "engine/render/material.h"
+#include "engine/render/render_settings.h"
+#include "engine/ui/canvas/canvas_group.h"
+#include "engine/ui/canvas/text.h"
+#include "engine/ui/controls/toggle.h"
+#include "game/environment/environment_settings_panel.h"
+#include "game/environment/weather_controller.h"
+#include "game/flow/front_end/stage_select_menu.h"
+#include "game/flow/scenario/scenario_director.h"
+#include "game/player/movement/avatar_movement_controller.h"
+#include "support/engine_test.h"
+
+namespace orvenfold {
+namespace {
+
+/// A story of three steps along z, at 0, 100 and 200, of which the first and the last start a stage.
+class Scenario : public EngineTest {
+protected:
+    void Load() {
+        AddObjects(R"(
+            - name: Ground
+              position: [-50, 0, -50]
+              components: [Terrain: {terrainData: {size: [100, 40, 400], resolution: 33, base: 20}}, TerrainCollider]
+            - {name: Player, prefab: prefabs/player/player}
+            - {name: Camera Rig, prefab: prefabs/player/world_camera_rig}
+            - {name: HUD, prefab: prefabs/player/hud}
+            - {name: Menu, prefab: prefabs/menus/options_menu}
+            - name: Environment
+              prefab: prefabs/environment
+              components: [EnvironmentSettingsPanel: {terrain: /Ground}, WeatherController: {terrain: /Ground}]
+            - name: Story
+              prefab: prefabs/story/director
+              components: [ScenarioDirector: {hideFraction: 0.5, titleHold: 5, rangeActivators: [/Gate], toggle2: /Gate}]
+            - {name: A, position: [0, 20, 0]}
+            - {name: B, position: [0, 20, 100]}
+            - {name: C, position: [0, 20, 200]}
+            - {name: D, position: [0, 20, 300]}
+            - name: Gate
+              components: [StepRangeActivator: {director: /Story, objects: [./Bar], toIndex: 2, applyOutside: true}, Toggle]
+              children: [{name: Bar}, {name: Picture, active: false}]
+            - name: Steps
+              components: [ScenarioSetup: {director: /Story, player: /Player, worldTitle: Vale, worldKeyPrefix: w}]
+              children:
+                - components:
+                    - ScenarioStep: {spawnPoint: /A, target: /B, startsStage: true, audio: track1, showTitleCard: true,
+                                     lines: [one, two, "", four], lineObjects: [null, /Gate/Picture]}
+                - active: false
+                  components:
+                    - ScenarioStep: {spawnPoint: /B, target: /C, audio: track2, restartAudio: true, lighting: lighting2,
+                                     weather: weatherRain, toggleSet: toggleSet2, hideStepObject1: true}
+                - active: false
+                  components:
+                    - ScenarioStep: {director: /Story, spawnPoint: /C, target: /D, startsStage: true, audio: track3})");
+        director = At<ScenarioDirector>("Story");
+    }
+    void Begin() {
+        Load();
+        RunFrames();
+    }
+    void GoTo(float z) {
+        At<Transform>("Player")->SetPosition({0, 20.05f, z});
+        RunSeconds(0.25f);
+    }
+    std::string ShownLine() const { return director->lineShowing ? director->lineText->text : "-"; }
+    Ref<AudioSource> Track(std::string_view name) { return At<AudioSource>(Format("Story/Music/{}", name)); }
+
+    Ref<ScenarioDirector> director;
+};
+
+TEST_F(Scenario, StepsAreNumberedAndHandedToTheStagePicker) {
+    Begin();
+    EXPECT_EQ(At<ScenarioStep>("Steps/#2")->stepIndex, 1);
+    EXPECT_EQ(At<ScenarioStep>("Steps/#2")->stageNumber, 0);
+    EXPECT_EQ(At<ScenarioStep>("Steps/#3")->stageNumber, 1);
+    EXPECT_EQ(director->stageMenu->stepCount, 3);
+    EXPECT_EQ(director->stageMenu->stageCount, 2);
+    EXPECT_EQ(director->stageMenu->worldKeyPrefix, "w");
+    EXPECT_THAT(At<Transform>("Story/Marker")->position(), IsNear(0, 20, 100));
+}
+
+TEST_F(Scenario, LinesComeAndGoWithTheDistance) {
+    Begin();
+    const std::pair<float, const char*> way[] = {{1, "one"}, {12, "one"}, {13, "-"},    {26, "two"},  {-45, "-"},
+                                                 {30, "-"},  {51, "-"},   {76, "four"}, {87, "four"}, {88, "-"}};
+    for (const auto& [z, line] : way) {
+        GoTo(z);
+        EXPECT_EQ(ShownLine(), line) << "at " << z;
+        EXPECT_EQ(At("Gate/Picture")->activeSelf(), ShownLine() == "two") << "at " << z;
+    }
+    EXPECT_EQ(director->currentStepIndex, 0);
+}
+
+TEST_F(Scenario, ALineIsPassedOverWhileTheOneBeforeStillShows) {
+    Begin();
+    GoTo(1);
+    GoTo(26);
+    EXPECT_EQ(ShownLine(), "one");
+    EXPECT_EQ(director->lineIndex, 2);
+}
+
+TEST_F(Scenario, TheTitleCardIsUpFromTwoSecondsToNine) {
+    Begin();
+    RunSeconds(1.9f);
+    EXPECT_FALSE(director->titleCard->activeSelf());
+    RunSeconds(6);
+    EXPECT_EQ(director->titleText->text, "Vale");
+    EXPECT_EQ(director->titleGroup->alpha, 1);
+    RunSeconds(1.2f);
+    EXPECT_FALSE(director->titleCard->activeSelf());
+}
+
+TEST_F(Scenario, ArrivalSavesTheStepAndSetsItsMood) {
+    Begin();
+    EXPECT_FALSE(At("Gate/Bar")->activeSelf());
+    EXPECT_EQ(Track("Meadow")->volume(), 1);
+    GoTo(98.5f);
+    EXPECT_EQ(PlayerPrefs::GetInt("w"), 1);
+    EXPECT_FALSE(PlayerPrefs::HasKey("w.stage"));
+    EXPECT_FALSE(At("Steps/#1")->activeSelf());
+    EXPECT_TRUE(At("Gate/Bar")->activeSelf());
+    EXPECT_FALSE(director->stepObject1->activeSelf());
+    EXPECT_TRUE(director->weather->rainParticles->enableEmission);
+
+    RunSeconds(2.35f);
+    EXPECT_EQ(RenderSettings::skybox(), director->environmentPanel->skybox1);
+    EXPECT_TRUE(At<Toggle>("Gate")->isOn());
+    EXPECT_NEAR(Track("Meadow")->volume(), 0.5f, 0.03f);
+    EXPECT_NEAR(Track("Skies")->volume(), 0.5f, 0.03f);
+}
+
+TEST_F(Scenario, AFadeOutEndsAFadeInOfTheSameTrack) {
+    Begin();
+    GoTo(99);
+    RunSeconds(1);
+    GoTo(199);
+    RunSeconds(2);
+    EXPECT_FALSE(Track("Skies")->isPlaying());
+    EXPECT_TRUE(Track("Dusk")->isPlaying());
+}
+
+TEST_F(Scenario, TheLastTargetFinishesTheWorldForGood) {
+    Begin();
+    GoTo(99);
+    GoTo(199);
+    EXPECT_EQ(PlayerPrefs::GetInt("w.stage"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("w.highestStage"), 1);
+    EXPECT_FALSE(At("Gate/Bar")->activeSelf());
+
+    director->AdvanceStep();
+    director->AdvanceStep();
+    GoTo(299);
+    EXPECT_EQ(director->currentStepIndex, 3);
+    EXPECT_EQ(director->currentStep, At<ScenarioStep>("Steps/#3"));
+    EXPECT_EQ(PlayerPrefs::GetInt("w"), 2);
+    EXPECT_GT(director->distance, 90);  // the loop has stopped measuring
+}
+
+TEST_F(Scenario, AWorldResumesAtItsSavedStepUnlessThatIsNoStep) {
+    struct Case {
+        int savedStep, savedStage, step, stage;
+    };
+    for (const Case& row : {Case{2, 1, 2, 1}, Case{3, 2, 0, 0}, Case{-1, -1, 0, 0}}) {
+        Restart();
+        PlayerPrefs::SetInt("w", row.savedStep);
+        PlayerPrefs::SetInt("w.stage", row.savedStage);
+        Begin();
+        EXPECT_THAT(At<Transform>("Player")->position(), IsNear(0, 20, 100.0f * row.step, 0.5f));
+        EXPECT_EQ(director->stageMenu->shownStage, row.stage);
+    }
+}
+
+TEST_F(Scenario, AnActiveStepCanBeTriedOutAndAdvancesFromTheSavedIndex) {
+    Load();
+    director->useActiveStep = true;
+    At("Steps/#3")->SetActive(true);
+    RunFrames();
+    EXPECT_THAT(At<Transform>("Player")->position(), IsNear(0, 20, 200, 0.5f));
+    GoTo(299);
+    EXPECT_EQ(director->currentStep, At<ScenarioStep>("Steps/#2"));
+}
+
+TEST_F(Scenario, AFormChoosesModelAndSize) {
+    Begin();
+    EXPECT_EQ(director->walker->currentModel, director->walker->model4);
+    director->avatarFormName = AvatarForm::avatarForm6;
+    director->SetAvatarForm();
+    EXPECT_EQ(director->walker->currentModel, director->walker->model5);
+    EXPECT_EQ(At<Transform>("Player")->localScale().x, 2);
+}
+
+}  // namespace
+}  // namespace orvenfold

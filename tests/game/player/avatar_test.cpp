@@ -38,6 +38,7 @@ protected:
                 - MainMenuOptions: {enabled: false, avatar: /Player, messageText: ., messagePanel: .}
                 - Text
                 - CanvasGroup
+              children: [{name: Screen}]
             - {name: Floor, position: [0, 19.5, 0], components: [BoxCollider: {size: [400, 1, 400]}]}
             - {name: Thorn, tag: EnemyWeapon, active: false, components: [SphereCollider: {radius: 1, isTrigger: true}]}
         )");

@@ -12,8 +12,8 @@ class CharacterController;
 /// Plays a character's idle or movement clip by how fast its controller moves, and two one-shot clips over them.
 class CharacterAnimationByVelocity : public MonoBehaviour {
 public:
-    static constexpr std::string_view idleAnimation = "Idle", moveAnimation = "Walk";
-    static constexpr std::string_view oneShotAnimationA = "Wave", oneShotAnimationB = "Bow";
+    static constexpr std::string_view idleAnimation = "idle", moveAnimation = "run";
+    static constexpr std::string_view oneShotAnimationA = "wave", oneShotAnimationB = "bow";
     static constexpr std::uint8_t cleared = 0, playing = 1, neverPlayed = 255;
 
     Ref<Animation> animationTarget;

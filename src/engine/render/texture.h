@@ -40,6 +40,7 @@ protected:
     Texture(int width, int height) { SetSize(width, height); }
     /// Raises `ArgumentError` for a side below 0 or above the largest.
     void SetSize(int width, int height);
+    void DropUpload() { gpu_.uploaded.reset(); }
 
 private:
     friend class GpuTexture;
@@ -76,6 +77,8 @@ public:
     int revision() const { return revision_; }
     /// The pixels start afresh.
     void Resize(int width, int height);
+    /// Frees what has been uploaded of it, until it is next drawn. The pixels stay.
+    void Unload() { DropUpload(); }
 
     /// Empty for a texture without pixels.
     List<uint8_t> EncodeToPNG() const;

@@ -52,6 +52,13 @@ struct GeneratorStack {
     RECORD(GeneratorStack, groups, filters, subFilters, rawFiles, settings, seed, dataVersion, stackName, stackCaption,
            countLayersByKind, heightLayerCount, colourLayerCount, splatLayerCount, treeLayerCount, grassLayerCount,
            objectLayerCount, stackScratch, textureCurves)
+
+protected:
+    template <class Record>
+    static void FillGapWithLast(List<Record>& records, int removed) {
+        records.Swap(removed, records.size() - 1);
+        records.RemoveAt(records.size() - 1);
+    }
 };
 
 /// What it is generated on: terrain tiles, or meshes of the scene.

@@ -43,7 +43,7 @@ public:
     /// Renumbers nothing.
     void SwapGroups(int a, int b) { groups.Swap(a, b); }
     static void SetGroupHasKind(LayerGroup& group, LayerOutputKind kind, bool clearFirst);
-    /// Rewrites the mark text of every layer of `group` under which the target lies; false when there is none.
+    /// Rewrites the mark texts of the layers on the way from `group` down to the target; false when there is none.
     bool ReplaceInSubGroupTexts(LayerGroup& group, const LayerGroup& rootGroup, const GeneratorLayer& target,
                                 const std::string& oldText, const std::string& newText);
 
@@ -257,13 +257,32 @@ public:
 
     // ---- Copies and upgrade -----------------------------------------------------------------------------------------
 
+    /// With `deep` its layers get filters of their own. Sub-groups are not copied.
+    Shared<LayerGroup> CopyGroup(const LayerGroup& group, bool deep);
+    Shared<GeneratorLayer> CopyLayer(const GeneratorLayer& layer, bool deep, bool withSubGroups);
+
     // ---- Run start and validation -----------------------------------------------------------------------------------
+
+    void ClearOutputFlags();
+    /// Does to the whole stack what the keywords in the request ask for, such as "clearPlacedObjects".
+    void SyncPrototypesAndValidate(std::string_view request, int revealIndex, bool includeInactive);
 
     // ---- Scan, filters and placement --------------------------------------------------------------------------------
 
+    void UpdateGridGrowth();
+
     // ---- Write-back and read-back -----------------------------------------------------------------------------------
 
+    void ClearTileHeights(TerrainTile& tile, bool allTiles);
+    void ClearAllTileSplats();
+    void ClearTileTrees(TerrainTile& tile, bool allTiles);
+    void ClearTileGrass(TerrainTile& tile, bool allTiles);
+    void BuildTileChoiceList();
+
     // ---- Tiles and prototypes ---------------------------------------------------------------------------------------
+
+    void ApplyResolutionChoices(TerrainTile& tile);
+    void SetAreaStep(TerrainTile& tile, GenerationArea& area);
 
     // ---- Tools ------------------------------------------------------------------------------------------------------
 

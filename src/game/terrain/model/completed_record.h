@@ -4,6 +4,13 @@
 
 namespace orvenfold {
 
+/// Cuts a list to that length, or fills it up with the item.
+template <class T>
+void ResizeWith(List<T>& list, int count, const T& item) {
+    while (list.size() < count) list.Add(item);
+    list.Resize(count);
+}
+
 /// A record with `completeAfterLoad` works out what a scene file leaves unsaid, such as the curves that follow from
 /// its weights, so that a stack can be written by hand. Whatever the file does spell out stays.
 template <ListedRecord T>

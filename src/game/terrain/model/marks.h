@@ -31,6 +31,11 @@ struct ItemTag {
 /// "Filters (3)".
 inline std::string CountedLabel(std::string_view text, int count) { return Format("{} ({})", text, count); }
 
+/// "Splat" or "Splats (3)".
+inline std::string EntriesLabel(std::string_view one, std::string_view several, int count) {
+    return count < 2 ? std::string(one) : CountedLabel(several, count);
+}
+
 /// The status colour of a new record or a fresh copy.
 inline constexpr Color neutralColour{2, 2, 2, 1};
 

@@ -24,6 +24,8 @@ struct DerivedCurveSetting : CurveSetting, Marks {
 
     DerivedCurveSetting() : CurveSetting(Line({0, 0}, {1, 1})) {}
 
+    void markChanged() { Brighten(displayColour); }
+
     REFLECT(DerivedCurveSetting, (CurveSetting, Marks), fromColour, toColour, exactMatch, invertMatch, rangeValue,
             entryIndex, displayColour, keyBlock, keyRef)
 };

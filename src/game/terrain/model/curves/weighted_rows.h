@@ -20,6 +20,8 @@ struct WeightedRows {
 
     /// Adds the enabled weights to `total`, which it does not zero, and counts them.
     void sumEnabled();
+    /// Exchanges the weight and the switch of a row with those of a row of the other list, and rebuilds nothing.
+    void exchangeShare(int row, WeightedRows& other, int otherRow);
 
     RECORD(WeightedRows, weights, centres, enabled, labels, total, enabledCount, curve)
 
@@ -30,7 +32,6 @@ protected:
 
     /// Shares end where `ranges` says, if it is given, and else follow the weights.
     void buildCurve(Wording wording, const List<Vector2>* ranges = nullptr);
-    void exchangeRows(int a, int b);
 };
 
 /// Weighted rows whose shares can also be set by hand, as ranges in percent.
@@ -78,7 +79,9 @@ struct ColourCurveRange : WeightedRows {
     REFLECT(ColourCurveRange, WeightedRows, ranges, rangeMode, rects, setAllValue)
 
 private:
-    bool resizeRows(int count);
+    static constexpr Wording wording{.prefix = "Range", .switchedOff = "Off"};
+
+    void resizeRows(int count);
 };
 
 /// Weighted rows without ranges.

@@ -58,6 +58,8 @@ struct ImageSource {
 
     /// Makes `images` as long as `imageCount`, with blank textures.
     void resizeImages();
+    /// Frees the memory of the images until they are next drawn.
+    void unloadImages() const;
     /// Fits that image to the tile, the grid or the area. Without the image or a tile it does nothing.
     void computeMetresPerPixel(int imageIndex, const Shared<TerrainTile>& tile, Rect area);
 

@@ -52,7 +52,6 @@ struct BandedOutput {
            factor)
 
 protected:
-    // Each of these ends by rebuilding the curves.
     void insertBand(int position);
     void removeBand(int position);
     void clearBands();

@@ -49,6 +49,13 @@ struct GeneratorLayer : Marks {
     Rect layerBlockA, layerBlockB;
     Ref<Object> layerRefA, layerRefB;
 
+    /// Visits its own filters and then those of each tree entry, whatever its kind.
+    template <class Visit>
+    void forEachFilterList(Visit visit) {
+        visit(filters);
+        for (const auto& tree : treeSettings->treeEntries) visit(tree->filters);
+    }
+
     REFLECT(GeneratorLayer, Marks, enabled, kind, filters, strength, noiseScale, noiseOffset, smoothTile,
             reseedPerPoint, claimsPixel, colourMapSettings, splatSettings, treeSettings, grassSettings, objectSettings,
             spacingRecords, displayFlag, colour, infoText, statusText, scratch, savedNoiseOffset, secondaryVector, tag,

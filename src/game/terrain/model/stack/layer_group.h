@@ -40,6 +40,8 @@ struct LayerEntryList {
     /// Adds `delta` to every listed index from `fromIndex` up.
     void shiftLayerIndices(int fromIndex, int delta);
     void findLayer(int layerIndex);
+    /// The first entry that lists the layer, or -1.
+    int entryOf(int layerIndex) const;
     void refreshNames();
 
     RECORD(LayerEntryList, entries, entryNames, selectedEntry, foundPosition, foundEntry)

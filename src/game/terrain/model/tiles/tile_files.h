@@ -24,6 +24,8 @@ struct TileFileName {
     void resolveName();
     /// Takes `fullPath` apart into folder, base name and extension; false when it is empty.
     bool splitPath();
+    /// The same without the folder.
+    void splitFileName();
     void stripNumberFromName();
     std::string filePathFor(int dx, int dy, int dz) const;
     std::string nameFor(int dx, int dy, int dz) const;

@@ -5,7 +5,12 @@
 namespace orvenfold {
 
 Routine FadeCanvasGroup(Ref<CanvasGroup> group, float from, float to, float seconds) {
-    for (float elapsed = 0; elapsed < seconds;) {
+    return FadeCanvasGroupWhile(group, from, to, seconds, [] { return true; });
+}
+
+Routine FadeCanvasGroupWhile(Ref<CanvasGroup> group, float from, float to, float seconds,
+                             std::function<bool()> wanted) {
+    for (float elapsed = 0; elapsed < seconds && wanted();) {
         elapsed += Time::deltaTime();
         group->alpha = Mathf::Lerp(from, to, elapsed / seconds);
         co_await NextFrame();

@@ -18,6 +18,7 @@ inline constexpr std::string_view respawnTag = "Respawn";
 inline constexpr std::string_view spawnedObjectTag = "SpawnedObject";
 inline constexpr std::string_view retagEnterTag = "SpawnGroup";
 inline constexpr std::string_view greetingHideTag = "GreetingHide";
+inline constexpr std::string_view arrivalTag = "Arrival";
 
 /// The object at which several controls place their character when they start.
 inline constexpr std::string_view spawnPointName = "SpawnPoint";

@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/canvas/text.h"
+#include "game/common/canvas_fade.h"
 #include "game/common/clip_set_holder.h"
 #include "game/common/random_entry.h"
 #include "game/common/tags.h"
@@ -74,11 +75,8 @@ void GreetingZone::OnDisable() {
 }
 
 Routine GreetingZone::Fade(bool in, float duration) {
-    for (float elapsed = 0; elapsed < duration && shown == in;) {
-        elapsed += Time::deltaTime();
-        fadeGroup->alpha = Mathf::Lerp(in ? 0 : 1, in ? 1 : 0, elapsed / duration);
-        co_await NextFrame();
-    }
+    const std::function<bool()> stillWanted = [this, in] { return shown == in; };
+    co_await FadeCanvasGroupWhile(fadeGroup, in ? 0 : 1, in ? 1 : 0, duration, stillWanted);
 }
 
 }  // namespace orvenfold

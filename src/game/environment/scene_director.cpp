@@ -9,6 +9,7 @@
 #include "engine/ui/overlay/gui_texture.h"
 #include "game/common/animator_names.h"
 #include "game/common/progress_keys.h"
+#include "game/common/set_all_active.h"
 #include "game/common/sound_switch.h"
 #include "game/common/tags.h"
 #include "game/environment/environment_settings_panel.h"
@@ -28,12 +29,6 @@ constexpr float overridePause = 1;   // seconds before each value
 constexpr float trackFadeRate = 0.1f;
 constexpr float smallAvatarSize = 0.3f;
 constexpr Color solidGrey{0.2f, 0.2f, 0.2f};
-
-void SetAllActive(const List<Ref<GameObject>>& objects, bool active) {
-    for (const Ref<GameObject>& object : objects) {
-        if (object) object->SetActive(active);
-    }
-}
 
 /// Lets the player walk on into another level, instead of being put at its beginning.
 void OpenGate(const Ref<GameObject>& level) {
@@ -65,8 +60,8 @@ Routine SceneDirector::Start() {
     ReportLevel();
     if (timeScale != 0 && environmentPanel) environmentPanel->setTimeScale(timeScale);
     SaveProgress();
-    SetAllActive(deactivateAtStart, false);
-    SetAllActive(activateAtStart, true);
+    SetPresentActive(deactivateAtStart, false);
+    SetPresentActive(activateAtStart, true);
     if (fadeOverlayAtStart) StartCoroutine(OverlayFadeOut());
     levelChooser->ApplyModelVariant();
     StartMusic();

@@ -1,8 +1,7 @@
 #include "game/flow/zones/combination_puzzle.h"
 
-#include "engine/audio/audio_source.h"
-#include "engine/physics/collider.h"
-#include "game/common/tags.h"
+#include "game/common/own_sound.h"
+#include "game/common/set_all_active.h"
 
 namespace orvenfold {
 
@@ -13,8 +12,7 @@ void TagActivateWithSound::Start() {
     options[selectedIndex]->SetActive(true);
 }
 
-void TagActivateWithSound::OnTriggerEnter(const Ref<Collider>& other) {
-    if (!other->CompareTag(playerTag)) return;
+void TagActivateWithSound::Entered() {
     for (const auto& selector : linkedSelectors) selector->AdvanceSelection();
     AdvanceSelection();
 }
@@ -22,13 +20,11 @@ void TagActivateWithSound::OnTriggerEnter(const Ref<Collider>& other) {
 void TagActivateWithSound::AdvanceSelection() {
     selectedIndex = Remainder(selectedIndex + step, options.size());
     RefreshSelection();
-    if (const auto sound = GetComponent<AudioSource>()) sound->Play();
+    PlayOwnSound(*this);
     combinationCheck->CheckCombination();
 }
 
-void TagActivateWithSound::HideOptions() {
-    for (const auto& option : options) option->SetActive(false);
-}
+void TagActivateWithSound::HideOptions() { SetAllActive(options, false); }
 
 void TagActivateWithSound::RefreshSelection() {
     HideOptions();
@@ -52,8 +48,7 @@ void CombinationCheck::CheckCombination() {
         selectorIndices[i] = selectors[i]->selectedIndex;
         if (selectorIndices[i] != targetIndex) allMatch = false;
     }
-    if (!allMatch) return;
-    for (const auto& object : revealObjects) object->SetActive(revealActive);
+    if (allMatch) SetAllActive(revealObjects, revealActive);
 }
 
 }  // namespace orvenfold

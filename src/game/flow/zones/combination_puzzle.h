@@ -1,14 +1,13 @@
 #pragma once
 
-#include "engine/engine.h"
+#include "game/common/tag_zone.h"
 
 namespace orvenfold {
 
-class Collider;
 class CombinationCheck;
 
 /// A dial of a combination: a zone that shows its next option each time that the player enters.
-class TagActivateWithSound : public MonoBehaviour {
+class TagActivateWithSound : public TagZone {
 public:
     int selectedIndex = 0;
     int step = 1;  // not negative
@@ -21,12 +20,12 @@ public:
     void HideOptions();
     void RefreshSelection();
 
-    REFLECT(TagActivateWithSound, MonoBehaviour, selectedIndex, step, options, hideOnStart, linkedSelectors,
-            combinationCheck, AdvanceSelection, HideOptions, RefreshSelection)
+    REFLECT(TagActivateWithSound, TagZone, selectedIndex, step, options, hideOnStart, linkedSelectors, combinationCheck,
+            AdvanceSelection, HideOptions, RefreshSelection)
 
 private:
     void Start();
-    void OnTriggerEnter(const Ref<Collider>& other);
+    void Entered() override;
 };
 
 /// Switches objects once all its dials show the same, wanted option. It never switches them back.

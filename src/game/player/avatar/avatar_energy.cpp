@@ -76,7 +76,10 @@ void PlayerAvatarController::TakeDamage(const Ref<GameObject>& ring, float degre
     ring->SetActive(true);
     const bool emptied = ringHit(ring, degrees);
     ringAngle = RingArc(ring);
-    if (!emptied) return;
+    if (emptied) DefeatOrSpare();
+}
+
+void PlayerAvatarController::DefeatOrSpare() {
     if (undefeatable) {
         walker->animator->SetBool(spareParameter, true);
     } else {

@@ -153,12 +153,13 @@ struct AvatarCameraFields {
     bool alternateCameraOn = false;
     Ref<Behaviour> alternateCameraA, alternateCameraB;  // B runs while the alternate camera is on, A otherwise
 
-    RECORD(AvatarCameraFields, cameraRig, cameraRigBehaviour, cameraBoom, lookAt, cameraHolder, overviewScriptName, lookTarget,
-           lookTargetHeight, flyForm1LookTargetHeight, formCameraDistance, formCameraHeight, walkCameraDistance,
-           walkCameraHeight, walkClosest, hoverClosest, flyForm1CameraDistance, flyForm1Closest, flyForm2CameraDistance,
-           flyForm2Closest, flyForm3CameraDistance, flyForm3Closest, rideCameraDistance, rideCameraHeight,
-           rideFormAClosest, rideFormBClosest, rideFormDClosest, rideObjectCameraDistance, rideObjectCameraHeight,
-           freeCameraActive, savedPosition, alternateCameraOn, alternateCameraA, alternateCameraB)
+    RECORD(AvatarCameraFields, cameraRig, cameraRigBehaviour, cameraBoom, lookAt, cameraHolder, overviewScriptName,
+           lookTarget, lookTargetHeight, flyForm1LookTargetHeight, formCameraDistance, formCameraHeight,
+           walkCameraDistance, walkCameraHeight, walkClosest, hoverClosest, flyForm1CameraDistance, flyForm1Closest,
+           flyForm2CameraDistance, flyForm2Closest, flyForm3CameraDistance, flyForm3Closest, rideCameraDistance,
+           rideCameraHeight, rideFormAClosest, rideFormBClosest, rideFormDClosest, rideObjectCameraDistance,
+           rideObjectCameraHeight, freeCameraActive, savedPosition, alternateCameraOn, alternateCameraA,
+           alternateCameraB)
 };
 
 /// What follows the avatar's size.
@@ -324,6 +325,8 @@ public:
     void UpdateHealthRing();
     /// Takes the price of the fall that has just ended.
     void CheckFallDamage();
+    /// What an empty ring does to the avatar.
+    void DefeatOrSpare();
     /// Pushes the avatar against `facing`, whose length is the speed at the start.
     Routine Knockback(Vector3 facing);
 

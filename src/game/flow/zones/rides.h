@@ -1,0 +1,71 @@
+#pragma once
+
+#include "game/common/tag_zone.h"
+
+namespace orvenfold {
+
+class AvatarMovementController;
+class FollowAndLookAt;
+class NavCreatureAI2;
+class UnlockRegistry;
+
+inline constexpr std::string_view rideAnimatorBool = "Riding";      // of the avatar's model
+inline constexpr std::string_view attachAnimatorBool = "Attached";  // of a ridden object
+
+/// A stop at which the player mounts a ride, or gets off it.
+class TagAnimatorSound : public TagZone {
+public:
+    Ref<AvatarMovementController> walker;
+    Ref<FollowAndLookAt> follower;  // moves the player in the walker's place
+    Ref<GameObject> seat;
+    Ref<GameObject> mountObject;  // its sound plays during the ride
+    Ref<GameObject> lookObject;
+    float raise = 1;  // metres; the look object goes up by it again at every mount
+    bool mountOnEntry = true, dismountOnEntry = false;
+
+    REFLECT(TagAnimatorSound, TagZone, walker, follower, seat, mountObject, lookObject, raise, mountOnEntry,
+            dismountOnEntry)
+
+private:
+    void Entered() override;
+
+    void Mount();
+    void Dismount();
+    void SetRiding(bool riding);
+};
+
+/// Soon after a level starts, brings out one of the level chooser's creatures: as a companion, or to be ridden.
+class AttachSequence : public MonoBehaviour {
+public:
+    Ref<UnlockRegistry> levelChooser;
+    Ref<GameObject> placementPoint;  // optional
+    bool useFirstProp = false;       // otherwise the one that goes with the player's model
+    bool rideMode = false;
+
+    // A companion
+    Ref<GameObject> followTarget;  // optional
+    float walkSpeed = 0;           // metres a second
+    bool stopShort = false;        // it waits for a player who lags by `stopDistance`
+    float stopDistance = 10;       // metres
+
+    // A ride
+    Ref<GameObject> rider;  // optional
+    float riderHeight = 1;
+    bool animatorValue = false;
+
+    // State
+    Ref<GameObject> chosenObject;
+    Ref<NavCreatureAI2> creature;
+
+    REFLECT(AttachSequence, MonoBehaviour, levelChooser, placementPoint, useFirstProp, rideMode, followTarget,
+            walkSpeed, stopShort, stopDistance, rider, riderHeight, animatorValue, chosenObject, creature)
+
+private:
+    Routine Start();
+
+    void SetUpCompanion();
+    Routine SetUpRide();
+    void PlaceChosenObject();
+};
+
+}  // namespace orvenfold

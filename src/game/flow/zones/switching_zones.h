@@ -1,0 +1,141 @@
+#pragma once
+
+#include "game/common/tag_zone.h"
+
+namespace orvenfold {
+
+class SceneDirector;
+class SmoothLookAtCamera;
+
+// Zones that switch, destroy or call something when the player enters.
+
+/// Keeps a collider and a look-at off while the player is inside.
+class TriggerToggle : public TagZone {
+public:
+    Ref<Collider> colliderToSwitch;          // optional
+    Ref<SmoothLookAtCamera> lookAtToSwitch;  // optional
+
+    REFLECT(TriggerToggle, TagZone, colliderToSwitch, lookAtToSwitch)
+
+private:
+    void Entered() override { Switch(false); }
+    void Left() override { Switch(true); }
+
+    void Switch(bool on);
+};
+
+/// Shows an object while the player is inside.
+class TagActivateTrigger : public TagZone {
+public:
+    Ref<GameObject> object;
+
+    REFLECT(TagActivateTrigger, TagZone, object)
+
+private:
+    void Entered() override { object->SetActive(true); }
+    void Left() override { object->SetActive(false); }
+};
+
+/// Hides an object for good.
+class TagActivateTrigger2 : public TagZone {
+public:
+    Ref<GameObject> object;
+
+    REFLECT(TagActivateTrigger2, TagZone, object)
+
+private:
+    void Entered() override { object->SetActive(false); }
+};
+
+/// Can hide itself as the player enters or leaves.
+class TagActivateTrigger3 : public TagZone {
+public:
+    bool hideFlag = false;
+    bool actOnEntry = false, actOnExit = false;
+
+    REFLECT(TagActivateTrigger3, TagZone, hideFlag, actOnEntry, actOnExit)
+
+private:
+    void Entered() override { ActIf(actOnEntry); }
+    void Left() override { ActIf(actOnExit); }
+
+    void ActIf(bool wanted);
+};
+
+/// Switches objects a moment after the player enters. That wins over an exit within the moment.
+class TagTimedActivate : public TagZone {
+public:
+    List<Ref<GameObject>> objects;
+    bool value = true;
+    bool actOnExit = true;  // switches them the other way
+    bool requireFirstFlyForm = false;
+
+    REFLECT(TagTimedActivate, TagZone, objects, value, actOnExit, requireFirstFlyForm)
+
+private:
+    void OnTriggerEnter(const Ref<Collider>& other);
+    void Left() override;
+
+    Routine SwitchSoon(Ref<GameObject> object);
+};
+
+/// Runs behaviours while the player is inside.
+class TagEnableTrigger4 : public TagZone {
+public:
+    List<Ref<Behaviour>> behaviours;  // those that are gone are passed over
+
+    void DisableAll() { SwitchAll(false); }
+
+    REFLECT(TagEnableTrigger4, TagZone, behaviours, DisableAll)
+
+private:
+    void Entered() override { SwitchAll(true); }
+    void Left() override { DisableAll(); }
+
+    void SwitchAll(bool on);
+};
+
+/// Makes its parent solid while the player is inside.
+class TagColliderSwitch : public TagZone {
+    REFLECT(TagColliderSwitch, TagZone)
+
+private:
+    void Entered() override { SetParentSolid(true); }
+    void Left() override { SetParentSolid(false); }
+
+    void SetParentSolid(bool solid);
+};
+
+class TagDestroyTrigger : public TagZone {
+public:
+    Ref<GameObject> object;
+
+    REFLECT(TagDestroyTrigger, TagZone, object)
+
+private:
+    void Entered() override { Destroy(object); }
+};
+
+class TagSendMessage : public TagZone {
+public:
+    Ref<GameObject> receiver;  // optional
+    std::string messageName;
+
+    REFLECT(TagSendMessage, TagZone, receiver, messageName)
+
+private:
+    void Entered() override;
+};
+
+/// A level's finishing line. The finish runs on the zone, and stops if that is switched off.
+class TagTriggerCoroutine : public TagZone {
+public:
+    Ref<SceneDirector> director;
+
+    REFLECT(TagTriggerCoroutine, TagZone, director)
+
+private:
+    void Entered() override;
+};
+
+}  // namespace orvenfold

@@ -19,6 +19,8 @@ public:
     const std::string& text() const { return text_; }
     /// Tells the listeners inside the call, and only of a change.
     void SetText(std::string text);
+    /// Whether it has the keyboard.
+    bool isFocused() const { return focused_; }
 
     std::string_view caption() const override { return text_; }
 

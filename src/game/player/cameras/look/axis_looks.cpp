@@ -12,18 +12,23 @@ float WithinRange(float angle, float range) { return range < 360 ? Mathf::Clamp(
 
 }  // namespace
 
+void LookWithMouse(Transform& turned, int axes, Vector2 sensitivity, float lowest, float highest,
+                   float& verticalAngle) {
+    const float turn = Input::GetAxis(mouseXAxisName) * sensitivity.x;
+    if (axes == DirectMouseLook::horizontalOnly) {
+        turned.Rotate(0, turn, 0);
+        return;
+    }
+    verticalAngle = Mathf::Clamp(verticalAngle + Input::GetAxis(mouseYAxisName) * sensitivity.y, lowest, highest);
+    const float yaw = turned.localEulerAngles().y + (axes == DirectMouseLook::bothAxes ? turn : 0);
+    turned.SetLocalEulerAngles({-verticalAngle, yaw, 0});
+}
+
 void DirectMouseLook::Start() { FreezeBodyRotation(*this); }
 
 void DirectMouseLook::Look() {
-    const float turn = Input::GetAxis(mouseXAxisName) * horizontalSensitivity;
-    if (axes == horizontalOnly) {
-        transform()->Rotate(0, turn, 0);
-        return;
-    }
-    verticalAngle += Input::GetAxis(mouseYAxisName) * verticalSensitivity;
-    verticalAngle = Mathf::Clamp(verticalAngle, verticalMinimum, verticalMaximum);
-    const float yaw = transform()->localEulerAngles().y + (axes == bothAxes ? turn : 0);
-    transform()->SetLocalEulerAngles({-verticalAngle, yaw, 0});
+    LookWithMouse(*transform(), axes, {horizontalSensitivity, verticalSensitivity}, verticalMinimum, verticalMaximum,
+                  verticalAngle);
 }
 
 void KeyMouseLook::Update() {

@@ -4,6 +4,9 @@
 
 namespace orvenfold {
 
+/// One frame of a `DirectMouseLook`, for the looks whose settings go by other names.
+void LookWithMouse(Transform& turned, int axes, Vector2 sensitivity, float lowest, float highest, float& verticalAngle);
+
 /// The base of the looks that turn with the mouse's axes at once.
 class DirectMouseLook : public MonoBehaviour {
 public:

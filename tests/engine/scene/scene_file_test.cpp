@@ -93,6 +93,13 @@ TEST_F(SceneFiles, ACloneRemapsWhatPointsInsideAndOwnsItsRecords) {
     EXPECT_EQ(clone->favourite->link.Lock(), stranger);
 }
 
+TEST_F(SceneFiles, APrefabsPathNeedNotLeadAnywhereOnceItIsReplaced) {
+    WriteContent("prefabs/watcher.yaml", "components: [{Sampler: {count: 8, object: /Player}}]");
+    AddObjects("- {name: Mine, prefab: prefabs/watcher, components: [{Sampler: {object: .}}]}");
+    EXPECT_EQ(At<Sampler>("Mine")->object, At("Mine"));
+    EXPECT_EQ(At<Sampler>("Mine")->count, 8);
+}
+
 TEST_F(SceneFiles, APrefabIsInertAndItsUserOverridesIt) {
     WriteContent("prefabs/bush.yaml", R"(
         tag: Plant

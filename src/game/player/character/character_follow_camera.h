@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace orvenfold {
+
+class AnimatedCharacterController;
+
+/// Sits on an `AnimatedCharacterController` and keeps a camera behind it: steady through jumps and through starts and
+/// stops, and quick to swing round while the snap button is held.
+class CharacterFollowCamera : public MonoBehaviour {
+public:
+    Ref<Transform> cameraTransform;                   // the main camera's unless set
+    float distance = 7, height = 3;                   // metres from the character's centre
+    float turnSmoothTime = 0.3f, turnMaxSpeed = 15;   // seconds, degrees a second
+    float snapSmoothTime = 0.2f, snapMaxSpeed = 720;  // likewise
+    float heightSmoothTime = 0.3f;                    // seconds
+    float headViewportHeight = 0.75f;                 // the character stays below this height in the picture
+    float cameraLockDelay = 0.2f;                     // seconds for which the yaw holds after a start or stop
+
+    Vector3 centerOffset, headOffset;
+    float targetHeight = 100000, heightVelocity = 0, turnVelocity = 0;
+    bool snapping = false;
+
+    /// Not the shorter way round: 350 and 10 are 340 apart.
+    static float AngleDistance(float a, float b) { return Mathf::Abs(Mathf::Repeat(b, 360) - Mathf::Repeat(a, 360)); }
+    void Apply();
+    /// One update with next to no smoothing. It still turns ten degrees at most.
+    void Cut();
+    void AimCamera(Vector3 center);
+    Vector3 GetCenterOffset() const { return centerOffset; }
+
+    REFLECT(CharacterFollowCamera, MonoBehaviour, cameraTransform, distance, height, turnSmoothTime, turnMaxSpeed,
+            snapSmoothTime, snapMaxSpeed, heightSmoothTime, headViewportHeight, cameraLockDelay, centerOffset,
+            headOffset, targetHeight, snapping, Apply, Cut)
+
+private:
+    void Awake();
+    void LateUpdate() { Apply(); }
+    float NextYaw();
+    float NextHeight(float centerHeight);
+
+    Ref<AnimatedCharacterController> character;
+};
+
+}  // namespace orvenfold

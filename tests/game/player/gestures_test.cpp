@@ -1,0 +1,178 @@
+#include "engine/input/input_feed.h"
+#include "engine/platform/application.h"
+#include "game/player/input/gestures/gesture_event_hub.h"
+#include "game/player/input/virtual/on_screen_inputs.h"
+#include "game/player/input/virtual/virtual_input_manager.h"
+#include "support/engine_test.h"
+
+namespace orvenfold {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+using testing::FloatNear;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr Vector2 middle{480, 270};
+
+class Gestures : public EngineTest {
+protected:
+    Gestures() {
+        AddObjects("[components: [TapChargeDetector, TwoFingerGestureDetector, MultiTouchDetector, SwipeDetector]]");
+        RunSeconds(1);
+    }
+
+    template <class T>
+    std::shared_ptr<std::vector<T>> Listen(Event<T>& event) {
+        const auto heard = std::make_shared<std::vector<T>>();
+        event.AddListener([heard](T value) { heard->push_back(value); });
+        return heard;
+    }
+    /// Two fingers opposite each other about a centre, in one frame.
+    void Spread(Vector2 arm, Vector2 centre = middle, void (*feed)(Finger, Vector2) = InputFeed::FingerMove) {
+        feed(0, centre + arm);
+        feed(1, centre - arm);
+        RunFrames();
+    }
+    void Land(Vector2 arm) { Spread(arm, middle, InputFeed::FingerDown); }
+    void Lift() {
+        InputFeed::FingerUp(0);
+        InputFeed::FingerUp(1);
+        RunFrames(2);
+    }
+
+    GestureEvents& events = GestureEventHub::events();
+};
+
+TEST_F(Gestures, EverySecondNearTapIsADoubleTap) {
+    const auto taps = Listen(events.TapEvent), doubles = Listen(events.DoubleTapEvent);
+    for (const float x : {100.0f, 120.0f, 120.0f, 400.0f}) Tap({x, 100});
+    EXPECT_THAT(*taps, SizeIs(4));
+    EXPECT_THAT(*doubles, ElementsAre(Vector2(110, 100)));
+}
+
+TEST_F(Gestures, AHeldFingerChargesAndPressesOnce) {
+    const auto taps = Listen(events.TapEvent), presses = Listen(events.LongPressEvent);
+    const auto ends = Listen(events.ChargeEndEvent);
+    TouchDown(middle);
+    RunSeconds(1.5f);
+    TouchUp();
+    RunFrames();
+    EXPECT_THAT(*taps, IsEmpty());
+    EXPECT_THAT(*presses, ElementsAre(middle));
+    ASSERT_THAT(*ends, SizeIs(1));
+    EXPECT_NEAR(ends->front().percent, 0.75f, 0.02f);
+}
+
+TEST_F(Gestures, AQuickStrokeIsADragAndASwipeButAFlickIsNoSwipe) {
+    const auto drags = Listen(events.DragEvent);
+    const auto ends = Listen(events.DragEndEvent);
+    const auto swipes = Listen(events.SwipeEvent);
+    Drag({100, 100}, {100, 220}, 3);
+    RunFrames(2);
+    EXPECT_THAT(*drags, SizeIs(3));
+    EXPECT_THAT(*ends, ElementsAre(Vector2(100, 220)));
+    Drag({100, 100}, {110, 100}, 3);
+    ASSERT_THAT(*swipes, SizeIs(1));
+    EXPECT_NEAR(swipes->front().angle, 90, 0.1f);
+}
+
+TEST_F(Gestures, TwoFingersPinchTurnAndDrag) {
+    const auto pinches = Listen(events.PinchEvent), turns = Listen(events.RotateEvent);
+    const auto dragEnds = Listen(events.TwoFingerDragEndEvent);
+    Land({100, 0});
+    Spread({90, 0});
+    Lift();
+    EXPECT_THAT(*pinches, ElementsAre(FloatNear(20, 0.01f)));
+
+    Land({100, 0});
+    for (int step = 1; step <= 15; ++step) {
+        Spread(Vector2(Mathf::Cos(2 * step * Mathf::Deg2Rad), Mathf::Sin(2 * step * Mathf::Deg2Rad)) * 100);
+    }
+    Lift();
+    EXPECT_THAT(*turns, testing::AllOf(SizeIs(15), Each(FloatNear(-2, 0.01f))));
+
+    Land({100, 0});
+    Spread({100, 0}, middle + Vector2(0, 30));
+    Lift();
+    EXPECT_THAT(*dragEnds, ElementsAre(middle + Vector2(0, 30)));
+    EXPECT_THAT(*pinches, SizeIs(1));
+}
+
+TEST_F(Gestures, WideFingersCanDoubleTap) {
+    const auto doubles = Listen(events.TwoFingerDoubleTapEvent);
+    for (int tap = 0; tap < 2; ++tap) {
+        Land({150, 0});
+        Lift();
+    }
+    EXPECT_THAT(*doubles, ElementsAre(middle));
+}
+
+TEST_F(Gestures, AnglesRunOddlyOnTheAxes) {
+    const std::array<float, 3> cases[] = {{0, 1, 90}, {-1, 0, 180}, {0, -1, -90}, {1, -1, 315}, {1, 0, 360}};
+    for (const auto& [x, y, angle] : cases) EXPECT_NEAR(GestureEventHub::VectorAngle(x, y), angle, 0.01f);
+}
+
+class OnScreenInputs : public EngineTest {
+protected:
+    void Place(std::string_view components) {
+        VirtualInputManager::SelectInputSource(InputSourceKind::Touch);
+        AddObjects(Format(
+            R"([{{components: [Canvas], children: [{{name: Pad, components: [RectTransform: {{sizeDelta: [300, 300]}}, Image, {}]}}]}}])",
+            components));
+        RunFrames();
+    }
+    static Vector2 Axes() {
+        return {VirtualInputManager::GetAxis("Horizontal"), VirtualInputManager::GetAxis("Vertical")};
+    }
+};
+
+TEST_F(OnScreenInputs, AStickMovesInWholePixelsWithinItsRange) {
+    Place("OnScreenStick");
+    TouchDown(middle);
+    TouchMove(middle + Vector2(250, 30.7f));
+    EXPECT_THAT(Axes(), IsNear(Vector2(1, 0.3f)));
+    EXPECT_THAT(At<Transform>("#1/Pad")->position(), IsNear(580, 300, 0));
+    TouchUp();
+    EXPECT_EQ(Axes(), Vector2(0, 0));
+    At("#1/Pad")->SetActive(false);
+    EXPECT_FALSE(VirtualInputManager::HasAxis("Vertical"));
+}
+
+TEST_F(OnScreenInputs, APadKeepsItsOwnFingerWhenAnEarlierOneLifts) {
+    Place("TouchDragPad: {verticalGain: 0.5}");
+    TouchDown({10, 10}, 0);
+    TouchDown(middle + Vector2(50, 0), 1);
+    EXPECT_THAT(Axes(), IsNear(Vector2(1, 0)));
+    TouchUp(0);
+    TouchMove(middle + Vector2(-30, 80), 1);
+    EXPECT_THAT(Axes(), IsNear(Vector2(-0.6f, 0.8f)));
+}
+
+TEST_F(OnScreenInputs, AButtonStepsOncePerEventAndTiltIsScaled) {
+    Place("TouchAxisButton, TiltAxisInput: {mapping: {drivenAxisName: Vertical}}");
+    Tilt(Quaternion::Euler(0, 0, 12.5f) * Vector3::down);
+    TouchDown(middle);
+    RunFrames(10);
+    EXPECT_THAT(Axes(), IsNear(Vector2(0.05f, 0.5f)));
+}
+
+TEST_F(OnScreenInputs, ForwardersWriteOnlyToTheTouchSource) {
+    WriteContent("scenes/again.yaml",
+                 "objects: [{name: Reset, components: [LevelResetButton, PointerButtonForwarder: {name: Reset}]}]");
+    LoadScene("again");
+    const Ref<GameObject> button = At("Reset");
+    button->SendMessage("OnButtonDown");
+    EXPECT_THAT(TakeErrors(), SizeIs(1));
+
+    Place("ScrollbarAxisFeeder: {drivenAxisName: Vertical}");
+    At("#2/Pad")->SendMessage("OnScrollbarValue", 0.25f);
+    EXPECT_EQ(Axes().y, -0.5f);
+    button->SendMessage("OnButtonDown");
+    RunSeconds(0.5f);
+    EXPECT_FALSE(button);
+}
+
+}  // namespace
+}  // namespace orvenfold

@@ -8,12 +8,16 @@ namespace orvenfold {
 /// Where the older front end's screens lead back to.
 inline constexpr std::string_view levelListScene = "demos/level_list";
 inline constexpr std::string_view transitionScene = levelListScene;
-inline constexpr std::string_view additiveScene = "demos/backdrop";
 
-/// Adds `additiveScene` to its own as it starts.
+/// Adds another scene to its own as it starts.
 class LevelLoader : public MonoBehaviour {
+public:
+    std::string additiveScene = "demos/backdrop";
+
+    REFLECT(LevelLoader, MonoBehaviour, additiveScene)
+
+private:
     void Start();
-    REFLECT(LevelLoader, MonoBehaviour)
 };
 
 /// Loads a scene when it is told to.

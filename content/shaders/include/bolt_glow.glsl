@@ -8,8 +8,8 @@ varying float strength;
 #ifdef VERTEX
 #include "bolt_corner.glsl"
 
-const float gain = 12.0;    // an intensity of 0.1 is a clear glow
-const float spread = 2.5;  // the oval's rim is invisible, so it lies this far beyond the glow's width
+const float gain = 10.0;   // an intensity of 0.1 is a clear glow
+const float spread = 3.5;  // the oval's rim is invisible, so it lies this far beyond the glow's width
 
 void main() {
     vec3 world = DriftedPosition();
@@ -27,6 +27,6 @@ void main() {
 #else
 void main() {
     float falloff = Saturate(1.0 - length(corner));
-    fragmentColor = vec4(glowTintColor.rgb, Saturate(glowTintColor.a * strength * falloff * falloff));
+    fragmentColor = vec4(glowTintColor.rgb, Saturate(glowTintColor.a * strength * falloff * falloff * falloff));
 }
 #endif

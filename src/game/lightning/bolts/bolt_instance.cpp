@@ -82,7 +82,8 @@ void BoltInstance::BuildRecord(BoltParameters& record, int lightBudget) {
     lifeTime = Mathf::Max(lifeTime, record.Delay + record.LifeTime);
 
     const int generations = record.Generations();
-    record.forkGenerationFloor = generations - Mathf::Max(record.ForkableGenerations, -BoltParameters::mostGenerations);
+    const int forkable = Mathf::Max(record.ForkableGenerations, 0);
+    record.forkGenerationFloor = generations - forkable;
     record.forkGenerationSpan = Mathf::CeilToInt(record.Forkedness * static_cast<float>(generations));
     record.GlowIntensity = Mathf::Clamp01(record.GlowIntensity);
     if (!record.Random) record.Random = MakeShared<SeededRandom>();

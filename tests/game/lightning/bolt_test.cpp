@@ -1,0 +1,294 @@
+#include "engine/particles/particle_system.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/quality_settings.h"
+#include "game/lightning/bolts/bolt_mesh_builder.h"
+#include "lightning_fixture.h"
+#include "support/render_test.h"
+
+namespace orvenfold {
+namespace {
+
+using testing::ElementsAre;
+
+class Bolt : public LightningFixture<> {
+protected:
+    const BoltInstance& Spawn(const Shared<BoltParameters>& record) {
+        emitter->SpawnBolt(record);
+        return NewestBolt(emitter);
+    }
+
+    static Shared<BoltParameters> ForkedRecord(int seed) {
+        const Shared<BoltParameters> record = StraightRecord(seed);
+        record->ChaosFactor = 0.2f;
+        record->Forkedness = 1;
+        return record;
+    }
+
+    static Shared<BoltParameters> LitRecord(float lightPercent = 0.05f, int generations = 6) {
+        const Shared<BoltParameters> record = StraightRecord();
+        record->SetGenerations(generations);
+        record->LightParameters = MakeShared<BoltLightParameters>();
+        record->LightParameters->LightRange = 10;
+        record->LightParameters->LightPercent = lightPercent;
+        return record;
+    }
+
+    std::vector<Ref<Mesh>> ShownMeshes() {
+        std::vector<Ref<Mesh>> meshes;
+        for (const Ref<MeshRenderer>& renderer : emitter->GetComponentsInChildren<MeshRenderer>()) {
+            if (renderer->enabled()) meshes.push_back(renderer->GetComponent<MeshFilter>()->sharedMesh());
+        }
+        return meshes;
+    }
+
+    const Ref<LightningEmitterBase> emitter = MakeEmitter();
+};
+
+TEST_F(Bolt, GenerationsAreKeptWithinTheirLimits) {
+    constexpr auto own = BoltQualitySetting::UseEmitterValues, limited = BoltQualitySetting::LimitByQualityLevel;
+    const std::tuple<BoltQualitySetting, int, int, int> cases[] = {{own, 0, 12, 8},    {own, 0, -1, 0},
+                                                                   {limited, 0, 7, 3}, {limited, 3, 7, 5},
+                                                                   {limited, 5, 8, 7}, {limited, 5, 2, 2}};
+    for (const auto& [setting, level, asked, stored] : cases) {
+        QualitySettings::SetQualityLevel(level);
+        const Shared<BoltParameters> record = StraightRecord();
+        record->QualitySetting = setting;
+        record->SetGenerations(asked);
+        EXPECT_EQ(record->Generations(), stored);
+        EXPECT_EQ(record->TrunkWidth, stored == 0 ? 0 : 2);
+    }
+}
+
+TEST_F(Bolt, JoinsItsEndsWithTwoToTheGenerationsSegments) {
+    for (int generations = 1; generations <= 8; ++generations) {
+        const Shared<BoltParameters> record = ForkedRecord(generations);
+        record->SetGenerations(generations);
+        const BoltSegmentGroup& trunk = *Spawn(record).groups[0];
+        EXPECT_EQ(trunk.SegmentCount(), 1 << generations);
+        Vector3 reached = record->Start;
+        for (int i = trunk.StartIndex; i < trunk.Segments.size(); ++i) {
+            ASSERT_EQ(trunk.Segments[i].Start, reached);
+            reached = trunk.Segments[i].End;
+        }
+        EXPECT_EQ(reached, record->End);
+    }
+}
+
+TEST_F(Bolt, ASeedGivesTheSameBoltAlsoFromReusedGroups) {
+    const auto shapeOf = [&](int seed) {
+        std::vector<Vector3> points;
+        for (const Shared<BoltSegmentGroup>& group : Spawn(ForkedRecord(seed)).groups) {
+            for (const BoltSegment& segment : group->Segments) points.push_back(segment.End);
+        }
+        RunSeconds(1.1f);
+        return points;
+    };
+    const std::vector<Vector3> first = shapeOf(7);
+    EXPECT_NE(shapeOf(8), first);
+    EXPECT_EQ(shapeOf(7), first);
+}
+
+TEST_F(Bolt, ForksComeFromTheCoarsePassesAndAreThinnerFainterAndLater) {
+    const Shared<BoltParameters> record = ForkedRecord(1);
+    record->ForkableGenerations = 3;
+    const BoltInstance& bolt = Spawn(record);
+    std::vector<int> generations;
+    for (const Shared<BoltSegmentGroup>& group : bolt.groups) generations.push_back(group->Generation);
+    EXPECT_THAT(generations, ElementsAre(6, 5, 4, 4, 4));
+
+    const BoltSegmentGroup& fork = *bolt.groups[2];
+    EXPECT_EQ(fork.GroupColor.a, 113);
+    EXPECT_NEAR(fork.LineWidth, 2 * 16 / 36.0f, 1e-5f);
+    EXPECT_NEAR(fork.Delay, 2 * 0.65f / 5, 2 * 0.45f / 5);
+    EXPECT_NEAR(fork.Delay + fork.LifeTime, 1, 1e-5f);
+}
+
+TEST_F(Bolt, LiesFlatUnderAnOrthographicCamera) {
+    AddObjects("[{name: Eye, position: [0, 0, -10], components: [Camera: {orthographic: true}]}]");
+    emitter->TargetCamera = At<Camera>("Eye");
+    for (const bool upright : {true, false}) {
+        emitter->AllowOrthographic = upright;
+        const Shared<BoltParameters> record = LitRecord();
+        record->ChaosFactor = 0.2f;
+        const BoltSegmentGroup& trunk = *Spawn(record).groups[0];
+        Vector3 strayed;
+        for (const BoltSegment& segment : trunk.Segments) strayed += Vector3::Abs(segment.End);
+        EXPECT_EQ(strayed.z == 0, upright);
+        EXPECT_EQ(strayed.y == 0, !upright);
+        EXPECT_EQ(trunk.Lights[0]->transform()->position().z, -10);
+    }
+}
+
+TEST_F(Bolt, MeshCarriesWidthsJointsAndTimesAndShowsAfterTheDelay) {
+    const Shared<BoltParameters> record = StraightRecord();
+    record->ChaosFactor = 0.1f;
+    record->Delay = 0.3f;
+    record->FadePercent = 0.25f;
+    record->SetGrowthMultiplier(0.64f);
+    const float due = Time::timeSinceLevelLoad() + 0.3f;
+    Spawn(record);
+    RunSeconds(0.25f);
+    EXPECT_TRUE(ShownMeshes().empty());
+    RunSeconds(0.1f);
+
+    const Mesh& mesh = *ShownMeshes().at(0);
+    EXPECT_EQ(mesh.vertexCount(), 256);
+    EXPECT_EQ(mesh.triangles().size(), 384);
+    EXPECT_EQ(mesh.tangents()[2], Vector4(mesh.vertices()[1] - mesh.vertices()[0], -1));
+    EXPECT_EQ(mesh.tangents()[4], mesh.tangents()[1]);
+    EXPECT_EQ(mesh.tangents()[6], mesh.tangents()[3]);
+    EXPECT_NEAR(mesh.tangents()[253].w, 0.5f + 0.5f / 64, 1e-4f);
+    EXPECT_THAT(mesh.uv3()[40], IsNear(Vector2(due + 0.1f, due + 0.35f)));
+    EXPECT_THAT(mesh.uv4()[40], IsNear(Vector2(due + 0.75f, due + 1)));
+
+    RunSeconds(1);
+    EXPECT_TRUE(ShownMeshes().empty());
+    EXPECT_TRUE(emitter->activeBolts().empty());
+}
+
+TEST_F(Bolt, BoundsAreCentredOnTheTruncatedBox) {
+    const Ref<BoltMeshBuilder> builder = Make<BoltMeshBuilder>();
+    builder->AddSegment({{0.9f, 2.5f, -1.7f}, {3.2f, 0.1f, 0.4f}}, {});
+    builder->ApplyMesh();
+    EXPECT_THAT(builder->BuilderRenderer()->bounds().center, IsNear(1.5f, 1, -0.5f));
+    EXPECT_THAT(builder->BuilderRenderer()->bounds().size(), IsNear(3.6f, 2.4f, 1.2f));
+}
+
+TEST_F(Bolt, ALargeBatchSpillsIntoFurtherMeshesWhichAreReused) {
+    for (int round = 0; round < 2; ++round) {
+        emitter->SpawnBolts(BoltBatch(300, StraightRecord()));
+        RunFrames(2);
+        ASSERT_EQ(ShownMeshes().size(), 2u);
+        EXPECT_EQ(Mathf::Max(ShownMeshes()[0]->vertexCount(), ShownMeshes()[1]->vertexCount()), 253 * 256);
+        EXPECT_EQ(ShownMeshes()[0]->vertexCount() + ShownMeshes()[1]->vertexCount(), 300 * 256);
+        RunSeconds(1.1f);
+    }
+    EXPECT_EQ(emitter->transform()->childCount(), 2);
+}
+
+TEST_F(Bolt, LightsAreSpreadAlongTheTrunkAndFadeWithIt) {
+    const Shared<BoltParameters> record = LitRecord();
+    record->LightParameters->LightShadowPercent = 0.5f;
+    record->FadePercent = 0.25f;
+    const List<Ref<Light>> lights = Spawn(record).groups[0]->Lights;
+    ASSERT_EQ(lights.size(), 3);
+    for (const int i : {0, 1, 2}) {
+        EXPECT_THAT(lights[i]->transform()->position(), IsNear(10.5f + 21.0f * static_cast<float>(i), 0, 0));
+        EXPECT_EQ(lights[i]->shadows, i == 1 ? LightShadows::None : LightShadows::Soft);
+    }
+    for (const float intensity : {0.4f, 0.5f, 0.5f, 0.4f}) {
+        RunFrames(1, 0.2f);
+        EXPECT_NEAR(lights[0]->intensity, intensity, 1e-4f);
+    }
+    RunFrames(1, 0.3f);
+    EXPECT_FALSE(lights[0]->isActiveAndEnabled());
+    EXPECT_EQ(LightCount(), 0);
+}
+
+TEST_F(Bolt, LightsKeepToTheBudgetAndTheCap) {
+    emitter->SpawnBolts(BoltBatch(3, LitRecord(1)));
+    EXPECT_EQ(LightCount(), 6);
+    emitter->SpawnBolts(BoltBatch(9, LitRecord(1)));
+    EXPECT_EQ(LightCount(), 6);
+    for (int i = 0; i < 20; ++i) Spawn(LitRecord(1));
+    EXPECT_EQ(LightCount(), 128);
+
+    Spawn(LitRecord(1, 0));
+    Spawn(LitRecord(1));
+    EXPECT_EQ(LightCount(), 129) << "a flash passes the cap, which must still stop other lights";
+}
+
+TEST_F(Bolt, ABatchHasOneFlashAndNoneWithoutSettings) {
+    const Shared<BoltParameters> unlit = LitRecord(1, 0);
+    unlit->LightParameters = nullptr;
+    Spawn(unlit);
+    EXPECT_EQ(LightCount(), 0);
+    emitter->SpawnBolts({LitRecord(1, 0), LitRecord(1, 0), unlit});
+    RunSeconds(0.5f);
+    EXPECT_EQ(LightCount(), 1);
+    EXPECT_EQ(emitter->GetComponentInChildren<Light>()->intensity, 0.5f);
+    RunSeconds(0.6f);
+    EXPECT_EQ(LightCount(), 0);
+}
+
+TEST_F(Bolt, NoLightStaysCountedAfterASceneChangeInMidStrike) {
+    Destroy(Spawn(LitRecord(1)).groups[0]->Lights[0]->gameObject());
+    RunFrames(5);
+    EXPECT_EQ(LightCount(), 8);
+    WriteContent("scenes/next.yaml", "objects: []");
+    LoadScene("next");
+    EXPECT_EQ(LightCount(), 0);
+
+    const Ref<LightningEmitterBase> next = MakeEmitter();
+    next->SpawnBolt(LitRecord(1));
+    EXPECT_EQ(next->GetComponentsInChildren<Light>().size(), 8);
+}
+
+TEST_F(Bolt, InLocalSpaceMeshLightsAndBurstsAreAllAtTheEmitter) {
+    AddObjects("[{name: Sparks, components: [ParticleSystem: {playOnAwake: false, emissionRate: 7.9}]}]");
+    const Ref<ParticleSystem> sparks = emitter->EndParticleSystem = At<ParticleSystem>("Sparks");
+    emitter->UseWorldSpace = false;
+    emitter->transform()->SetPosition({0, 100, 0});
+    emitter->transform()->Rotate(0, 90, 0);
+    const Shared<BoltParameters> record = LitRecord();
+    record->Delay = 1;
+    EXPECT_THAT(Spawn(record).groups[0]->Lights[0]->transform()->position(), IsNear(10.5f, 100, 0));
+    RunSeconds(1.05f);
+    EXPECT_EQ(sparks->particleCount(), 0);
+    RunSeconds(0.1f);
+    EXPECT_EQ(sparks->particleCount(), 7);
+    EXPECT_THAT(sparks->transform()->position(), IsNear(64, 100, 0));
+    EXPECT_THAT(emitter->GetComponentInChildren<MeshRenderer>()->bounds().center, IsNear(32, 100, 0));
+}
+
+TEST_F(Bolt, MaterialsAreCopiedAgainOnlyForANewTexture) {
+    const auto materialOfNextBolt = [&] {
+        Spawn(StraightRecord());
+        RunSeconds(1.1f);
+        return emitter->GetComponentInChildren<MeshRenderer>()->sharedMaterial();
+    };
+    const Ref<Material> bare = materialOfNextBolt();
+    EXPECT_NE(bare, emitter->LightningMaterialNoGlow);
+    emitter->LightningTexture = Resources::Load<Texture>("textures/clouds");
+    const Ref<Material> textured = materialOfNextBolt();
+    EXPECT_NE(textured, bare);
+    EXPECT_EQ(textured->mainTexture(), emitter->LightningTexture);
+    EXPECT_EQ(materialOfNextBolt(), textured);
+}
+
+using BoltPicture = LightningFixture<RenderTest>;
+
+TEST_F(BoltPicture, IsAWhiteLineInABlueGlowFromItsDelayToItsEnd) {
+    const Ref<Camera> camera = MakeCamera({1032, 0, -40});
+    const Ref<LightningEmitterBase> emitter = MakeEmitter();
+    for (const bool orthographic : {false, true}) {
+        camera->orthographic = orthographic;
+        camera->orthographicSize = 23;
+        const Shared<BoltParameters> record = StraightRecord(), later = StraightRecord();
+        record->Start.x += 1000;
+        record->End.x += 1000;
+        record->GlowIntensity = 0.1f;
+        record->GlowWidthMultiplier = 4;
+        later->Start = record->Start.WithY(15);
+        later->End = record->End.WithY(15);
+        later->Delay = 1.5f;
+        emitter->SpawnBolts({record, later});
+
+        RunFrames(2, 0.1f);
+        RenderFrame();
+        EXPECT_THAT(CentrePixel(), LooksLike(Color::white));
+        const Color glow = PixelAt({1032, 3, 0});
+        EXPECT_GT(glow.b, 0.15f);
+        EXPECT_LT(glow.r, glow.b / 2);
+        EXPECT_THAT(PixelAt({1032, 15, 0}), LooksLike(Color::black));
+
+        RunFrames(6, 0.3f);
+        RenderFrame();
+        EXPECT_THAT(CentrePixel(), LooksLike(Color::black));
+        EXPECT_THAT(PixelAt({1032, 15, 0}), LooksLike(Color::white));
+        RunFrames(3, 0.3f);
+    }
+}
+
+}  // namespace
+}  // namespace orvenfold

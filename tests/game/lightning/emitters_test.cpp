@@ -1,0 +1,226 @@
+#include "engine/physics/raycast_hit.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/shapes/primitives.h"
+#include "game/lightning/emitters/lightning_spline.h"
+#include "game/lightning/emitters/mesh_surface_emitter.h"
+#include "game/lightning/emitters/path_emitters.h"
+#include "game/lightning/emitters/shaped_emitters.h"
+#include "lightning_fixture.h"
+
+namespace orvenfold {
+namespace {
+
+using testing::AllOf;
+using testing::Ge;
+using testing::Le;
+
+class Emitters : public LightningFixture<> {
+protected:
+    /// The ends of the bolt that a trigger gives, if it gives one.
+    static std::optional<BoltSegment> Fire(const Ref<LightningSpawner>& spawner) {
+        const int before = spawner->activeBolts().size();
+        spawner->Trigger();
+        if (spawner->activeBolts().size() == before) return std::nullopt;
+        return EndsOf(NewestTrunk(spawner));
+    }
+
+    /// An object for each letter: A stands at x = 0, B at x = 1 and so on. A dash is an unset entry.
+    List<Ref<GameObject>> Posts(std::string_view letters) {
+        std::map<char, Ref<GameObject>> posts;
+        List<Ref<GameObject>> row;
+        for (const char letter : letters) {
+            if (letter != '-' && !posts[letter])
+                posts[letter] = MakeObject("Post", {static_cast<float>(letter - 'A'), 0, 0});
+            row.Add(posts[letter]);
+        }
+        return row;
+    }
+
+    static Ref<Mesh> MeshOf(List<Vector3> corners) {
+        const Ref<Mesh> mesh = New<Mesh>();
+        List<int> indices;
+        for (int i = 0; i < corners.size(); ++i) indices.Add(i);
+        mesh->SetVertices(corners);
+        mesh->SetTriangles(indices);
+        return mesh;
+    }
+};
+
+TEST_F(Emitters, SpawnerEmitsOnItsIntervalUntilItsLifeIsOver) {
+    const Ref<LightningSpawner> spawner = MakeEmitter<LightningSpawner>();
+    spawner->IntervalRange = {0.1f, 0.1f};
+    spawner->DurationRange = {9, 9};
+    RunSeconds(1);
+    EXPECT_EQ(spawner->activeBolts().size(), 0);
+    spawner->ManualMode = false;
+    RunSeconds(2);
+    EXPECT_NEAR(spawner->activeBolts().size(), 20, 1);
+
+    spawner->LifeTime = 2;
+    const Ref<LightningSpawner> mortal = Instantiate(spawner);
+    RunSeconds(1.9f);
+    EXPECT_TRUE(mortal);
+    RunSeconds(0.2f);
+    EXPECT_FALSE(mortal);
+}
+
+TEST_F(Emitters, ABatchIsOneBoltWithItsOwnBudgetAndValuesAboveTheirMaximum) {
+    const Ref<LightningSpawner> spawner = MakeEmitter<LightningSpawner>();
+    spawner->CountRange = {3, 5};
+    spawner->Forkedness = 0;
+    spawner->MaximumLightsPerBatch = 5;
+    *spawner->LightParameters = {.LightPercent = 1, .LightRange = 10};
+    std::set<int> counts;
+    for (int i = 0; i < 20; ++i) {
+        spawner->EmitBatch(std::nullopt, Vector3(1, 2, 3));
+        counts.insert(NewestBolt(spawner).groups.size());
+        const BoltSegmentGroup& trunk = NewestTrunk(spawner);
+        EXPECT_EQ(EndsOf(trunk).End, Vector3(1, 2, 3));
+        EXPECT_EQ(trunk.Lights.size(), 1);
+        EXPECT_THAT(trunk.LifeTime, AllOf(Ge(0.12f), Le(0.18f)));
+        EXPECT_THAT(trunk.LineWidth, AllOf(Ge(0.2f), Le(0.3f)));
+    }
+    EXPECT_THAT(counts, testing::ElementsAre(3, 4, 5));
+    EXPECT_EQ(Global<BoltLights>().MaximumLightsPerBatch, 8);
+}
+
+TEST_F(Emitters, EachShapePlacesItsEnds) {
+    const auto arc = MakeEmitter<SourceDestinationLightningEmitter>();
+    arc->Destination = MakeObject("To", {0, 5, 0});
+    EXPECT_FALSE(Fire(arc));
+    arc->Source = MakeObject("From", {1, 0, 0});
+    EXPECT_EQ(Fire(arc).value().ToString(), "(1.0, 0.0, 0.0) to (0.0, 5.0, 0.0)");
+
+    const auto cone = MakeEmitter<ConeLightningEmitter>();
+    cone->transform()->SetPosition({50, 0, 0});
+    cone->transform()->Rotate(0, 90, 0);
+    const auto sphere = MakeEmitter<SphereLightningEmitter>();
+    const auto field = MakeEmitter<FieldLightningEmitter>();
+    field->FieldBounds = {{10, 0, 0}, {4, 4, 4}};
+    field->MinimumLength = 2;
+    for (int i = 0; i < 20; ++i) {
+        const BoltSegment ofCone = Fire(cone).value(), ofSphere = Fire(sphere).value(), ofField = Fire(field).value();
+        EXPECT_THAT(ofCone.Start, IsNear(0, 0, 0, 0.1f));
+        EXPECT_NEAR(ofCone.End.x, 4, 1e-4f);
+        EXPECT_THAT(ofCone.End, IsNear(4, 0, 0, 4));
+        EXPECT_THAT(ofSphere.Start, IsNear(0, 0, 0, 0.1f));
+        EXPECT_NEAR(ofSphere.End.magnitude(), 4, 1e-4f);
+        EXPECT_TRUE(field->FieldBounds.Contains(ofField.Start) && field->FieldBounds.Contains(ofField.End));
+        EXPECT_GE(Vector3::Distance(ofField.Start, ofField.End), 2);
+    }
+}
+
+TEST_F(Emitters, FieldLightComesOnWithTheFirstBoltEvenInTooSmallABox) {
+    auto field = MakeEmitter<FieldLightningEmitter>();
+    const Ref<Light> light = field->FieldLight = Make<Light>();
+    field->FieldBounds.center = {1, 2, 3};
+    field = Instantiate(field);
+    RunFrames();
+    EXPECT_FALSE(light->enabled());
+    EXPECT_TRUE(Fire(field));
+    RunSeconds(1);
+    EXPECT_TRUE(light->enabled());
+    EXPECT_NEAR(light->intensity, 3, 0.2f);
+    EXPECT_EQ(light->transform()->position(), Vector3(1, 2, 3));
+}
+
+TEST_F(Emitters, WalkHopsAlongItsObjects) {
+    const std::tuple<std::string_view, float, bool, std::string_view> cases[] = {
+        {"ABC", 1, true, "AB BC AB BC "},    {"ABCA", 1, true, "AB BC CA AB "}, {"ABC", 1, false, "AB BC - - "},
+        {"ABC", 0.5f, true, "AB AB BC BC "}, {"AB-C", 1, true, "AB - - - "},    {"-B", 1, true, "- - - - "},
+    };
+    for (const auto& [posts, speed, repeat, expected] : cases) {
+        const auto walk = MakeEmitter<PathWalkLightningEmitter>();
+        walk->FollowedObjects.Items = Posts(posts);
+        walk->Speed = speed;
+        walk->Repeat = repeat;
+        const auto letter = [](Vector3 point) { return static_cast<char>('A' + ToInt(point.x)); };
+        for (int round = 0; round < 2; ++round, walk->ResetPath()) {
+            std::string hops;
+            for (int i = 0; i < 4; ++i) {
+                const std::optional<BoltSegment> hop = Fire(walk);
+                hops += hop ? Format("{}{} ", letter(hop->Start), letter(hop->End)) : "- ";
+            }
+            EXPECT_EQ(hops, expected) << posts;
+        }
+    }
+}
+
+TEST_F(Emitters, SplineFollowsItsObjectsAndNeedsFour) {
+    const auto path = MakeEmitter<PathLightningEmitter>();
+    path->ChaosFactor = 0;
+    EXPECT_FALSE(Fire(path));
+    const List<Ref<GameObject>> posts = path->FollowedObjects.Items.emplace(Posts("AB-CD"));
+    EXPECT_THAT(Fire(path).value().End, IsNear(3, 0, 0, 0.04f));
+    EXPECT_NEAR(NewestTrunk(path).Segments.size(), 100, 1);
+    EXPECT_EQ(path->Generations, 5);
+
+    posts[0]->transform()->SetPosition({0, 7, 0});
+    EXPECT_EQ(Fire(path).value().Start, Vector3(0, 7, 0));
+
+    DestroyImmediate(posts[1]);
+    path->Trigger();
+    ExpectError("at least 4");
+    ExpectError("at least two points");
+
+    path->TriggerPath({{0, 0, 0}, {9, 0, 0}, {9, 9, 0}}, true);
+    EXPECT_EQ(NewestTrunk(path).Segments.size(), 2);
+    EXPECT_EQ(EndsOf(NewestTrunk(path)).End, Vector3(9, 9, 0));
+}
+
+TEST_F(Emitters, SplineSpacingShapeAndFlatness) {
+    List<Vector3> curve;
+    PathLightningEmitter::PopulateSpline(curve, {{0, 0, 0}, {2, 0, 0}, {4002, 0, 0}, {4004, 0, 0}}, 3, nullptr, 12);
+    EXPECT_EQ(curve.size(), 2 + 257 + 2);
+
+    // The last corner shapes the first side, which therefore bulges as it would in a closed square.
+    const Ref<Camera> camera = Make<Camera>();
+    camera->orthographic = true;
+    PathLightningEmitter::PopulateSpline(curve, {{0, 0, 5}, {1, 0, 6}, {1, 1, 7}, {0, 1, 8}}, 1, camera, 0.5f);
+    EXPECT_THAT(curve[1], IsNear(0.5f, -0.125f, 0));
+
+    curve.Clear();
+    EXPECT_NEAR(LightningSpline::SampleBezier(curve, 7, {0, 0, 0}, {4, 0, 0}, {0, 4, 0}, {4, 4, 0}, 0), 0.125f, 1e-5f);
+    EXPECT_THAT(curve[4], IsNear(2, 3, 0));
+}
+
+TEST_F(Emitters, SurfaceBoltsHoverOverTheMeshWheneverThereIsOne) {
+    const Ref<MeshFilter> filter = CreatePrimitive(PrimitiveType::Sphere)->GetComponent<MeshFilter>();
+    filter->transform()->SetLocalScale({10, 10, 10});
+    const auto surface = MakeEmitter<MeshSurfaceLightningEmitter>();
+    surface->SurfaceMeshFilter = filter;
+    surface->ChaosFactor = 0;
+    surface->MeshOffsetRange = {0.5f, 0.5f};
+    surface->MinimumDistanceRange = {0, 0};
+
+    const Ref<Mesh> ball = filter->sharedMesh();
+    const std::pair<Ref<Mesh>, bool> cases[] = {
+        {ball, true}, {nullptr, false}, {ball, true}, {MeshOf({{0, 0, 0}, {0, 1, 0}, {1, 0, 0}}), false}};
+    for (const auto& [mesh, emits] : cases) {
+        filter->SetSharedMesh(mesh);
+        RunFrames();
+        const std::optional<BoltSegment> bolt = Fire(surface);
+        ASSERT_EQ(bolt.has_value(), emits);
+        if (!bolt) continue;
+        EXPECT_NEAR(bolt->End.magnitude(), 10, 0.4f);
+        EXPECT_THAT(NewestTrunk(surface).Segments.size(), AllOf(Ge(2), Le(5)));
+    }
+}
+
+TEST_F(Emitters, SamplerPicksByAreaDespiteSlivers) {
+    const auto shareOfLast = [](const List<Vector3>& corners) {
+        const MeshTriangleSampler sampler(MeshOf(corners));
+        int hits = 0;
+        for (int i = 0; i < 2000; ++i) hits += sampler.PickTriangle() == corners.size() - 3;
+        return hits / 2000.0;
+    };
+    List<Vector3> corners;
+    for (float x = 0.1f; x < 0.9f; x += 0.037f) corners.AddRange({{0, 0, 0}, {x, x, 0}, {1.1f, 1.1f, 0}});
+    corners.AddRange({{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {0, 0, 0}, {0, 3, 0}, {1, 0, 0}});
+    EXPECT_NEAR(shareOfLast(corners), 0.75, 0.04);
+    EXPECT_NEAR(shareOfLast(List<Vector3>(12)), 0.25, 0.04);
+}
+
+}  // namespace
+}  // namespace orvenfold

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/terrain/generator_state.h"
+#include "game/terrain/run/run_results.h"
 
 namespace orvenfold {
 
@@ -263,13 +264,84 @@ public:
 
     // ---- Run start and validation -----------------------------------------------------------------------------------
 
+    // The caller of a start sets `generating` and steps the run. A start changes the stack, so it is meant for a clone.
+    StartResult StartGeneration();
+    /// Runs again on the checks and the buffers of an earlier start.
+    StartResult StartHeightsOnly();
+    StartResult StartFromMeshSources();
     void ClearOutputFlags();
-    /// Does to the whole stack what the keywords in the request ask for, such as "clearPlacedObjects".
+    bool HasActiveTreeImport() const;
+    bool HasActiveGrassImport() const;
+    /// Picks the finest resolution among the outputs that are on.
+    void ChooseAreaResolutionMode(const TerrainTile& tile, GenerationArea& area) const;
+    /// Puts the scan at the top of the area.
+    void BeginTilePass();
+    void BeginMeshSourcePass();
+
+    // Mesh sources
+    /// Ignores the object's rotation and scale.
+    Rect MeshSourceFootprint(int index) const;
+    void StoreMeshSourceFootprints();
+    void FitAreaToMeshSources();
+    /// Casts a ray down at a world position and fills `heightReference`.
+    void SampleMeshSourceAt(const MeshSource& source, float x, float z);
+    void UseMeshSourceStep(GenerationArea& area);
+
+    /// Does to the whole stack what the keywords in the request ask for, such as "clearPlacedObjects"; they are the
+    /// names in `ValidationRequest`.
     void SyncPrototypesAndValidate(std::string_view request, int revealIndex, bool includeInactive);
 
     // ---- Scan, filters and placement --------------------------------------------------------------------------------
 
+    /// Scans on through the area of the group, which should be `currentGroup`, for as long as a frame allows.
+    StepResult GenerateStep(LayerGroup& group);
+    /// Walks like `GenerateStep`, but only counts the objects of the group's last layer, and heeds no clock.
+    StepResult CountObjectPlacements(LayerGroup& group);
+
+    // The ground
+    /// Degrees, over a window of that radius in samples, at metres from the tile's corner.
+    float SampleTerrainSlope(const TerrainTile& tile, int radius, float x, float z);
+    /// Outside a step, a miss also makes the template forget its grid.
+    int FindGridTileOrFirst(int column, int row);
+    void ResetTileGridCoordinates(TerrainGenerator& other) const;
+
+    // Filters take a world position, z first.
+    /// Folds the filter into `layerValue` and into the current layer's colour, splat weights or grass.
+    void EvaluateFilter(LayerFilter& filter, float z, float x);
+    /// Folds the sub-filter into `subFilterFactor`, or smooths `filterValue` with it.
+    void EvaluateSubFilter(const LayerFilter& filter, LayerSubFilter& subFilter, float z, float x);
+    /// Draws the filter over the first tile's area into its `previewTexture`.
+    void RenderFilterPreview(LayerFilter& filter);
+
+    // Images and raw files take metres within the tile, x first.
+    void SelectTileImages(int tileIndex);
+    /// Black without an image.
+    Color SampleImagePixel(const ImageSource& image, float x, float z);
+    /// Also leaves in the image the value that the colour stands for.
+    Color EvaluateImageInput(ImageSource& image, float x, float z);
+    void PickRawFileForTile(ImageProjection& input) const;
+    /// Leaves `sampledValue` in the input. A file that is too short ends the run.
+    void EvaluateRawHeight(ImageProjection& input, float x, float z);
+    // These split a height from 0 to 1 into `height24High`, `height16High` and `height16Low`.
+    void SplitHeight16(float height);
+    void SplitHeight24(float height);
+
+    // Objects with sub-groups
+    /// Appends the sub-group's object entries to the entry's `children`.
+    void CollectSubEntries(PlacedPrefabEntry& entry);
+    /// Turns them with the object just placed, and hangs those without a parent on it.
+    static void PrepareSubEntries(const PlacedPrefabEntry& entry, Vector3 eulerAngles);
+
+    // Look-ups and counts for a front end
+    /// -1 for none, like the next.
+    int FindTileAt(Vector3 point) const;
+    int FindTileByTerrainName(const GameObject& object) const;
+    void UpdateTilesToAdd();
     void UpdateGridGrowth();
+    void FindHelperComponent();
+    /// Notes the names by which terrains, prefabs and parents can be found again.
+    void RecordSceneObjectNames();
+    void ResetTreeEntryCounters();
 
     // ---- Write-back and read-back -----------------------------------------------------------------------------------
 
@@ -302,7 +374,11 @@ public:
             LocateFetchGroupEntry, LocateMarkedObjectEntry, LocateMarkedTreeEntry, LocateMarkedColourRange,
             // Copies and upgrade
             // Run start and validation
+            StartGeneration, StartHeightsOnly, StartFromMeshSources, ClearOutputFlags, BeginTilePass,
+            BeginMeshSourcePass, StoreMeshSourceFootprints, FitAreaToMeshSources,
             // Scan, filters and placement
+            SelectTileImages, SplitHeight16, SplitHeight24, UpdateTilesToAdd, UpdateGridGrowth, FindHelperComponent,
+            RecordSceneObjectNames, ResetTreeEntryCounters,
             // Write-back and read-back
             // Tiles and prototypes
             // Tools

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/math/vector2.h"
+
+namespace orvenfold {
+
+/// Turns a point clockwise by an angle in degrees: with y along the world's z, as a yaw of that angle would.
+inline Vector2 RotatePointAroundCentre(float x, float y, float centreX, float centreY, float angle) {
+    const float dx = x - centreX, dy = y - centreY;
+    const float radius = Mathf::Sqrt(dx * dx + dy * dy);
+    // The arc cosine is coarse near the x axis; seeded landscapes rest on it.
+    float bearing = Mathf::Acos(Mathf::Clamp(radius != 0 ? dx / radius : dx, -1, 1));
+    if (dy < 0) bearing = 2 * Mathf::PI - bearing;
+    bearing -= angle * Mathf::Deg2Rad;
+    return {radius * Mathf::Cos(bearing) + centreX, radius * Mathf::Sin(bearing) + centreY};
+}
+
+}  // namespace orvenfold

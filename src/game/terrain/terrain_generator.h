@@ -8,15 +8,20 @@ namespace orvenfold {
 class DataCopyHolder;
 struct ColourPointList;
 struct DerivedCurveSetting;
+struct DetailPrototypeEntry;
 struct FilterBase;
 struct FilterReferenceList;
 struct ImageProjection;
 struct ImageSource;
+struct ItemTag;
 struct PlacedPrefabEntry;
 struct PrefabBoundsEntry;
 struct SplatWeightEntry;
 struct SubFilterReferenceList;
 struct TileFileName;
+struct TileMeshVertices;
+struct TreePrototypeEntry;
+struct VertexFrame;
 
 /// Turns a stack of layers into the heights, ground textures, colours, grass, trees and objects of its tiles, a few
 /// rows each frame, and offers a front end all that it needs to edit the stack and the tiles.
@@ -258,9 +263,42 @@ public:
 
     // ---- Copies and upgrade -----------------------------------------------------------------------------------------
 
+    // A copy shares no record with its source. Those of marked records have their marks reset.
     /// With `deep` its layers get filters of their own. Sub-groups are not copied.
     Shared<LayerGroup> CopyGroup(const LayerGroup& group, bool deep);
+    /// The new group's own entry lists none of its layers.
+    Shared<LayerGroup> CopyEntryLayersToNewGroup(const LayerGroup& group, int entry, bool deep);
+    /// Puts copies of one entry's layers in front of the other's.
+    void CopyGroupEntry(const LayerGroup& sourceGroup, int sourceEntry, LayerGroup& targetGroup, int targetEntry);
     Shared<GeneratorLayer> CopyLayer(const GeneratorLayer& layer, bool deep, bool withSubGroups);
+    /// Appends deep copies of the filters, and gives a list that refers to those.
+    FilterReferenceList CopyFilterReferences(const FilterReferenceList& refs);
+    /// With `deep` it gets sub-filters of its own.
+    Shared<LayerFilter> CopyFilter(const LayerFilter& filter, bool deep);
+    static Shared<LayerSubFilter> CopySubFilter(const LayerSubFilter& subFilter);
+    /// It gets filters of its own.
+    Shared<PrefabBoundsEntry> CopyPrefabBoundsEntry(const PrefabBoundsEntry& entry);
+    /// It shares the source's sub-group.
+    static Shared<PlacedPrefabEntry> CopyPlacedPrefabEntry(const PlacedPrefabEntry& entry);
+    static Shared<DerivedCurveSetting> CopyColourRange(const DerivedCurveSetting& range);
+    static Shared<TextureCurve> CopyTextureCurve(const TextureCurve& curve);
+    static CurveSetting CopyCurveSetting(const CurveSetting& curve);
+    static Shared<TerrainTile> CopyDataObject(const TerrainTile& tile);
+    static ItemTag CopyDataObjectB(const ItemTag& tag);
+    static SplatWeightEntry CopyDataObjectC(const SplatWeightEntry& row);
+    /// Gives a holder's plain copy of a layer its own filters and sub-groups, within the holder.
+    void ExportLayerReferences(int group, int layer, int heldGroup, int heldLayer, DataCopyHolder& holder);
+    /// The reverse, for the generator's plain copy of a held layer.
+    void ImportLayerReferences(int group, int layer, int heldGroup, int heldLayer, DataCopyHolder& holder);
+
+    // From one tree entry to the enabled entries, or to all
+    void CopyEntryFilters(TreeOutputSettings& output, int source, bool all);
+    static void CopyEntryColourRanges(TreeOutputSettings& output, int source, bool all);
+
+    /// Brings a stored stack up to the present `dataVersion`.
+    void UpgradeStackData();
+    void ResizeSplatWeightsToPrototypes();
+    static void RebuildEntryRangeCurve(TextureCurve& ramp);
 
     // ---- Run start and validation -----------------------------------------------------------------------------------
 
@@ -345,18 +383,242 @@ public:
 
     // ---- Write-back and read-back -----------------------------------------------------------------------------------
 
+    // A tile's pass
+    /// Moves on to the next selected tile and readies the buffers for it: 1, or 0 when none is left.
+    int PrepareTileOutputs(bool keepBuffers);
+    /// Gives the tile a new, empty parent for its placed objects.
+    static void CreateTileObjectParent(TerrainTile& tile);
+    void ImportStoredTrees(int entryIndex, int tileIndex);
+    void ImportStoredGrass(int entryIndex, int tileIndex);
+    void ApplyOutputsToTile(TerrainTile& tile);
+    void ActivatePlacedObjects();
+    bool HasNextMeshSource() const;
+
+    // Clearing; a tile without a terrain is passed over
     void ClearTileHeights(TerrainTile& tile, bool allTiles);
+    static void ClearTileSplat(TerrainTile& tile);
     void ClearAllTileSplats();
     void ClearTileTrees(TerrainTile& tile, bool allTiles);
     void ClearTileGrass(TerrainTile& tile, bool allTiles);
-    void BuildTileChoiceList();
+
+    // A tile's textures
+    static void BindAlphamapTextures(TerrainTile& tile);
+    void BindAllAlphamapTextures();
+    static float ReadSplatWeight(const TerrainTile& tile, int x, int y, int layer);
+    /// Makes the tiles forget their `colourSource`; with `attach` nothing happens.
+    void ReleaseColourMapHolders(bool attach);
+    /// Passes over a missing texture.
+    static void FillTexture(const Ref<Texture2D>& texture, bool apply, Color colour);
+
+    // Finishing the ground
+    /// Copies the edges of the alphamaps across the seams.
+    void StitchAlphamapSeams();
+    /// Ramps the heights to their mean over that many metres on either side: 1, or 0 when that is too narrow.
+    int BlendTileHeightSeams(float width);
+    /// Leaves the result in `heightBuffer` too.
+    void SmoothTileHeights(TerrainTile& tile, float strength);
+    void SmoothSelectedTiles(float strength);
+    static void NormalizeTileAlphamaps(TerrainTile& tile);
+
+    // Measuring it; the ranges go to `settings`
+    void MeasureTerrainRanges();
+    void MeasureMeshSourceRange();
+    /// 1 when all heightmaps have one resolution, -1 when not, -2 for a tile without a terrain.
+    int CheckTileResolutions() const;
 
     // ---- Tiles and prototypes ---------------------------------------------------------------------------------------
 
-    void ApplyResolutionChoices(TerrainTile& tile);
+    // Resolutions and pixel steps
+    /// Between a size from 32 to 4096 and its place among the choices; -1 for any other.
+    static int SizeToChoice(int size);
+    static int ChoiceToSize(int choice);
+    static void ReadResolutionChoices(TerrainTile& tile);
+    static void ApplyResolutionChoices(TerrainTile& tile);
+    /// Works out the area's pixel step on that tile, by its `resolutionKind`.
     void SetAreaStep(TerrainTile& tile, GenerationArea& area);
+    void SetGroupAreaSteps(TerrainTile& tile);
+    /// For a run over mesh sources.
+    void SetFixedAreaStep(GenerationArea& area) const;
+
+    // Between the tiles' records and their terrains. A request holds the keywords of "tiles/tile_request.h".
+    void ReadBackTile(TerrainTile& tile, std::string_view request);
+    void ReadBackAllTiles(std::string_view request);
+    void ApplyTileDimensions(TerrainTile& tile, std::string_view changes);
+    void CopyDimensionsToAllTiles(const TerrainTile& source, std::string_view changes);
+    static void ResetTileArea(TerrainTile& tile);
+    void CopyAreaToAllTiles(const TerrainTile& source);
+    void RefreshTileRects();
+    static void CheckTileSizeMatch(TerrainTile& tile);
+    static void CheckTileResolutionMatch(TerrainTile& tile);
+
+    // Making the grid
+    /// Replaces all tiles and their terrains by a grid of copies of the first tile.
+    void CreateTileGrid(const TerrainTile& reference, float columns, float rows);
+    /// `start` counts from 1. The terrains all stand on the origin until they are laid out.
+    void CreateTerrainsForTiles(TerrainTile& templateTile, int count, int start);
+    /// Makes a tile of each terrain of the scene that has a number in its name.
+    void AdoptNumberedTerrains();
+    void MatchSceneTerrainsToGrid();
+    /// Into rows, by where their terrains stand.
+    void SortTilesByGrid();
+    /// The last tile stays.
+    void RemoveTile(int index);
+    /// Takes the terrain from the tile if another has the same one, and says so.
+    bool ReleaseSharedTerrain(TerrainTile& tile);
+    void BuildTileChoiceList();
+
+    // Laying it out round the origin
+    /// By the tiles' own grid positions. Always 1.
+    int LayOutGridTiles(const TerrainTile& reference, bool moveTerrains);
+    /// As a square, column by column: 1, or -2 when a terrain is missing, or -3 when they make no square.
+    int PositionTiles(const TerrainTile& reference, bool moveTerrains);
+    static void CentreSingleTerrain(const TerrainTile& tile);
+    bool IsSquareTileCount() const;
+    bool AllTilesHaveTerrains() const;
+    static Rect TerrainsBounds(const List<Ref<Terrain>>& terrains);
+    Rect TilesBounds() const;
+    /// Into `rangeLimitA`, or else `rangeLimitB`.
+    void StoreGridWidth(bool intoFirstLimit);
+
+    // Neighbours; a lookup that finds none gives -1
+    int FindTileAtGridPosition(int column, int row) const;
+    int FindTileNeighbourPlusZ(const TerrainTile& tile) const;
+    int FindTileNeighbourMinusX(const TerrainTile& tile) const;
+    void BuildTileNeighbourTable();
+    /// Mode 1 gives each terrain a filled-in `TerrainNeighbourLinker`, and mode -1 removes them.
+    void LinkTileNeighbours(int mode);
+
+    // Drawing settings: each gives the tile's value to its terrain, or to all tiles and their terrains.
+    void ApplyPixelError(TerrainTile& tile, bool allTiles);
+    void ApplyMaximumLod(TerrainTile& tile, bool allTiles);
+    void ApplyBasemapDistance(TerrainTile& tile, bool allTiles);
+    void ApplyCastShadows(TerrainTile& tile, bool allTiles);
+    void ApplyTreeDistance(TerrainTile& tile, bool allTiles);
+    void ApplyDetailDistance(TerrainTile& tile, bool allTiles);
+    void ApplyDetailDensity(TerrainTile& tile, bool allTiles);
+    void ApplyTreeFullLodCount(TerrainTile& tile, bool allTiles);
+    void ApplyBillboardDistance(TerrainTile& tile, bool allTiles);
+    void ApplyCrossFadeLength(TerrainTile& tile, bool allTiles);
+    void ApplyWavingGrassSpeed(TerrainTile& tile, bool allTiles);
+    void ApplyWavingGrassAmount(TerrainTile& tile, bool allTiles);
+    void ApplyWavingGrassStrength(TerrainTile& tile, bool allTiles);
+    void ApplyWavingGrassTint(TerrainTile& tile, bool allTiles);
+    void ShowVegetation(TerrainTile& tile, bool allTiles, bool show);
+    /// All of the source's at once, straight into the tile's terrain.
+    static void ApplyRenderingSettings(const TerrainTile& tile, const TerrainTile& source);
+    /// Into every tile, from where the source keeps its own.
+    void ReadRenderingSettings(const TerrainTile& source);
+    /// Does nothing for one tile.
+    void CopyMaterialTemplate(const TerrainTile& source, bool allTiles);
+    /// Mode 1 gives each terrain a `TerrainQualitySettings`, and mode -1 removes them.
+    void SetQualitySettingsComponents(int mode);
+
+    // Prototypes are applied from a tile's entries to its terrain, read the other way, and checked into `...InSync`.
+    /// The source loses its entries without a texture.
+    void ApplySplatPrototypes(TerrainTile& source, const TerrainTile& target);
+    void ApplySplatPrototypesToAllTiles(TerrainTile& source, bool useSource, bool mark);
+    static void ReadSplatPrototypes(TerrainTile& tile);
+    static void CheckSplatPrototypes(TerrainTile& tile);
+    static void RecheckSplatPrototypes(TerrainTile& tile) { CheckSplatPrototypes(tile); }
+    void ReadAndCheckAllSplatPrototypes();
+    void CheckAllSplatPrototypes();
+    void RecheckAllSplatPrototypes() { CheckAllSplatPrototypes(); }
+    /// The shared ones are the settings' `defaultSplatEntries`.
+    void ApplySharedSplatPrototypes(const TerrainTile& tile) const;
+    void ApplySharedSplatPrototypesToAllTiles(bool mark);
+    void CheckSharedSplatPrototypes(TerrainTile& tile) const;
+    void CheckAllSharedSplatPrototypes();
+    /// Makes each tile's `wholeTileSplat` its first ground texture, refreshes it there, or takes it out again.
+    void SetColourMapFirstSplat(bool enable, bool insertEntry);
+    /// Follows that in the splat layers.
+    void ShiftSplatPrototypeIndices(bool inserted);
+
+    static void ApplyTreePrototypes(TerrainTile& tile);
+    static void ReadTreePrototypes(TerrainTile& tile);
+    static void CheckTreePrototypes(TerrainTile& tile);
+    void ReadAndCheckAllTreePrototypes();
+    void CopyTreePrototypesToAllTiles(TerrainTile& source);
+    static void SetTreeBendFactorOnAllEntries(TerrainTile& tile, int entryIndex);
+    void SetTreeBendFactorOnAllTiles(const TerrainTile& source, int entryIndex);
+
+    static void ApplyDetailPrototypes(TerrainTile& tile);
+    static void ReadDetailPrototypes(TerrainTile& tile);
+    static void CheckDetailPrototypes(TerrainTile& tile);
+    void ReadAndCheckAllDetailPrototypes();
+    void CopyDetailPrototypesToAllTiles(TerrainTile& source);
+    /// Reads only the sizes, times `detailSizeFactor`.
+    static void ReadScaledDetailSizes(TerrainTile& tile);
+
+    // Prototype entries. A target keeps those beyond the source's, and a swap with no entry b does nothing.
+    static void CopySplatPrototypeEntry(const SplatPrototypeEntry& source, SplatPrototypeEntry& target);
+    static void CopyTreePrototypeEntry(const TreePrototypeEntry& source, TreePrototypeEntry& target);
+    static void CopyDetailPrototypeEntry(const DetailPrototypeEntry& source, DetailPrototypeEntry& target);
+    static void CopyTileSplatEntries(const TerrainTile& source, TerrainTile& target);
+    static void CopyTileTreeEntries(const TerrainTile& source, TerrainTile& target);
+    static void CopyTileDetailEntries(const TerrainTile& source, TerrainTile& target);
+    static void SwapTileSplatEntries(TerrainTile& tile, int a, int b);
+    static void SwapTileTreeEntries(TerrainTile& tile, int a, int b);
+    static void SwapTileDetailEntries(TerrainTile& tile, int a, int b);
 
     // ---- Tools ------------------------------------------------------------------------------------------------------
+
+    // Noise and curves
+    /// Octaves of noise, the first from 0 to 1 and the others round 0, under the current layer's scale and offset.
+    float FractalPerlin(float x, float y, float offsetX, float offsetY, float scale, float octaves,
+                        float lacunarity) const;
+    /// Seeds the random source, and draws new noise offsets for group 0's layers of that kind.
+    void RandomizeLayerOffsets(LayerOutputKind kind, int offsetSeed, float min, float max);
+    static AnimationCurve MakeLinearCurve(const AnimationCurve& curve) { return LinearCurveBuilder::makeLinear(curve); }
+    static float InterpolateValue(float t, float from, float to) { return Mathf::LerpUnclamped(from, to, t); }
+    static Vector4 TruncateFirstComponent(Vector4 value) { return {std::trunc(value.x), value.y, value.z, value.w}; }
+
+    // Previews
+    static Color PreviewColour(int index, float strength);
+    /// Bit 0 of the flags paints each range in its preview colour, and bit 1 keeps the pixels that match none.
+    void RenderColourRangePreview(int flags);
+    /// Mode 0 draws `extent` pixels of noise at that resolution; mode 1, with `toPreview`, fills the raw file.
+    void RenderNoisePreview(int resolution, int extent, int mode, bool toPreview);
+
+    // Tiles as meshes
+    /// Makes an object of each selected tile, and gives a message that says how it went.
+    std::string ExportTerrainMesh();
+    /// Unset for a tile without a terrain.
+    Ref<Mesh> BuildTileMesh(const TerrainTile& tile, const Ref<GameObject>& parent) const;
+    /// A mesh has `rowWidth` vertices to a side, `spacing` metres apart. Edges borrow from the tile's `neighbours`.
+    static VertexFrame ComputeInteriorVertexNormal(const TileMeshVertices& mesh, int vertex, int rowWidth,
+                                                   float spacing);
+    static VertexFrame ComputeWestEdgeVertexNormal(const TerrainTile& tile, const List<TileMeshVertices>& meshes,
+                                                   int row, int rowWidth, float spacing, float sizeX);
+    static VertexFrame ComputeEastEdgeVertexNormal(const TerrainTile& tile, const List<TileMeshVertices>& meshes,
+                                                   int row, int rowWidth, float spacing, float sizeX);
+    static VertexFrame ComputeFarEdgeVertexNormal(const TerrainTile& tile, const List<TileMeshVertices>& meshes,
+                                                  int column, int rowWidth, float spacing, float sizeX, float sizeZ);
+    static VertexFrame ComputeNearEdgeVertexNormal(const TerrainTile& tile, const List<TileMeshVertices>& meshes,
+                                                   int column, int rowWidth, float spacing, float sizeX, float sizeZ);
+
+    // Meshes as a picture
+    /// Draws the triangles below `outlineSource` from above into a new `outlineTexture`: 1, or -1 without a source.
+    int BuildMeshTexture();
+    static void DrawTextureLine(Texture2D& texture, int x0, int y0, int x1, int y1, Color colour);
+    /// Does not apply the texture.
+    static void FillTextureColour(Texture2D& texture, Color colour);
+
+    // Stamps; the caller applies the target
+    /// 1, or 0 when a stamp has no image.
+    int PrepareStamps();
+    /// True when no enabled stamp is left unfinished.
+    bool PaintNextStamp();
+    void ChooseStamp();
+    void PaintCurrentStamp();
+
+    // Finding things in the scene
+    /// Finds terrains, prefabs and parents again by the names that were recorded for them.
+    void RelinkSceneObjectsByName();
+    void CollectMeshSources();
+    /// Makes an entry of each run of like-named objects below `importRoot`: 1, or 0 without one.
+    static int ImportChildObjects(ObjectOutputSettings& output);
+    /// How many of the values are below the one at that index.
+    static int CountSmallerEntries(const List<int>& values, int index);
 
     // clang-format off
     REFLECT(TerrainGenerator,
@@ -373,6 +635,7 @@ public:
             CheckStackReferences, ReleaseImageTextures, LocateMarkedLayer, LocateFetchLayer, LocateMarkedGroupEntry,
             LocateFetchGroupEntry, LocateMarkedObjectEntry, LocateMarkedTreeEntry, LocateMarkedColourRange,
             // Copies and upgrade
+            UpgradeStackData, ResizeSplatWeightsToPrototypes,
             // Run start and validation
             StartGeneration, StartHeightsOnly, StartFromMeshSources, ClearOutputFlags, BeginTilePass,
             BeginMeshSourcePass, StoreMeshSourceFootprints, FitAreaToMeshSources,
@@ -380,8 +643,18 @@ public:
             SelectTileImages, SplitHeight16, SplitHeight24, UpdateTilesToAdd, UpdateGridGrowth, FindHelperComponent,
             RecordSceneObjectNames, ResetTreeEntryCounters,
             // Write-back and read-back
+            PrepareTileOutputs, ActivatePlacedObjects, ClearAllTileSplats, BindAllAlphamapTextures,
+            ReleaseColourMapHolders, StitchAlphamapSeams, BlendTileHeightSeams, SmoothSelectedTiles,
+            MeasureTerrainRanges, MeasureMeshSourceRange,
             // Tiles and prototypes
+            ReadBackAllTiles, RefreshTileRects, AdoptNumberedTerrains, MatchSceneTerrainsToGrid, SortTilesByGrid,
+            RemoveTile, BuildTileChoiceList, StoreGridWidth, BuildTileNeighbourTable, LinkTileNeighbours,
+            SetQualitySettingsComponents, ReadAndCheckAllSplatPrototypes, CheckAllSplatPrototypes,
+            RecheckAllSplatPrototypes, ApplySharedSplatPrototypesToAllTiles, CheckAllSharedSplatPrototypes,
+            ShiftSplatPrototypeIndices, ReadAndCheckAllTreePrototypes, ReadAndCheckAllDetailPrototypes,
             // Tools
+            RenderColourRangePreview, ExportTerrainMesh, BuildMeshTexture, PrepareStamps, PaintNextStamp, ChooseStamp,
+            PaintCurrentStamp, RelinkSceneObjectsByName, CollectMeshSources,
     )
     // clang-format on
 };

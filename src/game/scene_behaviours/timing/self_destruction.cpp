@@ -4,13 +4,14 @@
 
 namespace orvenfold {
 
-REGISTER(DestroySelf, DestroyUnlessNamed, TimedSelfDestruct, DestroyWhenFar, ParticleLifetimeDestroyer)
+REGISTER(DestroySelf, DestroyUnlessNamed, SelfDestructTimer, TimedSelfDestruct, TimedDetachDestroyer, DestroyWhenFar,
+         ParticleLifetimeDestroyer)
 
 void DestroyUnlessNamed::Start() {
     if (name() != keptName) Destroy(gameObject(), delay);
 }
 
-void TimedSelfDestruct::destroyNow() {
+void SelfDestructTimer::destroyNow() {
     if (releaseChildren) transform()->DetachChildren();
     Destroy(gameObject());
 }

@@ -29,18 +29,26 @@ private:
     void Start();
 };
 
-class TimedSelfDestruct : public MonoBehaviour {
+class SelfDestructTimer : public MonoBehaviour {
 public:
     float delay = 1;
     bool releaseChildren = false;  // they stay in the scene
 
     void destroyNow();
 
-    REFLECT(TimedSelfDestruct, MonoBehaviour, delay, releaseChildren, destroyNow)
+    REFLECT(SelfDestructTimer, MonoBehaviour, delay, releaseChildren, destroyNow)
+
+protected:
+    SelfDestructTimer() = default;
 
 private:
-    void Awake() { Invoke("destroyNow", delay); }
+    void Start() { Invoke("destroyNow", delay); }
 };
+
+// clang-format off
+class TimedSelfDestruct    : public SelfDestructTimer { REFLECT(TimedSelfDestruct,    SelfDestructTimer) };
+class TimedDetachDestroyer : public SelfDestructTimer { REFLECT(TimedDetachDestroyer, SelfDestructTimer) };
+// clang-format on
 
 /// Goes once it has strayed too far from its start, on the level.
 class DestroyWhenFar : public MonoBehaviour {

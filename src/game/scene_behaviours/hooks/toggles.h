@@ -1,0 +1,112 @@
+#pragma once
+
+#include "game/common/tag_zone.h"
+
+namespace orvenfold {
+
+// Components that switch emission, behaviours and objects, at the start or while the player is in a zone.
+
+class ParticleSystem;
+class PlayerAvatarController;
+
+class ParticleEmissionOn : public MonoBehaviour {
+public:
+    Ref<ParticleSystem> system;
+    bool emit = false;
+
+    REFLECT(ParticleEmissionOn, MonoBehaviour, system, emit)
+
+private:
+    void Start();
+};
+
+/// Despite the names, emission ends up on unless `keepEmitting` is set.
+class ParticleEmissionOff : public MonoBehaviour {
+public:
+    Ref<ParticleSystem> system;
+    bool keepEmitting = false;
+
+    REFLECT(ParticleEmissionOff, MonoBehaviour, system, keepEmitting)
+
+private:
+    void Start();
+};
+
+/// Emits while the player is inside.
+class TagParticleEmission : public TagZone {
+public:
+    List<Ref<ParticleSystem>> systems;
+
+    REFLECT(TagParticleEmission, TagZone, systems)
+
+private:
+    void Entered() override { SetEmission(true); }
+    void Left() override { SetEmission(false); }
+    void SetEmission(bool on) const;
+};
+
+/// Shallow water and the like: the avatar's dust becomes this zone's, with one effect inside and one on leaving.
+class ParticleTagTrigger : public TagZone {
+public:
+    Ref<PlayerAvatarController> avatar;
+    Ref<ParticleSystem> zoneLoop;
+    Ref<ParticleSystem> entryEffect;  // cleared on entering, and played on leaving
+    float surfaceHeight = 0;
+
+    REFLECT(ParticleTagTrigger, TagZone, avatar, zoneLoop, entryEffect, surfaceHeight)
+
+private:
+    void Entered() override;
+    void Left() override;
+};
+
+/// Enables its object's `GUIText` at the start, and goes.
+class GuiTextRevealer : public MonoBehaviour {
+    void Start();
+
+    REFLECT(GuiTextRevealer, MonoBehaviour)
+};
+
+class EnableIfExists : public MonoBehaviour {
+public:
+    Ref<Behaviour> behaviour;  // optional
+    bool disable = true;
+
+    REFLECT(EnableIfExists, MonoBehaviour, behaviour, disable)
+
+private:
+    void Start();
+};
+
+/// Keeps a marker on the candidate that is nearest to the origin, among the inactive ones or among the active ones.
+class NearestCandidateMarker : public MonoBehaviour {
+public:
+    List<Ref<GameObject>> candidates;  // gaps are allowed
+    Ref<Component> origin;
+    bool pickActive = false;
+    Ref<GameObject> marker;  // without one nothing moves
+    bool moveMarker = true;  // else `altTarget` moves, if there is one
+    Ref<Transform> altTarget;
+
+    REFLECT(NearestCandidateMarker, MonoBehaviour, candidates, origin, pickActive, marker, moveMarker, altTarget)
+
+private:
+    void Start();
+    void Update();
+
+    Ref<Transform> markerTransform;
+};
+
+/// Switches each object that has an anchor, and puts it there.
+class PlaceAtTarget : public MonoBehaviour {
+public:
+    List<Ref<GameObject>> objects, anchors;
+    bool activeState = true;
+
+    REFLECT(PlaceAtTarget, MonoBehaviour, objects, anchors, activeState)
+
+private:
+    void Start();
+};
+
+}  // namespace orvenfold

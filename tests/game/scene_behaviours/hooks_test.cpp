@@ -1,0 +1,156 @@
+#include "engine/particles/particle_system.h"
+#include "game/flow/scenario/scenario_director.h"
+#include "support/engine_test.h"
+
+namespace orvenfold {
+namespace {
+
+/// Each case is some objects and, after a second, a field of the first one's component: `Class.field`.
+class Hooks : public EngineTest {
+protected:
+    struct Case {
+        const char* objects;
+        const char* field;
+        float expected;
+    };
+
+    void Check(std::initializer_list<Case> cases) {
+        for (const Case& row : cases) {
+            Restart();
+            AddObjects(Format("[{}]", row.objects));
+            RunSeconds(1);
+            const std::vector<std::string_view> name = Split(row.field, '.');
+            EXPECT_EQ(MemberRef::GetField(*At("#1")->GetComponent(name[0]), name[1]).As<float>(), row.expected)
+                << row.objects << ": " << row.field;
+        }
+    }
+};
+
+TEST_F(Hooks, ConfiguratorsHandTheirSettingsOn) {
+    const char* follower =
+        "{components: [SmoothLookAtCamera, FollowMover: {enabled: false}, ComponentConfigurator: {objectA: ., objectB: "
+        "., sharedTarget: /#2}]}, {}";
+    const char* zone =
+        "{components: [ControlSwitchZone: {verticalSensitivityValue: 7}, ArrayPropertyApplier: {targets: [.]}]}";
+    Check({
+        {follower, "FollowMover.maxSpeed", 9},
+        {follower, "FollowMover.speedPerMetre", 1},
+        {follower, "SmoothLookAtCamera.damping", 3},
+        {"{active: false, components: [WingFlapper]}, {components: [ComponentConfigurator2: {target: /#1}]}",
+         "WingFlapper.slerpRate", 8},
+        {zone, "ControlSwitchZone.maximumHeight", 230},
+        {zone, "ControlSwitchZone.verticalSensitivityValue", 7},
+        {"{components: [TargetChaser: {enabled: false}, TrailRendererSetup]}", "TargetChaser.smoothTime", 1},
+        {"{components: [SmoothLookAtCamera, TrailRenderer]},"
+         "{components: [TrailToggle: {root: /#1, active: false, trailTime: 4}]}",
+         "TrailRenderer.time", 4},
+        {"{active: false, components: [SmoothLookAtCamera, TranslatorCopy]},"
+         "{components: [TrailToggle: {root: /#1, firstLookTarget: .}]}",
+         "SmoothLookAtCamera.damping", 2},
+    });
+}
+
+TEST_F(Hooks, TogglesAndSequencesSwitchWhatTheyName) {
+    Check({
+        {"{components: [ParticleSystem, ParticleEmissionOn: {system: .}]}", "ParticleSystem.enableEmission", 0},
+        {"{components: [ParticleSystem: {enableEmission: false}, ParticleEmissionOff: {system: .}]}",
+         "ParticleSystem.enableEmission", 1},
+        {"{components: [GUIText: {enabled: false}, GuiTextRevealer]}", "GUIText.enabled", 1},
+        {"{components: [Light, EnableIfExists: {behaviour: '.:Light'}]}", "Light.enabled", 0},
+        {"{active: false, components: [CombinationCheck]}, {components: [PuzzleSolvedMarker: {puzzles: [/#1]}]}",
+         "CombinationCheck.presetSolved", 1},
+        {"{components: [FollowCameraRig: {enabled: false}, TimedRotate: {first: ., firstValue: 7}]}",
+         "FollowCameraRig.followSpeed", 7},
+        {"{components: [SmoothLookAtCamera, TimedRotate: {viewer: ., resetAndTilt: true}]}",
+         "SmoothLookAtCamera.enabled", 0},
+    });
+}
+
+TEST_F(Hooks, TheStoryMovesOnOnceWhenTheWatchedAreOffOrTheDelayIsOver) {
+    const std::pair<const char*, bool> cases[] = {
+        {"watched: []", true},
+        {"watched: [/On, /Off]", false},
+        {"watched: [/Off, null]", true},
+        {"watched: [/On, /Off], anyInactive: true", true},
+        {"watched: [/On], delay: 0.5", true},
+        {"watched: [/Off], delay: 2", false},
+    };
+    for (const auto& [settings, advances] : cases) {
+        Restart();
+        AddObjects(
+            Format("[{{name: On, components: [ScenarioDirector, DelayedActiveCheck: {{director: ., {}}}]}}, {{name: "
+                   "Off, active: false}}]",
+                   settings));
+        RunSeconds(1);
+        EXPECT_EQ(At<ScenarioDirector>("On")->currentStepIndex, advances ? 1 : 0) << settings;
+    }
+}
+
+TEST_F(Hooks, PlacersPutThingsOnTheirAnchors) {
+    const std::pair<const char*, Vector3> cases[] = {
+        {"PositionSetters: {mover: /Prop, anchor: /Far}", {9, 0, 0}},
+        {"ScenarioDirector: {hasAdvanced: true}, PositionSetters: {director: ., mover: /Prop, anchor: /Far, "
+         "onlyBeforeAdvance: true}",
+         {}},
+        {"PlaceAtTarget: {objects: [null, /Prop], anchors: [null, /Near]}", {2, 0, 0}},
+        {"TimedLocalMove: {target: /Prop, y: 3, delay: 0.5}", {0, 3, 0}},
+        {"TimedMoveActivate: {replacement: /Prop, spawnPoint: /Far}", {9, 0, 0}},
+        {"NearestCandidateMarker: {candidates: [/Far, null, /Near], origin: ., marker: /Prop}", {9, 0, 0}},
+        {"NearestCandidateMarker: {candidates: [/Far, /Near], origin: ., marker: /Prop, pickActive: true}", {2, 0, 0}},
+    };
+    for (const auto& [placer, position] : cases) {
+        Restart();
+        AddObjects(Format(R"([{{name: Prop}}, {{name: Near, position: [2, 0, 0]}},
+                              {{name: Far, position: [9, 0, 0], active: false}}, {{components: [{}]}}])",
+                          placer));
+        RunSeconds(1);
+        EXPECT_EQ(At<Transform>("Prop")->position(), position) << placer;
+    }
+}
+
+TEST_F(Hooks, AChildGivesItsLinesToTheStepAndNamesRunTogether) {
+    AddObjects(R"(
+        - name: Step
+          components: [ScenarioStep: {lines: [old]}, Text, ChildNameTextWriter: {textObject: ., root: .}]
+          children: [{name: Lines, components: [ParentComponentLookup: {lines: [a, b]}]}, {name: Hidden, active: false}])");
+    RunFrames();
+    EXPECT_THAT(At<ScenarioStep>("Step")->lines, testing::ElementsAre("a", "b"));
+    EXPECT_EQ(MemberRef::GetField(*At("Step")->GetComponent("Text"), "text").As<std::string>(), "StepLines");
+}
+
+TEST_F(Hooks, AFlickerIsTwoFlashesAndARotationIsWrittenRaw) {
+    AddObjects(R"(
+        - {name: Storm, components: [RandomTimedActivator: {flashObject: /Flash, threshold: 99}, TimedLocalRotate: {target: ., y: 1}]}
+        - {name: Flash, active: false})");
+    At("Storm")->SendMessage("flickerFixed");
+    std::string seen;
+    for (int frame = 0; frame < 6; ++frame, RunFrames(1, 0.1f)) seen += At("Flash")->activeSelf() ? '*' : '.';
+    EXPECT_EQ(seen, "*..*..");
+    EXPECT_THAT(At<Transform>("Storm")->rotation(), IsNear(Quaternion(0, 1, 0, 0.70711f).normalized(), 0.01f));
+}
+
+TEST_F(Hooks, ZonesRunTheirParticlesWhileThePlayerIsInside) {
+    AddObjects(R"(
+        - name: Ford
+          components:
+            - BoxCollider: {isTrigger: true}
+            - ParticleSystem: {enableEmission: false, loop: false}
+            - TagParticleEmission: {systems: [.]}
+            - ParticleTagTrigger: {avatar: /Avatar, zoneLoop: ., entryEffect: ./Splash}
+          children: [{name: Splash, components: [ParticleSystem]}]
+        - {name: Avatar, active: false, components: [PlayerAvatarController]}
+        - {name: Walker, tag: Player, components: [CharacterController]})");
+    for (const bool inside : {true, false}) {
+        RunFrames(3);
+        EXPECT_EQ(At<ParticleSystem>("Ford")->enableEmission, inside);
+        EXPECT_EQ(At<ParticleSystem>("Ford")->loop, inside);
+        EXPECT_EQ(At<ParticleSystem>("Ford/Splash")->IsAlive(), !inside);
+        EXPECT_EQ(
+            MemberRef::GetField(*At("Avatar")->GetComponent("PlayerAvatarController"), "dustUnderModel").As<bool>(),
+            inside);
+        At<Transform>("Walker")->SetPosition({9, 0, 0});
+    }
+}
+
+}  // namespace
+}  // namespace orvenfold

@@ -1,0 +1,109 @@
+#include "game/showcase/animation/texture_offset_animator.h"
+
+#include <climits>
+
+#include "engine/render/renderer.h"
+
+namespace orvenfold {
+
+REGISTER(TextureOffsetAnimator)
+
+void TextureOffsetAnimator::play() {
+    StopCoroutine(animation_);
+    playing = false;
+    GetComponent<Renderer>()->SetEnabled(true);
+    frame = rows == 1 ? 0 : columns;
+    animation_ = StartCoroutine(animate());
+}
+
+void TextureOffsetAnimator::setMaterial(const Ref<Material>& material, bool makeCopy) {
+    DropMaterialCopy();
+    if (makeCopy) {
+        materialInstance = New<Material>(*material);
+        ownsMaterial = true;
+    }
+    const Ref<Material>& shown = makeCopy ? materialInstance : material;
+    GetComponent<Renderer>()->SetSharedMaterial(shown);
+    computeCellScale();
+    shown->SetMainTextureScale(cellScale);
+}
+
+void TextureOffsetAnimator::addCallback(const Callback& callback) {
+    if (callbacks) {
+        callbacks->Add(callback);
+    } else {
+        Debug::LogWarning("cannot add a callback: useCallbacks was off when it awoke", this);
+    }
+}
+
+void TextureOffsetAnimator::removeCallback(const Callback& callback) {
+    if (callbacks) {
+        callbacks->Remove(callback);
+    } else {
+        Debug::LogWarning("cannot remove a callback: useCallbacks was off when it awoke", this);
+    }
+}
+
+void TextureOffsetAnimator::Awake() {
+    if (useCallbacks) callbacks.emplace();
+    setMaterial(GetComponent<Renderer>()->sharedMaterial(), instanceMaterial);
+}
+
+void TextureOffsetAnimator::Start() {
+    computeCellScale();
+    if (playOnStart) play();
+}
+
+Routine TextureOffsetAnimator::animate() {
+    int limit = CellCount();
+    playing = true;
+    while (true) {
+        if (frame >= limit) {
+            frame = 0;
+            if (playOnce && limit == columns) break;
+            if (playOnce) limit = columns;  // only the bottom row is still to come
+        }
+        applyFrame();
+        ++frame;
+        co_await WaitForSeconds(1 / framesPerSecond);
+    }
+    EndPass();
+}
+
+void TextureOffsetAnimator::computeCellScale() {
+    cellScale = {1 / static_cast<float>(columns) / cellScaleDivisor.x - scaleReduction.x,
+                 1 / static_cast<float>(rows) / cellScaleDivisor.y - scaleReduction.y};
+}
+
+void TextureOffsetAnimator::applyFrame() {
+    const Vector2 grid{static_cast<float>(columns), static_cast<float>(rows)};
+    const float row = static_cast<float>(Divide(frame, columns));
+    const Vector2 corner{static_cast<float>(frame) / grid.x - row, row == 0 ? 0 : 1 - row / grid.y};
+    const Vector2 margin = (Vector2(1 / grid.x, 1 / grid.y) - cellScale) * 0.5f;
+    GetComponent<Renderer>()->sharedMaterial()->SetMainTextureOffset(corner + margin + cellOffset);
+}
+
+void TextureOffsetAnimator::invokeCallbacks() {
+    // By value, since a callback may remove itself.
+    for (Callback callback : *callbacks) callback->Invoke();
+}
+
+void TextureOffsetAnimator::EndPass() {
+    if (callbacks) invokeCallbacks();
+    if (hideWhenDone) GetComponent<Renderer>()->SetEnabled(false);
+    playing = false;
+}
+
+void TextureOffsetAnimator::DropMaterialCopy() {
+    if (ownsMaterial) Destroy(materialInstance);
+    ownsMaterial = false;
+}
+
+int TextureOffsetAnimator::CellCount() const {
+    if (columns < 1 || rows < 1 || columns > INT_MAX / rows) {
+        throw ArgumentError(Format("a sprite sheet cannot have {} columns and {} rows", columns, rows));
+    }
+    return columns * rows;
+}
+
+}  // namespace orvenfold

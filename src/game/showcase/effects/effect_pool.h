@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+
+#include "engine/engine.h"
+
+namespace orvenfold {
+
+/// Copies of effects, made ahead and handed out in turn. A copy that has played out is deactivated, not destroyed.
+/// The class-wide operations act on the pool that awoke last.
+class EffectPool : public MonoBehaviour {
+public:
+    List<Ref<GameObject>> poolPrefabs;
+    List<int> copiesPerPrefab;  // one for each of `poolPrefabs`
+    bool hideCopies = false;    // only stored: there is no hierarchy view to hide them from
+
+    bool ready = false;
+
+    static const Ref<EffectPool>& instance();
+    /// Adds to the prefab's pool if it has one already.
+    static void createPool(const Ref<GameObject>& prefab, int count);
+    /// The next copy in turn, even one that is still playing. Without a pool, logs an error and gives nothing.
+    static Ref<GameObject> spawn(const Ref<GameObject>& prefab, bool activate);
+    static void destroyPool(const Ref<GameObject>& prefab);
+    static bool isReady() { return instance()->ready; }
+
+    REFLECT(EffectPool, MonoBehaviour, poolPrefabs, copiesPerPrefab, hideCopies, ready)
+
+private:
+    struct Pool {
+        List<Ref<GameObject>> copies;
+        int nextIndex = 0;
+    };
+
+    void Awake();
+    void Start();
+
+    /// Null when the prefab has none.
+    Pool* FindPool(const Ref<GameObject>& prefab);
+
+    std::unordered_map<int64_t, Pool> pools;  // by the prefab's instance id
+};
+
+}  // namespace orvenfold

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace orvenfold {
+
+class AudioClip;
+class AudioSource;
+class FlyerAgent;
+
+/// The voice of the `FlyerAgent` beside it.
+class AmbientSoundPlayer : public MonoBehaviour {
+public:
+    List<Ref<AudioClip>> perchCalls, flightCalls;
+    float perchCallChance = 0.05f, flightCallChance = 0.05f;  // in each second
+    List<Ref<AudioClip>> takeOffSounds;                       // heard only from a bird that called on its perch
+    float minPitch = 0.85f, maxPitch = 1;
+    float minVolume = 0.6f, maxVolume = 0.8f;
+
+    // State
+    Ref<FlyerAgent> flyer;
+    Ref<AudioSource> audioSource;
+    bool calledWhilePerched = false;
+
+    void callTick();
+    void takeOffTick();
+
+    REFLECT(AmbientSoundPlayer, MonoBehaviour, perchCalls, flightCalls, perchCallChance, flightCallChance,
+            takeOffSounds, minPitch, maxPitch, minVolume, maxVolume, calledWhilePerched, callTick, takeOffTick)
+
+private:
+    void Start();
+    bool FeelsLikeCalling(const List<Ref<AudioClip>>& calls, float chance) const;
+    void Call(const List<Ref<AudioClip>>& calls);
+};
+
+}  // namespace orvenfold

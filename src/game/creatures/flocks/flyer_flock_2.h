@@ -1,0 +1,105 @@
+#pragma once
+
+#include "game/creatures/flocks/flock.h"
+
+namespace orvenfold {
+
+class FlyerAgent2;
+class ParticleBurstAtPoint;
+
+/// A swarm whose members feel their way round obstacles and each other with short rays. They never land.
+class FlyerFlockSpawner2 : public FlockOf<FlyerAgent2> {
+public:
+    List<Ref<FlyerAgent2>> memberPrefabs;     // one is drawn for each member
+    Ref<ParticleBurstAtPoint> particleBurst;  // optional; told each member's place and speed
+
+    // Speed
+    float maxSpeedFactor = 2;
+    AnimationCurve speedCurve{{0, 1}, {1, 1}};  // read at a random time for each target speed
+    float slowDownRate = 0.025f, speedUpRate = 0.01f;
+
+    // The waypoint
+    bool moveWaypointOnTimer = false;
+    float minWaypointInterval = 4, maxWaypointInterval = 10;  // seconds
+
+    // Avoidance
+    float rayLength = 1, frontRayLength = 0.5f;  // metres
+    float sideRaySpread = 0.35f;
+    float avoidTurnStrength = 75;  // degrees a second at full closeness
+    float frontBrake = 2;
+    bool useProbe = false;  // a further ray, in any direction, that pushes the member back from what it meets
+    float probeLength = 0;  // metres
+    float probePush = 5;
+
+    // State
+    float speedFactor = 0;  // drawn with each waypoint
+
+    void moveWaypoint();
+    /// Sets itself again for as long as the spawner lives.
+    void waypointTimer();
+    float nextWaypointInterval() const { return Random::Range(minWaypointInterval, maxWaypointInterval); }
+
+    REFLECT(FlyerFlockSpawner2, Flock, memberPrefabs, particleBurst, maxSpeedFactor, speedCurve, slowDownRate,
+            speedUpRate, moveWaypointOnTimer, minWaypointInterval, maxWaypointInterval, rayLength, frontRayLength,
+            sideRaySpread, avoidTurnStrength, frontBrake, useProbe, probeLength, probePush, speedFactor, members,
+            spawnMembers, removeLastMember, keepMemberCount, moveWaypoint, waypointTimer)
+
+private:
+    void Start();
+    void Update();
+    Ref<FlyerAgent2> PickPrefab() const override;
+};
+
+/// A member of a `FlyerFlockSpawner2`: it flies from one target near the waypoint to the next.
+class FlyerAgent2 : public FlockMember {
+public:
+    using Spawner = FlyerFlockSpawner2;
+
+    FlyerAgent2() { speed = 10; }
+
+    Ref<FlyerFlockSpawner2> spawner;
+
+    // State
+    float speedBlend = 0;                         // the share of the gap to the target speed that a step closes
+    float leftAvoidGain = 0, rightAvoidGain = 0;  // they build up while that side's ray keeps hitting
+    Ref<Transform> probe;
+    bool probeFree = true;  // otherwise it sweeps across an obstacle
+
+    /// Draws new speeds now, and a new target after `delay` seconds.
+    void newSpeed(float delay);
+    void newTarget();
+    void reportBurst();
+
+    REFLECT(FlyerAgent2, FlockMember, spawner, speedBlend, leftAvoidGain, rightAvoidGain, probe, probeFree, newSpeed,
+            newTarget, reportBurst)
+
+private:
+    void Start();
+    void Update();
+    void OnEnable();
+    void OnDisable() { Retire(spawner.get()); }
+
+    void findModelAndProbe();
+    void randomiseAnimationPhase();
+    void randomiseRoll();
+    void startBurstReports();
+    void placeAtTarget();
+    void assignUpdateGroup();
+    Vector3 pointNearWaypoint() const { return spawner->RandomTarget(); }
+
+    void checkArrival();
+    void notifyArrival();
+    void steerToTarget();
+    /// True when something ahead or beside has turned it.
+    bool castAvoidanceRays();
+    /// These change the Euler angles that they are given, and tell whether a ray hit.
+    bool AvoidFloorAndCeiling(Vector3& angles, Quaternion pose) const;
+    bool AvoidWalls(Vector3& angles, Quaternion pose);
+    void moveForward();
+    void probeStep();
+    void turnProbe();
+    void castProbe();
+    void updateAnimationSpeed();
+};
+
+}  // namespace orvenfold

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "game/common/tag_zone.h"
+
+namespace orvenfold {
+
+class Animator;
+class AvatarMovementController;
+class FollowCameraRig;
+class PlayerAvatarController;
+
+/// Values for an animator's parameters "Switch1" to "Switch5", and the weight of one of its layers.
+struct AnimatorPreset {
+    bool paramValue1 = false, paramValue2 = false, paramValue3 = false, paramValue4 = false, paramValue5 = false;
+    int layerIndex = 1;
+    float layerWeight = 0;
+
+    void ApplyTo(Animator& animator) const;
+
+    RECORD(AnimatorPreset, paramValue1, paramValue2, paramValue3, paramValue4, paramValue5, layerIndex, layerWeight)
+};
+
+/// Applies its preset as it starts.
+class AnimatorBoolSwitch : public MonoBehaviour, public AnimatorPreset {
+public:
+    Ref<Animator> animator;  // optional
+
+    REFLECT(AnimatorBoolSwitch, (MonoBehaviour, AnimatorPreset), animator)
+
+private:
+    void Start();
+};
+
+/// Sets the player's gait once the walker has set itself up, and then applies its preset to the avatar.
+class AnimatorBoolTimed : public MonoBehaviour, public AnimatorPreset {
+public:
+    Ref<AvatarMovementController> walker;  // optional
+    Ref<PlayerAvatarController> avatar;    // optional
+    bool walkerFlag = false;               // makes it walk slowly
+    float moveSpeed = -1, jumpSpeed = -1;  // metres a second; only those above 0 are applied
+
+    REFLECT(AnimatorBoolTimed, (MonoBehaviour, AnimatorPreset), walker, avatar, walkerFlag, moveSpeed, jumpSpeed)
+
+private:
+    Routine Start();
+};
+
+/// A zone in which the player floats and cannot jump, or glides.
+class AnimatorTagTrigger : public TagZone {
+public:
+    Ref<AvatarMovementController> walker;
+    Ref<FollowCameraRig> cameraRig;  // not needed for gliding
+    float insideGravityScale = 0.5f;
+    float insideFollowRate = 16;
+    bool glideMode = false;
+    float glideSpeed = 6;  // metres a second
+
+    REFLECT(AnimatorTagTrigger, TagZone, walker, cameraRig, insideGravityScale, insideFollowRate, glideMode, glideSpeed)
+
+private:
+    void Entered() override;
+    void Left() override;
+};
+
+/// A zone that only tells the player's animator of itself.
+class AnimatorTagTrigger2 : public TagZone {
+public:
+    static constexpr std::string_view secondZoneParameter = "InSecondZone";
+
+    Ref<AvatarMovementController> walker;
+
+    // State
+    Ref<Animator> animator;  // of the model in which the player entered
+
+    REFLECT(AnimatorTagTrigger2, TagZone, walker, animator)
+
+private:
+    void Entered() override;
+    void Left() override;
+};
+
+}  // namespace orvenfold

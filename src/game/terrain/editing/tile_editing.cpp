@@ -1,8 +1,7 @@
 // The lists of tiles and mesh sources, and the extents of tiles and areas.
 
-#include "engine/terrain/terrain.h"
-#include "game/terrain/model/tiles/terrain_tile.h"
 #include "game/terrain/terrain_generator.h"
+#include "game/terrain/tiles/tile_terrain.h"
 
 namespace orvenfold {
 namespace {
@@ -50,7 +49,7 @@ void TerrainGenerator::InsertTile(int index) {
     UpdateTileCaption();
 }
 
-void TerrainGenerator::SetDefaultTileSize(TerrainTile& tile) { tile.size = {1000, 500, 1000}; }
+void TerrainGenerator::SetDefaultTileSize(TerrainTile& tile) { tile.size = defaultTileSize; }
 
 void TerrainGenerator::ResetTiles() {
     tiles.Clear();

@@ -5,12 +5,13 @@
 namespace orvenfold {
 
 /// Turns a point clockwise by an angle in degrees: with y along the world's z, as a yaw of that angle would.
-inline Vector2 RotatePointAroundCentre(float x, float y, float centreX, float centreY, float angle) {
+inline Vector2 RotatePointAroundCentre(float x, float y, float centreX, float centreY, float angle,
+                                       float pi = Mathf::PI) {
     const float dx = x - centreX, dy = y - centreY;
     const float radius = Mathf::Sqrt(dx * dx + dy * dy);
     // The arc cosine is coarse near the x axis; seeded landscapes rest on it.
     float bearing = Mathf::Acos(Mathf::Clamp(radius != 0 ? dx / radius : dx, -1, 1));
-    if (dy < 0) bearing = 2 * Mathf::PI - bearing;
+    if (dy < 0) bearing = 2 * pi - bearing;
     bearing -= angle * Mathf::Deg2Rad;
     return {radius * Mathf::Cos(bearing) + centreX, radius * Mathf::Sin(bearing) + centreY};
 }

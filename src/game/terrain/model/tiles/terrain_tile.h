@@ -54,8 +54,38 @@ struct TileRendering {
            applySettingsDirectly, renderingSwitch)
 };
 
+/// What a tile's terrain can show.
+struct TilePrototypes {
+    List<Shared<SplatPrototypeEntry>> splatEntries;
+    List<Shared<TreePrototypeEntry>> treeEntries;
+    List<Shared<DetailPrototypeEntry>> detailEntries;
+
+    // Removing from an empty list does nothing.
+    void insertSplatEntry(int index) { insertInto(splatEntries, index); }
+    void removeSplatEntry(int index) { removeFrom(splatEntries, index); }
+    void clearSplatEntries() { splatEntries.Clear(); }
+    void insertTreeEntry(int index) { insertInto(treeEntries, index); }
+    void removeTreeEntry(int index) { removeFrom(treeEntries, index); }
+    void clearTreeEntries() { treeEntries.Clear(); }
+    void insertDetailEntry(int index) { insertInto(detailEntries, index); }
+    void removeDetailEntry(int index) { removeFrom(detailEntries, index); }
+    void clearDetailEntries() { detailEntries.Clear(); }
+
+    RECORD(TilePrototypes, splatEntries, treeEntries, detailEntries)
+
+private:
+    template <class Entry>
+    static void insertInto(List<Shared<Entry>>& entries, int index) {
+        entries.Insert(index, MakeShared<Entry>());
+    }
+    template <class Entry>
+    static void removeFrom(List<Shared<Entry>>& entries, int index) {
+        if (!entries.empty()) entries.RemoveAt(index);
+    }
+};
+
 /// One cell of the landscape: its terrain, its place, and all that the generator writes into that terrain.
-struct TerrainTile : TileRendering {
+struct TerrainTile : TileRendering, TilePrototypes {
     Ref<Terrain> terrain;
     bool selected = true;  // it is generated, and takes part in tile operations
     Shared<GenerationArea> area = MakeShared<GenerationArea>();
@@ -81,9 +111,6 @@ struct TerrainTile : TileRendering {
     Vector3 sampleSpacing;                                           // size / heightmap resolution
 
     // Prototypes
-    List<Shared<SplatPrototypeEntry>> splatEntries;
-    List<Shared<TreePrototypeEntry>> treeEntries;
-    List<Shared<DetailPrototypeEntry>> detailEntries;
     Shared<SplatPrototypeEntry> wholeTileSplat = MakeShared<SplatPrototypeEntry>();
     float detailSizeFactor = 1;  // on the detail prototypes' sizes as they are read back
 
@@ -112,39 +139,20 @@ struct TerrainTile : TileRendering {
     bool tileFlagB = true, tileFlagC = true, tileFlagD = true;
     int tileValueB = 0;
 
-    // Removing from an empty list does nothing.
-    void insertSplatEntry(int index) { insertInto(splatEntries, index); }
-    void removeSplatEntry(int index) { removeFrom(splatEntries, index); }
-    void clearSplatEntries() { splatEntries.Clear(); }
     void removeSplatEntriesWithoutTexture() { removeSourceless(splatEntries); }
-    void insertTreeEntry(int index) { insertInto(treeEntries, index); }
-    void removeTreeEntry(int index) { removeFrom(treeEntries, index); }
-    void clearTreeEntries() { treeEntries.Clear(); }
     void removeTreeEntriesWithoutPrefab() { removeSourceless(treeEntries); }
-    void insertDetailEntry(int index) { insertInto(detailEntries, index); }
-    void removeDetailEntry(int index) { removeFrom(detailEntries, index); }
-    void clearDetailEntries() { detailEntries.Clear(); }
     void removeDetailEntriesWithoutSource() { removeSourceless(detailEntries); }
 
-    REFLECT(TerrainTile, TileRendering, terrain, selected, area, terrainName, terrainParent, colourSource, rawFileIndex,
-            tileIndex, liveIndex, size, gridX, gridY, gridSize, worldRect, neighbours, heightmapResolution,
-            alphamapResolution, basemapResolution, detailResolution, detailResolutionPerPatch, heightmapChoice,
-            alphamapChoice, basemapChoice, choiceValue, detailPatchChoice, heightmapPixelSize, alphamapPixelSize,
-            detailPixelSize, sampleSpacing, splatEntries, treeEntries, detailEntries, wholeTileSplat, detailSizeFactor,
-            sizeMatches, resolutionsMatch, splatInSync, treesInSync, detailInSync, currentMark, objectParent,
-            alphamapTextures, colourTexture, splatCount, colourChannelCount, expanded, displayColour,
-            splatDefaultSwitch, treeDefaultSwitch, detailDefaultSwitch, fileLink, tileFlagB, tileFlagC, tileFlagD,
-            tileValueB)
+    REFLECT(TerrainTile, (TileRendering, TilePrototypes), terrain, selected, area, terrainName, terrainParent,
+            colourSource, rawFileIndex, tileIndex, liveIndex, size, gridX, gridY, gridSize, worldRect, neighbours,
+            heightmapResolution, alphamapResolution, basemapResolution, detailResolution, detailResolutionPerPatch,
+            heightmapChoice, alphamapChoice, basemapChoice, choiceValue, detailPatchChoice, heightmapPixelSize,
+            alphamapPixelSize, detailPixelSize, sampleSpacing, wholeTileSplat, detailSizeFactor, sizeMatches,
+            resolutionsMatch, splatInSync, treesInSync, detailInSync, currentMark, objectParent, alphamapTextures,
+            colourTexture, splatCount, colourChannelCount, expanded, displayColour, splatDefaultSwitch,
+            treeDefaultSwitch, detailDefaultSwitch, fileLink, tileFlagB, tileFlagC, tileFlagD, tileValueB)
 
 private:
-    template <class Entry>
-    static void insertInto(List<Shared<Entry>>& entries, int index) {
-        entries.Insert(index, MakeShared<Entry>());
-    }
-    template <class Entry>
-    static void removeFrom(List<Shared<Entry>>& entries, int index) {
-        if (!entries.empty()) entries.RemoveAt(index);
-    }
     template <class Entry>
     static void removeSourceless(List<Shared<Entry>>& entries) {
         entries.RemoveAll([](const Shared<Entry>& entry) { return !entry->hasSource(); });

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <iosfwd>
+#include <span>
+
+#include "game/terrain/model/map_area/map_records.h"
+
+namespace orvenfold {
+
+/// A window, one tile at a time, on a large image file: three bytes a pixel, rows from the top, no header.
+///
+/// After `computeTileCount`, the order for each tile is `loadTileRect`, `readBuffer`, the work, and `writeTile`.
+/// A stream that fails raises `FileError`.
+struct RawImageFile {
+    static constexpr int bytesPerPixel = 3;
+
+    Shared<std::iostream> stream;  // opened and closed by the user
+    Vector2 imageSize, tileSize;   // pixels
+    int margin = 0;                // pixels that are read round a tile, beyond the usual 20
+
+    DetailSyncRecord tileCount;
+    uint64_t rowStride = 0;     // bytes in a row of the image
+    uint64_t filePosition = 0;  // of the last seek
+
+    // The present tile; both rectangles are cut to the image
+    Rect tileRect;         // with a border of 5 pixels
+    Rect bufferRect;       // with the margin too
+    Vector2 tileOffset;    // of `tileRect` in `bufferRect`
+    List<uint8_t> buffer;  // the pixels of `bufferRect`
+    uint64_t bufferLength = 0;
+
+    void computeTileCount();
+    /// The buffer keeps its bytes only if it keeps its length.
+    void loadTileRect(DetailSyncRecord cell);
+    /// What lies beyond the end of a short file stays as it was.
+    void readBuffer();
+    /// Without the margin.
+    void writeTile();
+    static void copyBytes(const List<uint8_t>& source, List<uint8_t>& destination);
+    void clearBuffer() { buffer.Fill(0); }
+
+    /// The bytes of `count` pixels from one place in the buffer; `IndexError` unless they lie in one of its rows.
+    std::span<uint8_t> bufferPixels(int x, int y, int count = 1);
+    /// Fills `bytes` from that pixel of the image on, as far as the file goes.
+    void readAt(int x, int y, std::span<uint8_t> bytes);
+
+    RECORD(RawImageFile, imageSize, tileSize, margin, tileCount, rowStride, filePosition, tileRect, bufferRect,
+           tileOffset, buffer, bufferLength)
+
+private:
+    std::iostream& seekTo(int x, int y, size_t byteCount);
+};
+
+}  // namespace orvenfold

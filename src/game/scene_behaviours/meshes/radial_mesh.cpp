@@ -1,6 +1,6 @@
 #include "game/scene_behaviours/meshes/radial_mesh.h"
 
-#include "engine/render/mesh_renderer.h"
+#include "game/scene_behaviours/meshes/drawable.h"
 
 namespace orvenfold {
 
@@ -9,8 +9,7 @@ Vector3 SpokePoint(float degrees, float radius) {
 }
 
 void PrepareOwnMesh(GameObject& object, Ref<Mesh>& mesh) {
-    if (!object.GetComponent<MeshFilter>()) object.AddComponent<MeshFilter>();
-    if (!object.GetComponent<MeshRenderer>()) object.AddComponent<MeshRenderer>();
+    MakeDrawable(object);
     if (!mesh) mesh = object.GetComponent<MeshFilter>()->mesh();
     mesh->Clear();
 }

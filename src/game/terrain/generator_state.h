@@ -131,6 +131,10 @@ struct GeneratorOutputs {
     bool smoothByCurves = false;
     CurveSetting smoothHeightCurve, smoothSlopeCurve;  // weights by height and by slope, each from 0 to 1
 
+    bool onlyHeightmapOn() const {
+        return heightmapOutputOn &&
+               !(colourMapOutputOn || splatOutputOn || treeOutputOn || grassOutputOn || objectOutputOn);
+    }
     /// The output switch of a kind; null for a value that is no kind.
     bool* outputSwitch(LayerOutputKind kind) {
         return ForKind(kind, heightmapOutputOn, colourMapOutputOn, splatOutputOn, treeOutputOn, grassOutputOn,

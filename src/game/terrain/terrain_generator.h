@@ -337,6 +337,8 @@ public:
     StepResult CountObjectPlacements(LayerGroup& group);
 
     // The ground
+    /// The present pixel's cell of `heightBuffer`.
+    float& heightAtPixel() { return heightBuffer(heightPixelY, heightPixelX); }
     /// Degrees, over a window of that radius in samples, at metres from the tile's corner.
     float SampleTerrainSlope(const TerrainTile& tile, int radius, float x, float z);
     /// Outside a step, a miss also makes the template forget its grid.

@@ -39,6 +39,11 @@ struct GenerationArea {
     bool rotationReady = false;
     Vector2 rotationCentre;
     Vector3 rotationEuler;  // degrees; only y counts
+    struct Rotation {
+        bool isOn;
+        Vector3 euler;
+    };
+    std::optional<Rotation> ownRotation;  // from before the first object; neither saved nor cloned
 
     // For a front end
     bool expanded = false;

@@ -15,7 +15,8 @@ constexpr float warpDropHeight = 90;       // world height
 }  // namespace
 
 void PlayerAvatarController::FollowMe() {
-    for (const auto& creature : creatureGroup->GetComponentsInChildren<NavCreatureAI2>()) creature->target = transform();
+    for (const auto& creature : creatureGroup->GetComponentsInChildren<NavCreatureAI2>())
+        creature->target = transform();
 }
 
 void PlayerAvatarController::StopFollowMe() {

@@ -30,7 +30,8 @@ int TerrainGenerator::FindTileByTerrainName(const GameObject& object) const {
 }
 
 int TerrainGenerator::FindGridTileOrFirst(int column, int row) {
-    const int found = FirstTile(tiles, [&](const TerrainTile& tile) { return tile.gridX == column && tile.gridY == row; });
+    const int found =
+        FirstTile(tiles, [&](const TerrainTile& tile) { return tile.gridX == column && tile.gridY == row; });
     if (found >= 0) return found;
     // The flag stays up until the next step has ended, so this is said once.
     if (!std::exchange(stepInProgress, true)) {

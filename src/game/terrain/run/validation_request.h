@@ -41,7 +41,8 @@ struct ValidationRequest {
 
     LayerOutputKind FirstKindNamed() const {
         int index = 0;
-        for (const char* name : {"kindHeightmap", "kindColourMap", "kindSplat", "kindTrees", "kindGrass", "kindObjects"}) {
+        for (const char* name :
+             {"kindHeightmap", "kindColourMap", "kindSplat", "kindTrees", "kindGrass", "kindObjects"}) {
             if (Has(name)) return static_cast<LayerOutputKind>(index);
             ++index;
         }

@@ -159,7 +159,8 @@ private:
 
         const float slope = generator_.SampleTerrainSlope(tile, settings.slopeSampleRadius, x, z);
         generator_.pixelSlope = slope * settings.slopeScale + settings.slopeOffset;
-        const float metres = ground.GetHeight(ToInt(x / tile.heightmapPixelSize.x), ToInt(z / tile.heightmapPixelSize.y));
+        const float metres =
+            ground.GetHeight(ToInt(x / tile.heightmapPixelSize.x), ToInt(z / tile.heightmapPixelSize.y));
         generator_.pixelHeight = settings.heightOffset + settings.heightScale * metres / tile.size.y;
         if (withNormal) generator_.pixelNormal = ground.GetInterpolatedNormal(x / tile.size.x, z / tile.size.z);
     }

@@ -21,8 +21,9 @@ inline bool ProbeSurface(TerrainGenerator& generator, const SurfaceCast& cast, f
     if (isSphere) origin.y += generator.pixelHeight * generator.currentTile->size.y;
     RaycastHit& hit = generator.castHit;
     const bool met =
-        isSphere ? Physics::SphereCast(origin, sphereRadius, cast.castDirection, hit, cast.castDistance, cast.castLayerMask)
-                 : Physics::Raycast(origin, cast.castDirection, hit, cast.castDistance, cast.castLayerMask);
+        isSphere
+            ? Physics::SphereCast(origin, sphereRadius, cast.castDirection, hit, cast.castDistance, cast.castLayerMask)
+            : Physics::Raycast(origin, cast.castDirection, hit, cast.castDistance, cast.castLayerMask);
     return met && IsHitInMask(generator, cast.castLayerMask);
 }
 

@@ -38,7 +38,8 @@ float TerrainGenerator::SampleTerrainSlope(const TerrainTile& tile, int radius, 
     const bool leavesTile = columns[0].tileOffset || columns[1].tileOffset || rows[0].tileOffset || rows[1].tileOffset;
     const auto terrainAt = [&](Edge column, Edge row) -> const TerrainData& {
         if (!leavesTile) return own;
-        const int index = FindGridTileOrFirst(ToInt(tile.gridX + column.tileOffset), ToInt(tile.gridY + row.tileOffset));
+        const int index =
+            FindGridTileOrFirst(ToInt(tile.gridX + column.tileOffset), ToInt(tile.gridY + row.tileOffset));
         return *tiles[index]->terrain->terrainData;
     };
 

@@ -44,7 +44,8 @@ struct Projection {
             return {(group.scanX - rect.x) * span.x / rect.width, (group.scanZ - rect.y) * span.y / rect.height};
         }
         if (mode == ProjectionMode::PerTile) return InPixels(local);
-        if (mode != ProjectionMode::AcrossGrid) return InPixels(local - generator.currentGroup->area->localRect.position());
+        if (mode != ProjectionMode::AcrossGrid)
+            return InPixels(local - generator.currentGroup->area->localRect.position());
         const TerrainTile& tile = *generator.currentTile;
         return Vector2(tile.gridX * span.x / tile.gridSize.x, tile.gridY * span.y / tile.gridSize.y) + InPixels(local);
     }
@@ -149,10 +150,11 @@ float RawSample(const TileFileLink& file, float column, float row) {
 
 void StopForShortFile(TerrainGenerator& generator, const TileFileLink& file) {
     constexpr float farRight = 1e12f, farDown = -1e11f;
-    Debug::LogWarning(Format("'{0}' is declared as {1} x {2}, which takes {3} bytes, but has {4} bytes, as {5} x {5} would.",
-                             file.filePath, file.width, file.height, 2.0 * file.width * file.height, file.bytes.size(),
-                             Mathf::Round(Mathf::Sqrt(file.bytes.size() / 2.0f))),
-                      &generator);
+    Debug::LogWarning(
+        Format("'{0}' is declared as {1} x {2}, which takes {3} bytes, but has {4} bytes, as {5} x {5} would.",
+               file.filePath, file.width, file.height, 2.0 * file.width * file.height, file.bytes.size(),
+               Mathf::Round(Mathf::Sqrt(file.bytes.size() / 2.0f))),
+        &generator);
     generator.currentGroup->scanX = farRight;
     generator.currentGroup->scanZ = farDown;
     generator.generating = false;

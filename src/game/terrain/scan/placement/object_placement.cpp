@@ -87,7 +87,8 @@ private:
     }
 
     bool IsInsideGround() const {
-        const Rect ground = onTiles() ? generator_.currentTile->area->areaRect : generator_.currentMeshSource->footprint;
+        const Rect ground =
+            onTiles() ? generator_.currentTile->area->areaRect : generator_.currentMeshSource->footprint;
         return ground.Contains({position_.x, position_.z});
     }
 
@@ -114,7 +115,8 @@ private:
 
     /// A sphere's hit refuses the object; a ray's is what it stands on. Both are cast at the pixel, not at the object.
     bool MeetSurface() {
-        if (!entry_.castToSurface || !ProbeSurface(generator_, entry_, site_.x, site_.z, entry_.castRadius)) return true;
+        if (!entry_.castToSurface || !ProbeSurface(generator_, entry_, site_.x, site_.z, entry_.castRadius))
+            return true;
         if (entry_.castKind == CastKind::Sphere) return false;
         position_.y = generator_.castHit.point.y;
         return true;

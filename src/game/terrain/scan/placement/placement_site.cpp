@@ -16,7 +16,8 @@ float SeedShift(int seed) { return static_cast<float>(seed - defaultSeed); }
 void PlacementSite::Reseed() const {
     if (!layer.reseedPerPoint) return;
     const float shift = SeedShift(generator.seed);
-    const float seed = x == 0 || z == 0 ? (z + 1) * (x + 1) + shift + static_cast<float>(axisSeedOffset) : z * x + shift;
+    const float seed =
+        x == 0 || z == 0 ? (z + 1) * (x + 1) + shift + static_cast<float>(axisSeedOffset) : z * x + shift;
     Random::SetSeed(ToInt(layerIndex + seed));
 }
 

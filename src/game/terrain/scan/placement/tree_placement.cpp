@@ -60,7 +60,8 @@ private:
     void DrawColour() {
         const TextureCurve& ramp = *entry_.colourRamp;
         if (ramp.colourKeys.empty()) return;
-        const auto& range = ramp.colourKeys[PickEntry(ramp.weights, generator_.subFilterFactor, ramp.colourKeys.size())];
+        const auto& range =
+            ramp.colourKeys[PickEntry(ramp.weights, generator_.subFilterFactor, ramp.colourKeys.size())];
         generator_.treeColour = RandomColourBetween(range->fromColour, range->toColour);
     }
 

@@ -47,8 +47,6 @@ function(add_program program)
     endforeach()
 endfunction()
 
-set(leak_options "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tools/leak_suppressions.txt")
-
 # A test executable of the sources under `folder`. CTest runs it in shards, a few processes that share out its cases.
 function(add_folder_tests program folder)
     add_folder_library(${program}_objects ${folder} test_layer)
@@ -64,6 +62,6 @@ function(add_folder_tests program folder)
         math(EXPR index "${shard} - 1")
         add_test(NAME ${program}/${shard} COMMAND ${program} --gtest_brief=1)
         set_tests_properties(${program}/${shard} PROPERTIES
-            ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index};${leak_options}" TIMEOUT 900)
+            ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}" TIMEOUT 900)
     endforeach()
 endfunction()

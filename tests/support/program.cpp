@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 
 #include "engine/core/content.h"
@@ -63,6 +64,11 @@ pid_t Program::Start(const Arguments& arguments, const Arguments& launcher) {
                     "WAYLAND_DISPLAY=none",
                     "ALSOFT_DRIVERS=null",
                     "XDG_DATA_HOME=" + scratch_.string()};
+#ifdef __SANITIZE_ADDRESS__
+    // The GL driver is unloaded with the window and leaves allocations behind that no frame can be traced to, and
+    // D-Bus keeps its own until SDL shuts down. A run without the picture is still checked for leaks.
+    if (std::ranges::find(arguments, "--headless") == arguments.end()) words.push_back("LSAN_OPTIONS=detect_leaks=0");
+#endif
     words.insert(words.end(), launcher.begin(), launcher.end());
     words.insert(words.end(), {fs::read_symlink("/proc/self/exe").replace_filename("orvenfold"), "--content",
                                scratch_ / "content", "--content", ProjectFolder() / "content"});

@@ -32,8 +32,6 @@ Display::Display(const Options& options) : windowed_(options.windowed) {
     // An off-screen run reads no events, so it must not have its interrupt signal turned into one.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, windowed_ ? "0" : "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(Format("The video system did not start ({})", SDL_GetError()));
-    // Held for as long as the display lives: SDL would otherwise unload the driver with the window.
-    SDL_GL_LoadLibrary(nullptr);
 
     // Without a display server SDL quietly draws off screen, and the player would wait for a window for ever.
     if (windowed_ && SDL_GetCurrentVideoDriver() == offscreenDriver) {
@@ -62,7 +60,6 @@ void Display::Close() {
     if (glContext_) SDL_GL_DeleteContext(glContext_);
     if (window_) SDL_DestroyWindow(window_);
 #ifndef __SANITIZE_ADDRESS__  // the driver keeps a few bytes, which would count as a leak once it is unloaded
-    SDL_GL_UnloadLibrary();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 #endif
 }

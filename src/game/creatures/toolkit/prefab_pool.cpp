@@ -1,0 +1,72 @@
+#include "game/creatures/toolkit/prefab_pool.h"
+
+#include "engine/particles/particle_system.h"
+
+namespace orvenfold {
+namespace {
+
+constexpr float checkInterval = 0.5f;  // seconds between looks at the particles
+
+struct PoolRoot {
+    Ref<Transform> transform;
+};
+
+/// Made with the first pool, and again after a scene has taken it away.
+Ref<Transform> Root() {
+    Ref<Transform>& root = Global<PoolRoot>().transform;
+    if (!root) root = GameObject::Create(prefabPoolRootName)->transform();
+    return root;
+}
+
+}  // namespace
+
+REGISTER(ParticleAutoDestroy)
+
+PrefabPool::PrefabPool(const Ref<GameObject>& prefab, int count) : name(prefab->name()) {
+    const Ref<Transform> root = Root();
+    objects.Resize(count);
+    for (int i = 0; i < count; ++i) {
+        const Ref<GameObject> copy = Instantiate(prefab);
+        copy->SetActive(false);
+        copy->SetName(Format("{}{}", name, i));
+        copy->transform()->SetParent(root);
+        objects[i] = copy;
+    }
+}
+
+Ref<GameObject> PrefabPool::get() {
+    if (objects.empty()) ThrowNullReference(typeid(GameObject));  // there is nothing to hand out
+    const int count = objects.size();
+    Ref<GameObject> copy;
+    for (int looked = 0; looked < count; ++looked) {
+        copy = objects[cursor];
+        cursor = (cursor + 1) % count;
+        if (!copy->activeSelf()) return copy;
+    }
+    // The search went once round and ended on the copy just before the one where it began.
+    Debug::LogWarning(Format("The pool of {} has no free copy among its {}; it takes one back", name, count),
+                      copy.get());
+    recycle(copy);
+    cursor = (cursor + 1) % count;
+    return copy;
+}
+
+void PrefabPool::recycle(const Ref<GameObject>& object) {
+    const Ref<Transform> root = Root();
+    if (object->transform()->parent() != root) object->transform()->SetParent(root);
+    object->SetActive(false);
+}
+
+Routine ParticleAutoDestroy::RemoveWhenSpent() {
+    do {
+        co_await WaitForSeconds(checkInterval);
+    } while (GetComponent<ParticleSystem>()->IsAlive());
+
+    if (onlyDeactivate) {
+        gameObject()->SetActive(false);
+    } else {
+        Destroy(gameObject());
+    }
+}
+
+}  // namespace orvenfold

@@ -111,11 +111,15 @@ TEST_F(ToolkitAttackTest, EmittersDamageWhatTheirRaysMeetAndMarkItWithPooledSpar
               damage: 4
               spread: 0
               impactPrefab: prefabs/spark
-              emitters: [{muzzle: ./Left, flashA: ./Left/Flash}, {muzzle: ./Right}, {muzzle: ./Away}]
+              emitters:
+                - {muzzle: ./Left, flashA: ./Left/Flash, flashB: ./Glow}
+                - {muzzle: ./Right, flashA: ./Right/Flash, flashB: ./Glow}
+                - {muzzle: ./Away, flashA: ./Glow, flashB: ./Glow}
         children:
           - {name: Left, position: [-1, 0, 0], children: [{name: Flash, active: false}]}
-          - {name: Right, position: [1, 0, 0]}
+          - {name: Right, position: [1, 0, 0], children: [{name: Flash, active: false}]}
           - {name: Away, rotation: [0, 180, 0]}
+          - {name: Glow, active: false}
       - {name: Wall, position: [0, 0, 10], components: [BoxCollider: {size: [10, 10, 1]}, Damageable]}
     )");
     RunFrames();
@@ -128,7 +132,7 @@ TEST_F(ToolkitAttackTest, EmittersDamageWhatTheirRaysMeetAndMarkItWithPooledSpar
     RunFrames();
     EXPECT_EQ(HealthOf("Wall"), 92);
     EXPECT_FALSE(At<EmitterAttack>("Gun")->attacking());
-    EXPECT_TRUE(At("Gun/Left/Flash")->activeSelf());
+    for (const char* flash : {"Gun/Left/Flash", "Gun/Right/Flash", "Gun/Glow"}) EXPECT_TRUE(At(flash)->activeSelf());
     EXPECT_THAT(ActiveCopies("Spark"), testing::ElementsAre("Spark0", "Spark1")) << "the ray that meets nothing";
     const Ref<Transform> spark = At("Pooled Copies/Spark0")->transform();
     EXPECT_THAT(spark->position(), IsNear(-1, 0, 9.5f));
@@ -136,6 +140,29 @@ TEST_F(ToolkitAttackTest, EmittersDamageWhatTheirRaysMeetAndMarkItWithPooledSpar
 
     RunSeconds(1);
     EXPECT_TRUE(ActiveCopies("Spark").empty()) << "spent sparks switch themselves off";
+}
+
+TEST_F(ToolkitAttackTest, AnEmitterWithoutItsFlashesOrABeamWithoutItsEndMarkerFails) {
+    AddObjects(R"(
+      - name: Gun
+        components: [EmitterAttack: {spread: 0, impactPrefab: prefabs/spark, emitters: [{muzzle: ., flashA: ./Flash}]}]
+        children: [{name: Flash, active: false}]
+      - name: Turret
+        components: [BeamAttack: {beams: [{line: ./Beam, damage: 5}]}]
+        children: [{name: Beam, active: false, components: [LineRenderer: {useWorldSpace: false}]}]
+      - {name: Wall, position: [0, 0, 10], components: [BoxCollider: {size: [10, 10, 1]}, Rigidbody: {isKinematic: true}, Damageable]}
+    )");
+    RunFrames();
+    At<EmitterAttack>("Gun")->attack();
+    RunFrames(2);
+    ExpectError("/Gun [EmitterAttack]: null reference: the GameObject is not set");
+    EXPECT_EQ(HealthOf("Wall"), 100) << "the burst ends at the missing flash";
+    EXPECT_TRUE(At<EmitterAttack>("Gun")->attacking());
+
+    At<BeamAttack>("Turret")->attack();
+    ExpectError("/Turret [BeamAttack]: null reference: the Transform is not set");
+    EXPECT_EQ(At<LineRenderer>("Turret/Beam")->positions[1], Vector3(0, 0, 9.5f)) << "drawn before the marker";
+    EXPECT_EQ(HealthOf("Wall"), 95);
 }
 
 TEST_F(ToolkitAttackTest, BeamsShineForTheirDurationAndTheAttackEndsWithTheCooldown) {

@@ -98,6 +98,7 @@ TEST_F(PrefabPoolTest, WithEveryCopyInUseTakesBackTheOneBeforeWhereItsSearchBega
 TEST_F(PrefabPoolTest, FailsWithoutAPrefabOrWithoutCopies) {
     EXPECT_THROW(PrefabPool(nullptr, 3), NullReferenceError);
     EXPECT_THROW(PrefabPool().get(), NullReferenceError);
+    ExpectWarning("no free copy among its 0");  // first, and then it fails to take back a copy that is not there
 
     PrefabPool cleared(Prefab("prefabs/p"), 2);
     const Ref<GameObject> first = cleared.objects[0];

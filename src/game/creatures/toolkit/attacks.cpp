@@ -51,7 +51,7 @@ Routine AttackBase::attackRoutine() {
 
 void PooledBurstEmitter::emit(const EmitterAttack& attack, PrefabPool& pool) {
     for (const Ref<GameObject>& flash : {flashA, flashB}) {
-        if (flash && !flash->activeSelf()) flash->SetActive(true);
+        if (!flash->activeSelf()) flash->SetActive(true);
     }
     const Vector3 direction = muzzle->forward() + Random::onUnitSphere() * attack.spread;  // not normalised again
     if (!Physics::Raycast(muzzle->position(), direction, hit, attack.maxDistance())) return;
@@ -90,7 +90,7 @@ void DamageBeam::update() {
         if (const Ref<Rigidbody> body = hit.rigidbody()) damageBody(body);
     }
     line->SetPosition(1, end);
-    if (endMarker) endMarker->SetLocalPosition(end);
+    endMarker->SetLocalPosition(end);
 }
 
 void DamageBeam::damageBody(const Ref<Rigidbody>& body) {

@@ -58,7 +58,7 @@ private:
 /// One muzzle of an `EmitterAttack`: a ray along its forward direction, with flashes.
 struct PooledBurstEmitter {
     Ref<Transform> muzzle;
-    Ref<GameObject> flashA, flashB;  // optional; switched on at each burst
+    Ref<GameObject> flashA, flashB;  // switched on at each burst
     RaycastHit hit;                  // of the last ray
 
     /// Casts one ray; what it meets is damaged and gets an impact effect from the pool.
@@ -87,7 +87,7 @@ protected:
 /// A line that damages what it shines on. Its end point is in the line's own space.
 struct DamageBeam {
     Ref<LineRenderer> line;    // its object is switched on and off
-    Ref<Transform> endMarker;  // optional; placed at the beam's end
+    Ref<Transform> endMarker;  // placed at the beam's end
     float damage = 0;          // a tick
     float damageInterval = 0;  // seconds between ticks
 

@@ -1,11 +1,7 @@
 #include "game/creatures/toolkit/prefab_pool.h"
 
-#include "engine/particles/particle_system.h"
-
 namespace orvenfold {
 namespace {
-
-constexpr float checkInterval = 0.5f;  // seconds between looks at the particles
 
 struct PoolRoot {
     Ref<Transform> transform;
@@ -22,8 +18,9 @@ Ref<Transform> Root() {
 
 REGISTER(ParticleAutoDestroy)
 
-PrefabPool::PrefabPool(const Ref<GameObject>& prefab, int count) : name(prefab->name()) {
+PrefabPool::PrefabPool(const Ref<GameObject>& prefab, int count) {
     const Ref<Transform> root = Root();
+    name = prefab->name();
     objects.Resize(count);
     for (int i = 0; i < count; ++i) {
         const Ref<GameObject> copy = Instantiate(prefab);
@@ -35,7 +32,6 @@ PrefabPool::PrefabPool(const Ref<GameObject>& prefab, int count) : name(prefab->
 }
 
 Ref<GameObject> PrefabPool::get() {
-    if (objects.empty()) ThrowNullReference(typeid(GameObject));  // there is nothing to hand out
     const int count = objects.size();
     Ref<GameObject> copy;
     for (int looked = 0; looked < count; ++looked) {
@@ -43,7 +39,8 @@ Ref<GameObject> PrefabPool::get() {
         cursor = (cursor + 1) % count;
         if (!copy->activeSelf()) return copy;
     }
-    // The search went once round and ended on the copy just before the one where it began.
+    // The search went once round and ended on the copy just before the one where it began. A pool without copies
+    // warns too, and then fails to take back a copy that is not there.
     Debug::LogWarning(Format("The pool of {} has no free copy among its {}; it takes one back", name, count),
                       copy.get());
     recycle(copy);
@@ -52,21 +49,9 @@ Ref<GameObject> PrefabPool::get() {
 }
 
 void PrefabPool::recycle(const Ref<GameObject>& object) {
-    const Ref<Transform> root = Root();
-    if (object->transform()->parent() != root) object->transform()->SetParent(root);
+    const Ref<Transform> copy = object->transform();
+    if (const Ref<Transform> root = Root(); copy->parent() != root) copy->SetParent(root);
     object->SetActive(false);
-}
-
-Routine ParticleAutoDestroy::RemoveWhenSpent() {
-    do {
-        co_await WaitForSeconds(checkInterval);
-    } while (GetComponent<ParticleSystem>()->IsAlive());
-
-    if (onlyDeactivate) {
-        gameObject()->SetActive(false);
-    } else {
-        Destroy(gameObject());
-    }
 }
 
 }  // namespace orvenfold

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/engine.h"
+#include "game/common/spent_particles.h"
 
 // Copies made ahead of play, so that attacks place their effects and projectiles without creating objects.
 namespace orvenfold {
@@ -36,15 +37,15 @@ public:
 
 /// Switches its object off, or destroys it, once its particles (its children's included) have died out. This is how a
 /// pooled effect becomes free again.
-class ParticleAutoDestroy : public MonoBehaviour {
+class ParticleAutoDestroy : public SpentParticleRemover {
 public:
     bool onlyDeactivate = false;  // switch the object off instead of destroying it
 
-    REFLECT(ParticleAutoDestroy, MonoBehaviour, onlyDeactivate)
+    REFLECT(ParticleAutoDestroy, SpentParticleRemover, onlyDeactivate)
 
 private:
-    void OnEnable() { StartCoroutine(RemoveWhenSpent()); }
-    Routine RemoveWhenSpent();
+    void OnEnable() { StartCoroutine(removeWhenSpent()); }
+    bool onlyDeactivates() const override { return onlyDeactivate; }
 };
 
 }  // namespace orvenfold

@@ -17,6 +17,7 @@ public:
     float speed = 10;              // metres a second
     float lifeTime = 0.5f;         // seconds
     float maxTravel = 10000;       // metres
+    float heldA = 5, heldB = 5;    // settings that scenes may hold; nothing reads them
     float hitRadius = 1;           // metres
     LayerMask ignoreLayers;        // the hit test looks at every other layer
     Ref<GameObject> impactPrefab;  // placed where the flight ends
@@ -36,8 +37,8 @@ public:
     /// Ends the flight, and switches the projectile off when its effects have.
     Routine finish();
 
-    REFLECT(GuidedProjectile, MonoBehaviour, speed, lifeTime, maxTravel, hitRadius, ignoreLayers, impactPrefab,
-            effectRoot, launchTime, self, bodyRenderer, travelled, stopped, overlaps, particles, finish)
+    REFLECT(GuidedProjectile, MonoBehaviour, speed, lifeTime, maxTravel, heldA, heldB, hitRadius, ignoreLayers,
+            impactPrefab, effectRoot, launchTime, self, bodyRenderer, travelled, stopped, overlaps, particles, finish)
 
 protected:
     /// Each launch begins here: it runs whenever the projectile is enabled.
@@ -53,9 +54,10 @@ private:
 /// Turns toward the player as it speeds up, wobbling from side to side.
 class HomingProjectile : public GuidedProjectile {
 public:
-    float acceleration = 1;  // share of the gap to `speed` closed a second
-    float turnRate = 1.3f;   // share of the turn made a second; twice as much while the player is ahead
-    float wobble = 0;        // metres of sideways swing of the aim, to and fro every 2 seconds
+    float acceleration = 1;                 // share of the gap to `speed` closed a second
+    float turnRate = 1.3f;                  // share of the turn made a second; twice as much while the player is ahead
+    float wobble = 0;                       // metres of sideways swing of the aim, to and fro every 2 seconds
+    float heldC = 5, heldD = 5, heldE = 5;  // settings that scenes may hold; nothing reads them
 
     // State
     Vector3 heading;
@@ -63,8 +65,8 @@ public:
     Ref<Collider> targetCollider;  // the player's, whose centre it aims at
     float currentSpeed = 0;        // metres a second
 
-    REFLECT(HomingProjectile, GuidedProjectile, acceleration, turnRate, wobble, heading, homingTarget, targetCollider,
-            currentSpeed)
+    REFLECT(HomingProjectile, GuidedProjectile, acceleration, turnRate, wobble, heldC, heldD, heldE, heading,
+            homingTarget, targetCollider, currentSpeed)
 
 protected:
     void reset() override;

@@ -53,11 +53,13 @@ public:
     bool idleBehaviourEnabled() const;
 
     REFLECT(AiAgent, MonoBehaviour, engageBehaviour, idleBehaviour, wakeObject, root, homePosition, animator, sensor,
-            movement, attack, wake, sleep, engage, disengage)
+            movement, attack, wake, sleep, noticeCollider, engage, disengage)
 
 private:
     void Start();
+    // Entering only: a stay message would undo every `disengage` at the next physics step.
     void OnTriggerEnter(const Ref<Collider>& other) { noticeCollider(other); }
+    /// The behaviours' enable hooks reach the alert bool before any `Start`, so the animator is also found on demand.
     void FindAnimator();
 };
 
@@ -69,12 +71,20 @@ public:
     REFLECT(AgentBehaviour, MonoBehaviour, agent)
 
 protected:
+    AgentBehaviour() = default;
+
     /// The agent, looked up the first time and then kept.
     AiAgent& Agent();
     Ref<Transform> target() { return Agent().target(); }
     Ref<Transform> root() { return Agent().root; }
     Ref<AgentMovement> movement() { return Agent().movement; }
     Ref<AgentAttack> attack() { return Agent().attack; }
+    VisionSensor& sensor() { return *Agent().sensor; }
+
+    /// Raises the alert bool when it is down, and tells whether the animator is in the active state.
+    bool AlertAndActive();
+    /// Attacks the target when the attack allows it.
+    void AttackWhenAllowed();
 };
 
 /// Locks onto the player and tells whether it stands in the view cone with nothing in between.
@@ -100,7 +110,7 @@ public:
     bool isTargetDead();
 
     REFLECT(VisionSensor, MonoBehaviour, eye, fieldOfView, maxDistance, minDistance, nearRadius, targetCollider,
-            targetBody, target)
+            targetBody, lastSightHit, target)
 
 private:
     void Start();

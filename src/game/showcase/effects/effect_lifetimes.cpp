@@ -8,7 +8,6 @@ namespace orvenfold {
 namespace {
 
 constexpr std::string_view checkName = "removeWhenSpent";
-constexpr float checkInterval = 0.5f;  // seconds
 
 }  // namespace
 
@@ -26,18 +25,6 @@ void ParticleStopTimer::Update() {
 void ParticleAutoDestruct::OnEnable() {
     StopCoroutine(checkName);
     StartCoroutine(checkName);
-}
-
-Routine ParticleAutoDestruct::removeWhenSpent() {
-    do {
-        co_await WaitForSeconds(checkInterval);
-    } while (GetComponent<ParticleSystem>()->IsAlive());
-
-    if (deactivateOnly) {
-        gameObject()->SetActive(false);
-    } else {
-        Destroy(gameObject());
-    }
 }
 
 void DestroyWhenChildless::Update() {

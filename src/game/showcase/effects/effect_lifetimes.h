@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "game/common/spent_particles.h"
 
 namespace orvenfold {
 
@@ -23,15 +24,15 @@ private:
 };
 
 /// Removes its object once the last particle is gone.
-class ParticleAutoDestruct : public MonoBehaviour {
+class ParticleAutoDestruct : public SpentParticleRemover {
 public:
     bool deactivateOnly = false;
 
 private:
     void OnEnable();
-    Routine removeWhenSpent();
+    bool onlyDeactivates() const override { return deactivateOnly; }
 
-    REFLECT(ParticleAutoDestruct, MonoBehaviour, deactivateOnly, removeWhenSpent)
+    REFLECT(ParticleAutoDestruct, SpentParticleRemover, deactivateOnly, removeWhenSpent)
 };
 
 /// Removes the holder of several effects after the last of them.

@@ -1,0 +1,181 @@
+#include "engine/input/key_code.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "game/scene_behaviours/motion/steering_inputs.h"
+#include "toolkit_test.h"
+
+namespace orvenfold {
+namespace {
+
+class ToolkitSteeringTest : public ToolkitTest {
+protected:
+    /// A creature with that steering, on the ground or floating, whose agent is in the active state.
+    Ref<RigidbodyCreatureBase> Steered(std::string_view name, std::string_view steering, Vector3 position,
+                                       bool gravity = false) {
+        AddCreature(name, position, "LookLerpBehaviour", "FaceTargetBehaviour: {enabled: false, turnPart: ..}", "",
+                    steering);
+        const auto body = At<Rigidbody>(name);
+        body->useGravity = gravity;
+        body->freezeRotation = false;
+        At<Animator>(name)->controller->layers[0].transitions.clear();
+        At<Animator>(name)->Play("Active");
+        RunFrames();
+        return BodyOf(name);
+    }
+};
+
+TEST_F(ToolkitSteeringTest, GroundSteeringAcceleratesFlatTowardTheAskedVelocity) {
+    const auto steering = Steered("Beast", "GroundSteering", {0, 100, 0}, true);
+    At<Rigidbody>("Beast")->velocity = Vector3::zero;
+    steering->setMoveDirection({1, 0, 0});
+    RunFrames();
+    const Vector3 velocity = At<Rigidbody>("Beast")->velocity;
+    EXPECT_NEAR(velocity.x, 250 * Time::fixedDeltaTime(), 1e-3f);
+    EXPECT_NEAR(velocity.y, Physics::gravity().y * Time::fixedDeltaTime(), 1e-3f);  // left to fall
+    RunSeconds(0.5f);
+    EXPECT_NEAR(At<Rigidbody>("Beast")->velocity.x, 5, 1e-3f);
+}
+
+TEST_F(ToolkitSteeringTest, GroundSteeringYawsByTheSignedHeadingError) {
+    const auto steering = Steered("Beast", "GroundSteering", {0, 5, 0});
+    const auto body = At<Rigidbody>("Beast");
+    for (const auto& [look, rate] : {std::pair{Vector3(1, 0, 0), 7.0f},  // 27 asked, held to the limit
+                                     {Quaternion::Euler(0, -10, 0) * Vector3::forward, -3.0f},
+                                     {Vector3::zero, 0.0f}}) {
+        At("Beast")->transform()->SetRotation(Quaternion::identity);
+        body->angularVelocity = Vector3::zero;
+        steering->setLookDirection(look);
+        RunFrames();
+        EXPECT_NEAR(body->angularVelocity.y, rate, 0.05f) << look.ToString();
+        EXPECT_NEAR(body->angularVelocity.x, 0, 1e-4f);
+    }
+
+    // Outside the active state it neither drives nor turns.
+    At<Animator>("Beast")->Play("Idle");
+    RunFrames();
+    steering->setMoveDirection({1, 0, 0});
+    steering->setLookDirection({1, 0, 0});
+    body->angularVelocity = Vector3::zero;
+    RunFrames(3);
+    EXPECT_EQ(body->velocity, Vector3::zero);
+    EXPECT_EQ(body->angularVelocity, Vector3::zero);
+}
+
+TEST_F(ToolkitSteeringTest, FlyingSteeringTurnsAtTheSameRateForAnyErrorBeyondItsClamp) {
+    const auto wide = Steered("Wide", "FlyingSteering", {0, 5, 0});
+    const auto narrow = Steered("Narrow", "FlyingSteering", {20, 5, 0});
+    wide->setLookDirection({1, 0, 0});
+    narrow->setLookDirection(Quaternion::Euler(0, 3, 0) * Vector3::forward);
+    RunFrames();
+    const Vector3 wideSpin = At<Rigidbody>("Wide")->angularVelocity;
+    EXPECT_GT(wideSpin.y, 0.01f);
+    EXPECT_THAT(At<Rigidbody>("Narrow")->angularVelocity, IsNear(wideSpin, 1e-3f));
+
+    // A rotation held with a negative w still turns the short way.
+    At("Wide")->transform()->SetRotation(Quaternion(0, 0, 0, -1));
+    At<Rigidbody>("Wide")->angularVelocity = Vector3::zero;
+    RunFrames();
+    EXPECT_GT(At<Rigidbody>("Wide")->angularVelocity.y, 0.01f);
+}
+
+TEST_F(ToolkitSteeringTest, FlyingSteeringBanksIntoASidewaysMoveAndLiftsOffTheGround) {
+    const auto flyer = Steered("Flyer", "FlyingSteering", {0, 5, 0});
+    flyer->setMoveDirection({1, 0, 0});
+    flyer->setLookDirection(Vector3::forward);
+    RunFrames();
+    EXPECT_LT(At<Rigidbody>("Flyer")->angularVelocity.z, -0.001f);  // a roll to the right
+
+    const auto lander = Steered("Lander", "FlyingSteering", {10, 0.49f, 0}, true);
+    lander->setMoveDirection(Vector3::zero);
+    RunFrames(5);
+    EXPECT_GT(PositionOf("Lander").y, 0.52f);
+}
+
+TEST_F(ToolkitSteeringTest, TheWheelsOfADrivenVehicleSpinWithItsTravelAndItsTurns) {
+    Steered("Cart", "SteeringAnimatorDriver2: {wheelScale: 10}", {0, 5, 0});
+    ExpectError("the Transform is not set");  // no wheels yet
+    At<Rigidbody>("Cart")->isKinematic = true;
+    const auto cart = At<SteeringAnimatorDriver2>("Cart");
+    cart->leftWheel = MakeChild(At("Cart"), "Left")->transform();
+    cart->rightWheel = MakeChild(At("Cart"), "Right")->transform();
+    const auto spin = [&](std::string_view wheel) {
+        const float angle = At("Cart")->transform()->Find(wheel)->localEulerAngles().x;
+        return angle > 180 ? angle - 360 : angle;
+    };
+    const auto reset = [&] {
+        for (const std::string_view wheel : {"Left", "Right"}) {
+            At("Cart")->transform()->Find(wheel)->SetLocalRotation(Quaternion::identity);
+        }
+    };
+    RunFrames();
+    reset();
+    Put("Cart", {0, 5, -2});
+    RunFrames();
+    EXPECT_NEAR(spin("Left"), -20, 0.01f);
+    EXPECT_NEAR(spin("Right"), -20, 0.01f);
+
+    reset();
+    At("Cart")->transform()->SetEulerAngles({0, 15, 0});
+    RunFrames();
+    EXPECT_NEAR(spin("Left"), -15, 0.01f);
+    EXPECT_NEAR(spin("Right"), 15, 0.01f);
+}
+
+TEST_F(ToolkitSteeringTest, TheAnimatorDriverReportsTurnAndLocalVelocity) {
+    const auto steering = Steered("Beast", "SteeringAnimatorDriver: {turnCurve: [[-10, -20], [10, 20]]}", {0, 5, 0});
+    At("Beast")->transform()->SetEulerAngles({0, 90, 0});
+    At<Rigidbody>("Beast")->velocity = {3, 0, 6};
+    steering->setMoveDirection(Vector3(3, 0, 6) / 5);                                       // holds the velocity
+    steering->setLookDirection(Quaternion::Euler(0, 90 + 1 / 0.3f, 0) * Vector3::forward);  // 1 radian a second
+    RunFrames();
+    const auto animator = At<Animator>("Beast");
+    // It has turned by a degree in the step, which tilts the local velocity a little.
+    EXPECT_NEAR(animator->GetFloat(turnParameter), 2, 0.01f);
+    EXPECT_NEAR(animator->GetFloat(forwardParameter), 3 * 0.33f, 0.04f);
+    EXPECT_NEAR(animator->GetFloat(sideParameter), -6 * 0.15f, 0.04f);
+}
+
+TEST_F(ToolkitSteeringTest, TheTargetMoverSteersWhateverTheState) {
+    AddObjects(R"(
+      - {name: Ball, position: [0, 5, 0], components: [Rigidbody: {useGravity: false}, SphereCollider, RigidbodyTargetMover, AxisInputMover]}
+    )");
+    RunFrames();
+    At("Ball")->transform()->SetEulerAngles({0, 90, 0});
+    KeyDown(KeyCode::W);
+    RunSeconds(0.5f);
+    EXPECT_THAT(BodyOf("Ball")->moveDirection(), IsNear(1, 0, 0, 0.01f));
+    EXPECT_THAT(At<Rigidbody>("Ball")->velocity, IsNear(5, 0, 0, 0.1f));
+    KeyUp(KeyCode::W);
+    RunSeconds(1);
+    EXPECT_EQ(BodyOf("Ball")->moveDirection(), Vector3::zero);
+    EXPECT_THAT(At<Rigidbody>("Ball")->velocity, IsNear(0, 0, 0, 0.05f));
+}
+
+TEST_F(ToolkitSteeringTest, TheTouchRigTrailsItsTargetAndSteersItOnlyForANewTouch) {
+    AddObjects(R"(
+      - {name: Ball, position: [0, 0.5, 0], components: [Rigidbody: {useGravity: false}, SphereCollider, RigidbodyTargetMover]}
+      - name: Rig
+        position: [0, 20, -20]
+        components: [TouchSteerFollowRig: {target: /Ball}]
+        children: [{name: Camera, tag: MainCamera, rotation: [45, 0, 0], components: [Camera]}]
+    )");
+    RunFrames();
+    const auto rig = At<TouchSteerFollowRig>("Rig");
+    EXPECT_THAT(rig->offset, IsNear(0, 19.5f, -20));
+    At("Ball")->transform()->SetPosition({4, 0.5f, 0});
+    RunFrames();
+    EXPECT_THAT(PositionOf("Rig"), IsNear(4 * 5 * Runtime::fixedFrameSeconds, 20, -20, 1e-3f));
+
+    const Ref<Camera> camera = At<Camera>("Rig/Camera");
+    const Vector3 aim = camera->WorldToScreenPoint({4, 0, 10});
+    TouchDown(Vector2(aim.x, aim.y));
+    const Vector3 steered = BodyOf("Ball")->moveDirection();
+    EXPECT_THAT(rig->lastHit.point, IsNear(4, 0, 10, 0.05f));
+    EXPECT_THAT(steered, IsNear(Vector3(0, -0.5f, 10).normalized(), 0.01f));  // the ball's height dips it
+
+    TouchMove(Vector2(aim.x + 200, aim.y));
+    EXPECT_EQ(BodyOf("Ball")->moveDirection(), steered);
+}
+
+}  // namespace
+}  // namespace orvenfold

@@ -150,6 +150,24 @@ TEST_F(ToolkitBehavioursTest, KeepingDistanceStandsWhereEvadingSideSteps) {
     EXPECT_EQ(body->moveDirection(), Vector3::zero);
 }
 
+TEST_F(ToolkitBehavioursTest, KeepingDistanceListsTwoUnreadFloatsAheadOfTheSharedSettings) {
+    const auto lastFields = [](const ClassInfo& info, int count) {
+        const std::vector<std::string_view> names = info.FieldNames();
+        return std::vector(names.end() - count, names.end());
+    };
+    EXPECT_THAT(lastFields(KeepDistanceBehaviour::StaticClass(), 7),
+                testing::ElementsAre("furtherFloat1", "furtherFloat2", "innerDistance", "outerDistance", "evading",
+                                     "enableTime", "lostSince"));
+    EXPECT_THAT(lastFields(EvadeBehaviour::StaticClass(), 6),
+                testing::ElementsAre("agent", "innerDistance", "outerDistance", "evading", "enableTime", "lostSince"));
+
+    Engaged("KeepDistanceBehaviour: {enabled: false, furtherFloat2: 4}");
+    const auto keeper = At<KeepDistanceBehaviour>("Beast/Brain");
+    EXPECT_EQ(keeper->furtherFloat1, 2.5f);
+    EXPECT_EQ(keeper->furtherFloat2, 4);
+    EXPECT_EQ(keeper->innerDistance, 2);
+}
+
 TEST_F(ToolkitBehavioursTest, ATargetStraightOverheadGivesNoDirection) {
     for (const std::string_view behaviour : {"EvadeBehaviour", "KeepDistanceBehaviour"}) {
         const auto body = Engaged(Format("{}: {{enabled: false}}", behaviour));

@@ -14,11 +14,12 @@ constexpr float brakingShare = 0.1f;  // of the move vector kept each frame besi
 constexpr float homeReach = 0.01f;    // squared metres: home within 0.1 m
 
 // Distance keeping
-constexpr float openingPause = 0.8f;       // seconds after enabling
-constexpr float rushAngle = 160;           // degrees between the way to the target and its velocity or forward
-constexpr float fleeingShare = 0.6f;       // of full speed, away along the target's velocity
-constexpr float sideStepPingPong = 2;      // a side-step from -1 to 1 and back every 4 s
-constexpr float patienceOutOfSight = 3;    // seconds
+constexpr float openingPause = 0.8f;     // seconds after enabling
+constexpr float rushAngle = 160;         // degrees between the way to the target and its velocity or forward
+constexpr float fleeingShare = 0.6f;     // of full speed, away along the target's velocity
+constexpr float sideStepPingPong = 2;    // a side-step from -1 to 1 and back every 4 s
+constexpr float patienceOutOfSight = 3;  // seconds
+
 constexpr float awakeRadiusFactor = 1.1f;  // keeps an awake creature from flickering at the border
 
 }  // namespace

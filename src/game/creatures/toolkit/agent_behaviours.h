@@ -57,7 +57,8 @@ private:
 };
 
 /// What `EvadeBehaviour` and `KeepDistanceBehaviour` share: close in on the target while it is seen, keep clear of it
-/// when it comes within `innerDistance`, and give up after three seconds out of sight.
+/// when it comes within `innerDistance`, and give up after three seconds out of sight. Each twin lists these settings
+/// itself, because `KeepDistanceBehaviour` has two of its own ahead of them.
 class DistanceKeepingBehaviour : public AgentBehaviour {
 public:
     float innerDistance = 2;  // metres, flat; closer than this it starts evading
@@ -66,7 +67,7 @@ public:
     float enableTime = -0.7f;  // seconds, of the game's clock
     float lostSince = -1;      // seconds; when the target went out of sight, or -1
 
-    REFLECT(DistanceKeepingBehaviour, AgentBehaviour, innerDistance, outerDistance, evading, enableTime, lostSince)
+    REFLECT(DistanceKeepingBehaviour, AgentBehaviour)
 
 protected:
     struct Manner {
@@ -81,7 +82,7 @@ protected:
 
 /// Keeps its distance and side-steps while the target faces it; leaves a dead target alone.
 class EvadeBehaviour : public DistanceKeepingBehaviour {
-    REFLECT(EvadeBehaviour, DistanceKeepingBehaviour)
+    REFLECT(EvadeBehaviour, DistanceKeepingBehaviour, innerDistance, outerDistance, evading, enableTime, lostSince)
 
 private:
     void OnEnable();
@@ -90,7 +91,13 @@ private:
 
 /// Keeps its distance and stands its ground. With no enable hook, its opening pause ends 0.1 s into the scene.
 class KeepDistanceBehaviour : public DistanceKeepingBehaviour {
-    REFLECT(KeepDistanceBehaviour, DistanceKeepingBehaviour)
+public:
+    // Held with the scene, and read by nothing.
+    float furtherFloat1 = 2.5f;
+    float furtherFloat2 = 1;
+
+    REFLECT(KeepDistanceBehaviour, DistanceKeepingBehaviour, furtherFloat1, furtherFloat2, innerDistance, outerDistance,
+            evading, enableTime, lostSince)
 
 private:
     void Update() { Step({.sideSteps = false, .leavesTheFallen = false}); }

@@ -82,10 +82,14 @@ TEST_F(ToolkitSteeringTest, FlyingSteeringBanksIntoASidewaysMoveAndLiftsOffTheGr
     RunFrames();
     EXPECT_LT(At<Rigidbody>("Flyer")->angularVelocity.z, -0.001f);  // a roll to the right
 
-    const auto lander = Steered("Lander", "FlyingSteering", {10, 0.49f, 0}, true);
-    lander->setMoveDirection(Vector3::zero);
+    // It lifts in every step of a touch, also one that began while it was idle.
+    Steered("Lander", "FlyingSteering", {10, 0.5f, 0}, true);
+    At<Animator>("Lander")->Play("Idle");
+    RunSeconds(0.5f);
+    const float resting = PositionOf("Lander").y;
+    At<Animator>("Lander")->Play("Active");
     RunFrames(5);
-    EXPECT_GT(PositionOf("Lander").y, 0.52f);
+    EXPECT_GT(PositionOf("Lander").y, resting + 0.03f);
 }
 
 TEST_F(ToolkitSteeringTest, TheWheelsOfADrivenVehicleSpinWithItsTravelAndItsTurns) {

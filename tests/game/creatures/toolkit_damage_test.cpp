@@ -58,10 +58,24 @@ TEST_F(ToolkitDamageTest, RegeneratesAfterAPauseUntilFull) {
     EXPECT_EQ(target->health, 100);
 }
 
+TEST_F(ToolkitDamageTest, AHitInTheSecondAfterHealingFullyHealsTwiceAsFast) {
+    AddObjects("- {name: Target, components: [Damageable: {regeneration: 10, health: 90}]}");
+    RunSeconds(1.5f);
+    const auto target = At<Damageable>("Target");
+    target->takeDamage(5, Vector3::forward);
+    ASSERT_TRUE(RunUntil([&] { return !target->enabled(); }, 6));
+    RunSeconds(0.5f);  // the routine that healed it still waits out its second
+    target->takeDamage(40, Vector3::forward);
+    ASSERT_TRUE(RunUntil([&] { return target->health > 60; }, 5));
+    EXPECT_EQ(target->health, 70);
+    RunSeconds(0.7f);  // one routine would take a second for its next step
+    EXPECT_EQ(target->health, 80);
+}
+
 TEST_F(ToolkitDamageTest, AnExplosionHurtsLessBySquaredDistanceAndPushesOnlySideways) {
     AddObjects(R"(
       - {name: Near, position: [0, 1, 0], components: [SphereCollider: {radius: 0.2}, Damageable]}
-      - {name: Middle, position: [2.5, 1, 0], components: [SphereCollider: {radius: 0.2}, Damageable, Rigidbody: {useGravity: false}]}
+      - {name: Middle, position: [2, 2.5, 0], components: [SphereCollider: {radius: 0.2}, Damageable, Rigidbody: {useGravity: false}]}
       - {name: Rim, position: [0, 1, 4.9], components: [SphereCollider: {radius: 0.2}, Damageable]}
       - {name: Zone, position: [-1, 1, 0], components: [SphereCollider: {radius: 0.2, isTrigger: true}, Damageable]}
       - {name: Hidden, position: [1, 1, 0], layer: 9, components: [SphereCollider: {radius: 0.2}, Damageable]}
@@ -75,8 +89,8 @@ TEST_F(ToolkitDamageTest, AnExplosionHurtsLessBySquaredDistanceAndPushesOnlySide
     EXPECT_NEAR(At<Damageable>("Rim")->health, 100 - 5 * (1 - 4.9f * 4.9f / 25), 1e-3f);
     EXPECT_EQ(At<Damageable>("Zone")->health, 100);
     EXPECT_EQ(At<Damageable>("Hidden")->health, 100);
-    // d x f x force: 2.5 x 0.75 x 2 along x, none up.
-    EXPECT_THAT(At<Rigidbody>("Middle")->velocity, IsNear(3.75f, 0, 0, 1e-3f));
+    // d x f x force, flattened: (2, 1.5, 0) x 0.75 x 2 without its y.
+    EXPECT_THAT(At<Rigidbody>("Middle")->velocity, IsNear(3, 0, 0, 1e-3f));
 }
 
 class BreakableTest : public ToolkitTest {

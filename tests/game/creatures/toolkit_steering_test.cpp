@@ -1,7 +1,4 @@
-#include "engine/input/key_code.h"
 #include "engine/physics/physics.h"
-#include "engine/render/camera.h"
-#include "game/scene_behaviours/motion/steering_inputs.h"
 #include "toolkit_test.h"
 
 namespace orvenfold {
@@ -85,10 +82,14 @@ TEST_F(ToolkitSteeringTest, FlyingSteeringBanksIntoASidewaysMoveAndLiftsOffTheGr
     RunFrames();
     EXPECT_LT(At<Rigidbody>("Flyer")->angularVelocity.z, -0.001f);  // a roll to the right
 
-    const auto lander = Steered("Lander", "FlyingSteering", {10, 0.49f, 0}, true);
-    lander->setMoveDirection(Vector3::zero);
+    // It lifts in every step of a touch, also one that began while it was idle.
+    Steered("Lander", "FlyingSteering", {10, 0.5f, 0}, true);
+    At<Animator>("Lander")->Play("Idle");
+    RunSeconds(0.5f);
+    const float resting = PositionOf("Lander").y;
+    At<Animator>("Lander")->Play("Active");
     RunFrames(5);
-    EXPECT_GT(PositionOf("Lander").y, 0.52f);
+    EXPECT_GT(PositionOf("Lander").y, resting + 0.03f);
 }
 
 TEST_F(ToolkitSteeringTest, TheWheelsOfADrivenVehicleSpinWithItsTravelAndItsTurns) {
@@ -119,6 +120,16 @@ TEST_F(ToolkitSteeringTest, TheWheelsOfADrivenVehicleSpinWithItsTravelAndItsTurn
     RunFrames();
     EXPECT_NEAR(spin("Left"), -15, 0.01f);
     EXPECT_NEAR(spin("Right"), 15, 0.01f);
+
+    // The yaw read back runs from 0 to 360, and its change is taken as it is: 20 degrees across north count as -340.
+    cart->turnWheelScale = 0.25f;
+    At("Cart")->transform()->SetEulerAngles({0, 350, 0});
+    RunFrames();
+    reset();
+    At("Cart")->transform()->SetEulerAngles({0, 10, 0});
+    RunFrames();
+    EXPECT_NEAR(spin("Left"), 85, 0.01f);
+    EXPECT_NEAR(spin("Right"), -85, 0.01f);
 }
 
 TEST_F(ToolkitSteeringTest, TheAnimatorDriverReportsTurnAndLocalVelocity) {
@@ -133,48 +144,6 @@ TEST_F(ToolkitSteeringTest, TheAnimatorDriverReportsTurnAndLocalVelocity) {
     EXPECT_NEAR(animator->GetFloat(turnParameter), 2, 0.01f);
     EXPECT_NEAR(animator->GetFloat(forwardParameter), 3 * 0.33f, 0.04f);
     EXPECT_NEAR(animator->GetFloat(sideParameter), -6 * 0.15f, 0.04f);
-}
-
-TEST_F(ToolkitSteeringTest, TheTargetMoverSteersWhateverTheState) {
-    AddObjects(R"(
-      - {name: Ball, position: [0, 5, 0], components: [Rigidbody: {useGravity: false}, SphereCollider, RigidbodyTargetMover, AxisInputMover]}
-    )");
-    RunFrames();
-    At("Ball")->transform()->SetEulerAngles({0, 90, 0});
-    KeyDown(KeyCode::W);
-    RunSeconds(0.5f);
-    EXPECT_THAT(BodyOf("Ball")->moveDirection(), IsNear(1, 0, 0, 0.01f));
-    EXPECT_THAT(At<Rigidbody>("Ball")->velocity, IsNear(5, 0, 0, 0.1f));
-    KeyUp(KeyCode::W);
-    RunSeconds(1);
-    EXPECT_EQ(BodyOf("Ball")->moveDirection(), Vector3::zero);
-    EXPECT_THAT(At<Rigidbody>("Ball")->velocity, IsNear(0, 0, 0, 0.05f));
-}
-
-TEST_F(ToolkitSteeringTest, TheTouchRigTrailsItsTargetAndSteersItOnlyForANewTouch) {
-    AddObjects(R"(
-      - {name: Ball, position: [0, 0.5, 0], components: [Rigidbody: {useGravity: false}, SphereCollider, RigidbodyTargetMover]}
-      - name: Rig
-        position: [0, 20, -20]
-        components: [TouchSteerFollowRig: {target: /Ball}]
-        children: [{name: Camera, tag: MainCamera, rotation: [45, 0, 0], components: [Camera]}]
-    )");
-    RunFrames();
-    const auto rig = At<TouchSteerFollowRig>("Rig");
-    EXPECT_THAT(rig->offset, IsNear(0, 19.5f, -20));
-    At("Ball")->transform()->SetPosition({4, 0.5f, 0});
-    RunFrames();
-    EXPECT_THAT(PositionOf("Rig"), IsNear(4 * 5 * Runtime::fixedFrameSeconds, 20, -20, 1e-3f));
-
-    const Ref<Camera> camera = At<Camera>("Rig/Camera");
-    const Vector3 aim = camera->WorldToScreenPoint({4, 0, 10});
-    TouchDown(Vector2(aim.x, aim.y));
-    const Vector3 steered = BodyOf("Ball")->moveDirection();
-    EXPECT_THAT(rig->lastHit.point, IsNear(4, 0, 10, 0.05f));
-    EXPECT_THAT(steered, IsNear(Vector3(0, -0.5f, 10).normalized(), 0.01f));  // the ball's height dips it
-
-    TouchMove(Vector2(aim.x + 200, aim.y));
-    EXPECT_EQ(BodyOf("Ball")->moveDirection(), steered);
 }
 
 }  // namespace

@@ -50,6 +50,7 @@ Routine Damageable::Regenerate() {
                 SetEnabled(false);
             }
         }
+        // Kept on purpose: a hit within this second enables a second routine beside this one, which goes on.
         co_await WaitForSeconds(1);
     }
 }

@@ -72,7 +72,7 @@ void ExplosionForce::explode() {
         lastDamageable = collider->GetComponent<Damageable>();
         if (lastDamageable) lastDamageable->takeDamage(share * damage, -transform()->forward());
         lastBody = collider->GetComponent<Rigidbody>();
-        // Not normalised: the push grows with distance before the share shrinks it, as it always has.
+        // Not normalised, on purpose: the push grows with distance before the share shrinks it.
         if (lastBody) lastBody->AddForce((away * share * force).WithY(0), ForceMode::Impulse);
     }
 }

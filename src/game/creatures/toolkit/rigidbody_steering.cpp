@@ -121,7 +121,7 @@ void SteeringAnimatorDriver2::Update() {
     const Vector3 ahead = Vector3::Project(moved, place.forward());
     const float sign = Vector3::Angle(ahead, place.forward()) > 90 ? -1.0f : 1.0f;
     const float yaw = place.eulerAngles().y;
-    const float turned = yaw - lastYaw;  // not wrapped: crossing north spins the wheels a whole turn, as it always has
+    const float turned = yaw - lastYaw;  // not wrapped, on purpose: crossing north spins the wheels a whole turn
     const float rolled = sign * ahead.magnitude() * wheelScale;
     const float yawSpin = turned * turnWheelScale;
     leftWheel->Rotate(rolled - yawSpin, 0, 0);

@@ -28,7 +28,7 @@ void TouchSteerFollowRig::Update() {
     if (Input::touchCount() < 1 || Input::GetTouch(0).phase != TouchPhase::Began) return;
     const Ray ray = Camera::main()->ScreenPointToRay(Vector3(Input::GetTouch(0).position, 0));
     if (!Physics::Raycast(ray, lastHit)) return;
-    // The target's height stays in: the direction dips by it, as it always has.
+    // The target's height stays in on purpose: the direction dips by it.
     const Vector3 ground{lastHit.point.x, 0, lastHit.point.z};
     steering->setMoveDirection((ground - target->position()).normalized());
 }

@@ -15,6 +15,9 @@ namespace {
 constexpr float photoSeconds = 1;
 constexpr float dimmedAlpha = 0.2f;
 
+// The class of the camera holder's component that looks the scene over while the main HUD is hidden.
+constexpr std::string_view overviewScriptName = "SmoothLookAtTarget";
+
 }  // namespace
 
 Routine PlayerAvatarController::TakePhoto() {
@@ -79,7 +82,10 @@ void PlayerAvatarController::SetMainHudShown(bool shown) {
     mainHudObject1->SetActive(shown);
 }
 
-void PlayerAvatarController::DimButtonForHud() { dimmedButton->color.a = mainHudHidden ? dimmedAlpha : 1; }
+void PlayerAvatarController::DimButtonForHud() {
+    static_cast<void>(*menuOptions);  // on purpose: the handler needs the options menu, though it reads nothing of it
+    dimmedButton->color.a = mainHudHidden ? dimmedAlpha : 1;
+}
 
 void PlayerAvatarController::FormHudUp() {
     formHudShown = true;

@@ -65,10 +65,7 @@ void PlayerAvatarController::ClickAndTogglePanel() {
 
 // ---- The main HUD and the forms'
 
-void PlayerAvatarController::ShowMainHud() {
-    EnableCameraBoom();
-    SetMainHudShown(true);
-}
+void PlayerAvatarController::ShowMainHud() { SetMainHudShown(true); }
 
 void PlayerAvatarController::HideMainHud() {
     ShowFormHudSet();  // on purpose: it has the way back
@@ -77,7 +74,10 @@ void PlayerAvatarController::HideMainHud() {
 
 void PlayerAvatarController::SetMainHudShown(bool shown) {
     mainHudHidden = !shown;
-    for (const Ref<GameObject>& part : {mainHudObject4, mainHudObject2, mainHudObject3}) part->SetActive(shown);
+    mainHudObject4->SetActive(shown);
+    if (shown) EnableCameraBoom();
+    mainHudObject2->SetActive(shown);
+    mainHudObject3->SetActive(shown);
     cameraHolder->GetComponent(overviewScriptName).As<Behaviour>()->SetEnabled(!shown);
     mainHudObject1->SetActive(shown);
 }

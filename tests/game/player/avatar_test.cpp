@@ -214,6 +214,12 @@ TEST_F(AvatarTest, GrowingAndShrinkingHitOneExactlyAndStopAtTheLimits) {
     EXPECT_EQ(sizeAfter(&Avatar::ShrinkAvatar, 1), 0.9f);
     EXPECT_EQ(sizeAfter(&Avatar::GrowAvatar, 30), 16);
     EXPECT_EQ(sizeAfter(&Avatar::ShrinkAvatar, 15), 1);
+
+    // A size a little off its tenth, as sums of tenths leave it, is read as that tenth.
+    avatar->SetAvatarSize(1.0000001f);
+    EXPECT_EQ(sizeAfter(&Avatar::ShrinkAvatar, 1), 0.9f);
+    avatar->SetAvatarSize(0.30000004f);
+    EXPECT_EQ(sizeAfter(&Avatar::ShrinkAvatar, 1), 0.30000004f);
 }
 
 TEST_F(AvatarTest, TheMiniFormGivesBackTheJumpButNotTheSpeed) {
@@ -422,6 +428,16 @@ TEST_F(AvatarTest, TheHudMakesWayForAPhotoAndForAForm) {
     avatar->FormHudUp();
     EXPECT_FALSE(avatar->hudToggle->isOn() || avatar->mainHudObject4->activeSelf());
     EXPECT_TRUE(avatar->formHudSet[0]->activeSelf());
+
+    AddObjects("- {name: Dimmed, components: [GUITexture]}");
+    avatar->dimmedButton = At<GUITexture>("Dimmed");
+    avatar->HideMainHud();
+    avatar->DimButtonForHud();
+    EXPECT_FLOAT_EQ(avatar->dimmedButton->color.a, 0.2f);
+    avatar->menuOptions = nullptr;
+    avatar->ShowMainHud();
+    EXPECT_THROW(avatar->DimButtonForHud(), NullReferenceError);
+    EXPECT_FLOAT_EQ(avatar->dimmedButton->color.a, 0.2f);
 
     avatar->SetControlSize(1.5f);
     EXPECT_EQ(avatar->controlObject4->transform()->localScale(), Vector3(1.5f, 1.5f, 1));

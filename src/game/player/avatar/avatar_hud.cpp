@@ -15,6 +15,9 @@ namespace {
 constexpr float photoSeconds = 1;
 constexpr float dimmedAlpha = 0.2f;
 
+// The class of the camera holder's component that looks the scene over while the main HUD is hidden.
+constexpr std::string_view overviewScriptName = "SmoothLookAtTarget";
+
 }  // namespace
 
 Routine PlayerAvatarController::TakePhoto() {
@@ -62,10 +65,7 @@ void PlayerAvatarController::ClickAndTogglePanel() {
 
 // ---- The main HUD and the forms'
 
-void PlayerAvatarController::ShowMainHud() {
-    EnableCameraBoom();
-    SetMainHudShown(true);
-}
+void PlayerAvatarController::ShowMainHud() { SetMainHudShown(true); }
 
 void PlayerAvatarController::HideMainHud() {
     ShowFormHudSet();  // on purpose: it has the way back
@@ -74,12 +74,18 @@ void PlayerAvatarController::HideMainHud() {
 
 void PlayerAvatarController::SetMainHudShown(bool shown) {
     mainHudHidden = !shown;
-    for (const Ref<GameObject>& part : {mainHudObject4, mainHudObject2, mainHudObject3}) part->SetActive(shown);
+    mainHudObject4->SetActive(shown);
+    if (shown) EnableCameraBoom();
+    mainHudObject2->SetActive(shown);
+    mainHudObject3->SetActive(shown);
     cameraHolder->GetComponent(overviewScriptName).As<Behaviour>()->SetEnabled(!shown);
     mainHudObject1->SetActive(shown);
 }
 
-void PlayerAvatarController::DimButtonForHud() { dimmedButton->color.a = mainHudHidden ? dimmedAlpha : 1; }
+void PlayerAvatarController::DimButtonForHud() {
+    static_cast<void>(*menuOptions);  // on purpose: the handler needs the options menu, though it reads nothing of it
+    dimmedButton->color.a = mainHudHidden ? dimmedAlpha : 1;
+}
 
 void PlayerAvatarController::FormHudUp() {
     formHudShown = true;

@@ -133,8 +133,8 @@ struct AvatarCameraFields {
     Ref<FollowCameraRig> cameraRigBehaviour;  // the same rig, as it is restarted and given its look presets
     Ref<CameraCollisionFollow> cameraBoom;
     Ref<SmoothLookAtCamera> lookAt;
-    Ref<Transform> cameraHolder;  // carries a `SmoothLookAtCamera`, and a component of the class named next
-    std::string overviewScriptName = "SmoothLookAtTarget";  // runs while the main HUD is hidden
+    Ref<Transform>
+        cameraHolder;  // carries a `SmoothLookAtCamera`, and the overview that runs while the main HUD is hidden
     Ref<Component> lookTarget;
     float lookTargetHeight = 1.85f, flyForm1LookTargetHeight = 2.2f;
 
@@ -153,13 +153,12 @@ struct AvatarCameraFields {
     bool alternateCameraOn = false;
     Ref<Behaviour> alternateCameraA, alternateCameraB;  // B runs while the alternate camera is on, A otherwise
 
-    RECORD(AvatarCameraFields, cameraRig, cameraRigBehaviour, cameraBoom, lookAt, cameraHolder, overviewScriptName,
-           lookTarget, lookTargetHeight, flyForm1LookTargetHeight, formCameraDistance, formCameraHeight,
-           walkCameraDistance, walkCameraHeight, walkClosest, hoverClosest, flyForm1CameraDistance, flyForm1Closest,
-           flyForm2CameraDistance, flyForm2Closest, flyForm3CameraDistance, flyForm3Closest, rideCameraDistance,
-           rideCameraHeight, rideFormAClosest, rideFormBClosest, rideFormDClosest, rideObjectCameraDistance,
-           rideObjectCameraHeight, freeCameraActive, savedPosition, alternateCameraOn, alternateCameraA,
-           alternateCameraB)
+    RECORD(AvatarCameraFields, cameraRig, cameraRigBehaviour, cameraBoom, lookAt, cameraHolder, lookTarget,
+           lookTargetHeight, flyForm1LookTargetHeight, formCameraDistance, formCameraHeight, walkCameraDistance,
+           walkCameraHeight, walkClosest, hoverClosest, flyForm1CameraDistance, flyForm1Closest, flyForm2CameraDistance,
+           flyForm2Closest, flyForm3CameraDistance, flyForm3Closest, rideCameraDistance, rideCameraHeight,
+           rideFormAClosest, rideFormBClosest, rideFormDClosest, rideObjectCameraDistance, rideObjectCameraHeight,
+           freeCameraActive, savedPosition, alternateCameraOn, alternateCameraA, alternateCameraB)
 };
 
 /// What follows the avatar's size.

@@ -60,9 +60,11 @@ void ShowcaseController::Update() {
 void ShowcaseController::TogglePanel() {
     const bool shown = !nextButton->activeInHierarchy();
     nextButton->SetActive(shown);
-    // The behaviour button stays as it is.
-    for (const Ref<GameObject>& part : {previousButton, skyboxButton, materialSwatch, nameLabel->gameObject()})
-        part->SetActive(shown);
+    // One at a time, so that an unset part stops the change there. The behaviour button stays as it is.
+    previousButton->SetActive(shown);
+    skyboxButton->SetActive(shown);
+    materialSwatch->SetActive(shown);
+    nameLabel->gameObject()->SetActive(shown);
 }
 
 void ShowcaseController::pickButton() {
@@ -103,11 +105,12 @@ void ShowcaseController::showCurrent() {
 }
 
 void ShowcaseController::WriteLabel() {
-    // Step by step on the label itself: a model without frames is left showing its name.
+    // Step by step on the label itself: a model without frames is left showing its name alone.
     std::string& label = nameLabel->text;
     label = ReplaceAll(currentInstance->name(), cloneSuffix, "");
+    const std::string frames = currentInstance->GetComponent<MeshFrameAnimator>()->frameSource->name();
     label += labelSeparator;
-    label += currentInstance->GetComponent<MeshFrameAnimator>()->frameSource->name();
+    label += frames;
     label = ReplaceAll(label, wordJoint, labelSeparator);
     label = ReplaceAll(label, framesWord, "");
 }

@@ -161,6 +161,16 @@ TEST_F(Showcase, ThePanelKeyHidesAndShowsAllButTheBehaviourButton) {
     for (const char* part : parts) EXPECT_TRUE(At(Format("Showcase/{}", part))->activeSelf()) << part;
 }
 
+TEST_F(Showcase, ThePanelKeyStopsAtAnUnsetLabelHavingHiddenThePartsBeforeIt) {
+    AddFullShowcase();
+    showcase->nameLabel = nullptr;
+    PressKey(KeyCode::H);
+    ExpectError("ShowcaseController");
+    for (const char* part : {"Next Button", "Previous Button", "Sky Button", "Material Swatch"})
+        EXPECT_FALSE(At(Format("Showcase/{}", part))->activeSelf()) << part;
+    EXPECT_TRUE(At("Showcase/Name Label")->activeSelf());
+}
+
 TEST_F(Showcase, AMissingChildLeavesItsReferenceAndThoseAfterItUnset) {
     AddShowcase("");  // no sky button
     ExpectError("ShowcaseController");
@@ -186,7 +196,7 @@ TEST_F(Showcase, AModelWithoutFramesKeepsOnlyItsNameAndLeavesTheSwatch) {
     PressKey(KeyCode::RightArrow);
     ExpectError("ShowcaseController");
     EXPECT_EQ(showcase->currentInstance->name(), "Stone(Clone)");
-    EXPECT_EQ(Label(), "Stone - ");
+    EXPECT_EQ(Label(), "Stone");
     EXPECT_EQ(SwatchMaterial(), before);
 
     PressKey(KeyCode::RightArrow);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "game/terrain/model/map_area/map_records.h"
+
+namespace orvenfold {
+
+class RuntimeTerrainGenerationDriver;
+class TerrainAreaMapComponent;
+
+/// A key runs the terrain generator's stages again, on the tiles there are.
+class KeyTriggeredCoroutine : public MonoBehaviour {
+public:
+    Ref<RuntimeTerrainGenerationDriver> driver;
+
+    REFLECT(KeyTriggeredCoroutine, MonoBehaviour, driver)
+
+private:
+    void Update();
+};
+
+/// Puts a cube at each geographic point, as the map projects it round `origin`, and logs where each cube's position
+/// takes it back to.
+class PointMarkerSpawner : public MonoBehaviour {
+public:
+    Ref<TerrainAreaMapComponent> map;
+    List<GeoPosition> points;  // at least three; the third is replaced by a fixed place at the start
+
+    // State
+    GeoPosition origin;           // which lies at `worldOffset`
+    Vector2 worldOffset{0, -27};  // metres, in x and z
+
+    /// Metres east (x) and north (z, in y) of the world's origin.
+    Vector2 geoToWorld(double latitude, double longitude);
+    /// Longitude in x and latitude in y, in degrees. The position's height is left out.
+    Vector2 worldToGeo(Vector3 position);
+
+    REFLECT(PointMarkerSpawner, MonoBehaviour, map, points, origin, worldOffset, worldToGeo)
+
+private:
+    void Start();
+};
+
+}  // namespace orvenfold

@@ -199,9 +199,23 @@ TEST_F(Walker, DivesWeightlessUnderItsCapUntilItGrows) {
     EXPECT_NEAR(Place("Player/M3")->eulerAngles().x, 0, slack);
     EXPECT_EQ(stick->offsetY, 0);
 
+    walker->diveHeightCap = 30;
+    walker->upwardCeiling = 10;
+    PushStick(0, -1);
+    EXPECT_THAT(VelocityOf("Player"), IsNear(-5 * 0.25f, 0, 0, slack));
+
     Place("Player")->SetLocalScale(Vector3::one * 2);
     RunFrames();
     EXPECT_FALSE(walker->diving);
+}
+
+// A kept quirk: the fixed fall rises, and replaces both of gravity's shares.
+TEST_F(Walker, InTheAirGoesAtAQuarterOfItsSpeedAndAFixedFallRises) {
+    walker->fixedFall = true;
+    Place("Player")->SetPosition({0, 50, 0});
+    RunFrames();
+    PushStick(0, 1);
+    EXPECT_THAT(VelocityOf("Player"), IsNear(5 * 0.25f, 6, 0, slack));
 }
 
 TEST_F(Walker, SwitchesAmongItsModels) {

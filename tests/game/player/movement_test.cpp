@@ -40,6 +40,8 @@ TEST_F(Thumbstick, FloatsToTheFingerAndReportsItsPush) {
         {Linear, {48, 0}, Mathf::PI / 2, 0.5f, {48, 0}},
         {Quadratic, {-48, 0}, -Mathf::PI / 2, 0.25f, {-48, 0}},
         {Exponential, {0, 48}, 0, 0.37754f, {0, 48}},
+        {Exponential, {96, 0}, Mathf::PI / 2, 1, {96, 0}},
+        {Quadratic, {0, 96}, 0, 1, {0, 96}},
         {Linear, {0, -200}, Mathf::PI, 1, {0, -96}},
     };
     for (const auto& c : cases) {
@@ -323,6 +325,14 @@ TEST_F(Flier, InTouchSteeringEachFingerOnTheRightMultipliesTheSpeed) {
     RunFrames();
     EXPECT_FALSE(flier->touchSteering);
     EXPECT_TRUE(stick->enabled());
+
+    // A kept quirk: the toggle goes to the other mode than the one at start, and a second toggle stays there.
+    flier->SetLeaveTouchSteering(false);
+    flier->modeBehaviour = flier->cameraRig;
+    flier->ToggleSteeringMode();
+    flier->ToggleSteeringMode();
+    EXPECT_TRUE(flier->touchSteering);
+    EXPECT_FALSE(flier->cameraRig->enabled());
 }
 
 using OtherMovers = SteeringTest;
@@ -349,6 +359,12 @@ TEST_F(OtherMovers, TheSwimmerGoesAQuarterTurnOffAndThinsTheFog) {
     At<SwimController>("Swimmer")->ExitWater();
     EXPECT_EQ(RenderSettings::fogDensity(), 0.5f);
     EXPECT_TRUE(At("Dry")->activeSelf());
+
+    // A kept quirk: entering twice remembers the water's fog.
+    At<SwimController>("Swimmer")->EnterWater();
+    At<SwimController>("Swimmer")->EnterWater();
+    At<SwimController>("Swimmer")->ExitWater();
+    EXPECT_EQ(RenderSettings::fogDensity(), 0.0015f);
 }
 
 TEST_F(OtherMovers, FlyForwardStopsAtItsLimitAlongAnyAxis) {

@@ -343,6 +343,19 @@ TEST_F(AvatarTest, MeleeStrikesComeOneAtATimeAndTheThirdFinishes) {
     EXPECT_FALSE(avatar->strikeInProgress);
 }
 
+TEST_F(AvatarTest, AStrikeTurnsTowardItsTargetOnlyWhenThereIsOne) {
+    avatar->faceStrikeTarget = true;
+    avatar->ActionButton();
+    EXPECT_TRUE(avatar->strikeInProgress);
+    RunSeconds(2);
+
+    At("Thorn")->transform()->SetPosition(position() + Vector3(5, 0, 0));
+    avatar->strikeTarget = At("Thorn")->transform();
+    avatar->ActionButton();
+    EXPECT_TRUE(avatar->strikeInProgress);
+    EXPECT_THAT(avatar->transform()->forward(), IsNear(Vector3::right));
+}
+
 TEST_F(AvatarTest, TheRangedModeFiresOneShotToAWindow) {
     avatar->EnterRangedMode();
     EXPECT_TRUE(avatar->strikeInProgress && walker->strafe);

@@ -40,6 +40,8 @@ TEST_F(Thumbstick, FloatsToTheFingerAndReportsItsPush) {
         {Linear, {48, 0}, Mathf::PI / 2, 0.5f, {48, 0}},
         {Quadratic, {-48, 0}, -Mathf::PI / 2, 0.25f, {-48, 0}},
         {Exponential, {0, 48}, 0, 0.37754f, {0, 48}},
+        {Exponential, {96, 0}, Mathf::PI / 2, 1, {96, 0}},
+        {Quadratic, {0, 96}, 0, 1, {0, 96}},
         {Linear, {0, -200}, Mathf::PI, 1, {0, -96}},
     };
     for (const auto& c : cases) {
@@ -199,9 +201,23 @@ TEST_F(Walker, DivesWeightlessUnderItsCapUntilItGrows) {
     EXPECT_NEAR(Place("Player/M3")->eulerAngles().x, 0, slack);
     EXPECT_EQ(stick->offsetY, 0);
 
+    walker->diveHeightCap = 30;
+    walker->upwardCeiling = 10;
+    PushStick(0, -1);
+    EXPECT_THAT(VelocityOf("Player"), IsNear(-5 * 0.25f, 0, 0, slack));
+
     Place("Player")->SetLocalScale(Vector3::one * 2);
     RunFrames();
     EXPECT_FALSE(walker->diving);
+}
+
+// A kept quirk: the fixed fall rises, and replaces both of gravity's shares.
+TEST_F(Walker, InTheAirGoesAtAQuarterOfItsSpeedAndAFixedFallRises) {
+    walker->fixedFall = true;
+    Place("Player")->SetPosition({0, 50, 0});
+    RunFrames();
+    PushStick(0, 1);
+    EXPECT_THAT(VelocityOf("Player"), IsNear(5 * 0.25f, 6, 0, slack));
 }
 
 TEST_F(Walker, SwitchesAmongItsModels) {
@@ -309,6 +325,14 @@ TEST_F(Flier, InTouchSteeringEachFingerOnTheRightMultipliesTheSpeed) {
     RunFrames();
     EXPECT_FALSE(flier->touchSteering);
     EXPECT_TRUE(stick->enabled());
+
+    // A kept quirk: the toggle goes to the other mode than the one at start, and a second toggle stays there.
+    flier->SetLeaveTouchSteering(false);
+    flier->modeBehaviour = flier->cameraRig;
+    flier->ToggleSteeringMode();
+    flier->ToggleSteeringMode();
+    EXPECT_TRUE(flier->touchSteering);
+    EXPECT_FALSE(flier->cameraRig->enabled());
 }
 
 using OtherMovers = SteeringTest;
@@ -335,6 +359,12 @@ TEST_F(OtherMovers, TheSwimmerGoesAQuarterTurnOffAndThinsTheFog) {
     At<SwimController>("Swimmer")->ExitWater();
     EXPECT_EQ(RenderSettings::fogDensity(), 0.5f);
     EXPECT_TRUE(At("Dry")->activeSelf());
+
+    // A kept quirk: entering twice remembers the water's fog.
+    At<SwimController>("Swimmer")->EnterWater();
+    At<SwimController>("Swimmer")->EnterWater();
+    At<SwimController>("Swimmer")->ExitWater();
+    EXPECT_EQ(RenderSettings::fogDensity(), 0.0015f);
 }
 
 TEST_F(OtherMovers, FlyForwardStopsAtItsLimitAlongAnyAxis) {

@@ -64,6 +64,13 @@ TEST_F(PhotoAlbum, OffThePhoneTheFileIsWrittenAndReportedAtOnce) {
     EXPECT_THAT(saved, ElementsAre(EndsWith("map.png")));
     EXPECT_TRUE(InData("map.png"));
     EXPECT_FALSE(InData("album/map.png"));
+
+    Start(PhotoAlbumSaver::SaveScreenshotToAlbum("View", "", true));
+    EXPECT_THAT(saved, ElementsAre(EndsWith("map.png"), dataFolder() + "/View_1_2016-06-01_12-00-00.png"));
+    RunFrames();
+    EXPECT_FALSE(GameObject::Find("Photo Saver"));
+    EXPECT_TRUE(InData("View_1_2016-06-01_12-00-00.png"));
+    EXPECT_FALSE(InData("album/View_1_2016-06-01_12-00-00.png"));
 }
 
 TEST_F(PhotoAlbum, ANameCannotLeadOutOfTheDataFolder) {

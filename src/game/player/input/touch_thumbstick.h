@@ -64,8 +64,8 @@ public:
 
     REFLECT(TouchThumbstick, MonoBehaviour, recentreOnTouch, screenOffset, touchZone, radius, responseCurve,
             baseAlwaysVisible, knobAlwaysVisible, baseFadeInTime, baseFadeOutTime, knobFadeInTime, knobFadeOutTime,
-            knobReturnTime, angle, magnitude, offsetX, offsetY, radiusPixels, centre, fingerId, released, Layout, Hide,
-            ResetOutputs)
+            knobReturnTime, angle, magnitude, offsetX, offsetY, baseShownAlpha, knobShownAlpha, screenOffsetPixels,
+            touchZonePixels, radiusPixels, centre, fingerId, released, trackedTouchSeen, Layout, Hide, ResetOutputs)
 
 private:
     static constexpr int noFinger = -1;

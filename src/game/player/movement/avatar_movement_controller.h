@@ -124,10 +124,11 @@ public:
             tiltPitchLimit, tiltRollLimit, model1, model2, model3, model4, model5, modelExtra1, modelExtra2,
             modelExtra3, modelExtra4, modelExtra5, sharedModelObject, currentModel, animator, animationFactor,
             levelChooser, colliderRoot, strikeObjects, jumpClips, landingClips, dustParticles, velocity, jumping, turn,
-            strikeAnimationCounter, Jump, FaceMovement, DiveTilt, ClampDiveHeight, EnableColliders, StrikeCoroutine,
-            StrikeAnimation, ShowStrikeObjects, HideStrikeObjects, SelectAvatarModel, SelectAvatarModel1,
-            SelectAvatarModel2, SelectAvatarModel3, SelectAvatarModel4, SelectAvatarModel5, ShowAllModelExtras,
-            SetFlagParameter, ClearFlagParameter, SetDownedParameter, ClearStrikeParameter)
+            stickMagnitude, tiltX, tiltY, tiltRoll, strikeAnimationCounter, Jump, FaceMovement, DiveTilt,
+            ClampDiveHeight, EnableColliders, StrikeCoroutine, StrikeAnimation, ShowStrikeObjects, HideStrikeObjects,
+            SelectAvatarModel, SelectAvatarModel1, SelectAvatarModel2, SelectAvatarModel3, SelectAvatarModel4,
+            SelectAvatarModel5, ShowAllModelExtras, SetFlagParameter, ClearFlagParameter, SetDownedParameter,
+            ClearStrikeParameter)
 
 private:
     void Start();

@@ -29,7 +29,8 @@ public:
     void AppendNoticeLine(const std::string& text);
     void SetNoticeText(const std::string& text);
 
-    REFLECT(ScreenNoticeText, MonoBehaviour, lineText, noticeText, ready, AppendNoticeLine, SetNoticeText)
+    REFLECT(ScreenNoticeText, MonoBehaviour, lineText, noticeText, lineClearing, noticeClearing, lastLineTime,
+            lastNoticeTime, ready, holder, AppendNoticeLine, SetNoticeText)
 
 private:
     void Awake();

@@ -10,6 +10,7 @@
 #include "game/environment/weather_controller.h"
 #include "game/flow/front_end/stage_select_menu.h"
 #include "game/flow/scenario/scenario_director.h"
+#include "game/flow/scenario/scenario_setup.h"
 #include "game/player/movement/avatar_movement_controller.h"
 #include "support/engine_test.h"
 
@@ -189,6 +190,80 @@ TEST_F(Scenario, AFormChoosesModelAndSize) {
     director->SetAvatarForm();
     EXPECT_EQ(director->walker->currentModel, director->walker->model5);
     EXPECT_EQ(At<Transform>("Player")->localScale().x, 2);
+}
+
+class StepRanges : public EngineTest {};
+
+TEST_F(StepRanges, ObjectsFollowTheDirectorsStepStrictlyInsideTheRange) {
+    AddObjects(R"(
+        - {name: Story, components: [ScenarioDirector]}
+        - {name: Second, components: [ScenarioStep: {stepIndex: 1}]}
+        - {name: Fourth, components: [ScenarioStep: {stepIndex: 3}]}
+        - name: Gate
+          components: [StepRangeActivator: {director: /Story, objects: [./Bar]}]
+          children: [{name: Bar}])");
+    const auto director = At<ScenarioDirector>("Story");
+    const auto gate = At<StepRangeActivator>("Gate");
+    struct Case {
+        int fromIndex, toIndex;
+        const char *fromStep, *toStep;
+        bool hideInside, applyOutside;
+        int step;
+        bool before, after;
+    };
+    const Case cases[] = {
+        {2, 5, nullptr, nullptr, false, false, 2, false, false},  // the bounds are outside
+        {2, 5, nullptr, nullptr, false, false, 3, false, true},
+        {2, 5, nullptr, nullptr, false, false, 4, false, true},
+        {2, 5, nullptr, nullptr, false, true, 5, true, false},   // outside: the opposite state
+        {2, 5, nullptr, nullptr, true, false, 3, true, false},   // hidden inside
+        {2, 5, nullptr, nullptr, true, false, 1, false, false},  // outside: left alone
+        {2, 5, nullptr, nullptr, true, true, 1, false, true},
+        {0, 99999, nullptr, "Fourth", false, true, 2, false, true},  // a bound step replaces its index
+        {0, 99999, nullptr, "Fourth", false, true, 3, true, false},
+        {4, 99999, "Second", nullptr, false, true, 2, false, true},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(Format("{} to {}, at {}", row.fromStep ? row.fromStep : "-", row.toIndex, row.step));
+        gate->fromIndex = row.fromIndex;
+        gate->toIndex = row.toIndex;
+        gate->fromStep = row.fromStep ? At<ScenarioStep>(row.fromStep) : nullptr;
+        gate->toStep = row.toStep ? At<ScenarioStep>(row.toStep) : nullptr;
+        gate->hideInside = row.hideInside;
+        gate->applyOutside = row.applyOutside;
+        director->currentStepIndex = row.step;
+        At("Gate/Bar")->SetActive(row.before);
+        gate->RefreshRange();
+        EXPECT_EQ(gate->currentStep, row.step);
+        EXPECT_EQ(At("Gate/Bar")->activeSelf(), row.after);
+    }
+
+    // Without a director the last step read holds.
+    gate->director = nullptr;
+    director->currentStepIndex = 0;
+    gate->RefreshRange();
+    EXPECT_EQ(gate->currentStep, 2);
+    EXPECT_TRUE(At("Gate/Bar")->activeSelf());
+}
+
+TEST_F(StepRanges, StepsBeforeTheFirstStageBelongToNone) {
+    AddObjects(R"(
+        - {name: Story, components: [ScenarioDirector]}
+        - name: Steps
+          components: [ScenarioSetup: {director: /Story}]
+          children:
+            - components: [ScenarioStep]
+            - components: [ScenarioStep: {startsStage: true}]
+            - active: false
+              children: [{components: [ScenarioStep]}])");
+    RunFrames();
+    ExpectError("StageSelectMenu");  // the world cannot start without its stage picker, once its steps are numbered
+    const auto setup = At<ScenarioSetup>("Steps");
+    ASSERT_EQ(setup->orderedSteps.size(), 3);
+    EXPECT_EQ(setup->orderedSteps[2]->stepIndex, 2);
+    EXPECT_EQ(setup->stageSteps.size(), 1);
+    const int stages[] = {-1, 0, 0};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(setup->orderedSteps[i]->stageNumber, stages[i]) << i;
 }
 
 }  // namespace

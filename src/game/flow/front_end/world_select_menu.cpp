@@ -2,6 +2,7 @@
 
 #include "engine/platform/player_prefs.h"
 #include "engine/ui/canvas/text.h"
+#include "game/common/own_sound.h"
 #include "game/common/progress_keys.h"
 #include "game/flow/front_end/carousel.h"
 #include "game/flow/front_end/leave_screen.h"
@@ -46,9 +47,7 @@ void WorldSelectMenu::LoadChosenWorld() {
     StartCoroutine(WorldLoadRoutine());
 }
 
-void WorldSelectMenu::PlayClick() {
-    if (const auto click = GetComponent<AudioSource>()) click->Play();
-}
+void WorldSelectMenu::PlayClick() { PlayOwnSound(*this); }
 
 Routine WorldSelectMenu::WorldLoadRoutine() { return LeaveScreen(menuMusic, menuRoot, nextScene); }
 

@@ -14,18 +14,19 @@ inline constexpr std::string_view continueLabel = "Continue";
 /// The carousel of worlds. Its scene has the first page drawn, by `RefreshWorld`, once the carousel has started.
 class WorldSelectMenu : public MonoBehaviour {
 public:
-    List<std::string> worldNames, worldDescriptions;  // one of each for every world
-    std::string nextScene{defaultNextScene};
-
-    // The page
-    Ref<Text> counterText, nameText, descriptionText, confirmLabel;
-    Ref<ScreenSpaceTweenMover> slider;
-    Ref<GameObject> nextPanel;  // activated by `NextWorld`
+    int shownWorld = 0, savedWorld = 0;
 
     // Hidden and silenced as the next scene starts loading
     Ref<GameObject> menuRoot, menuMusic;
+    std::string nextScene{defaultNextScene};
 
-    int shownWorld = 0, savedWorld = 0;
+    // The page
+    Ref<Text> descriptionText, counterText, confirmLabel;
+    Ref<ScreenSpaceTweenMover> slider;
+    Ref<GameObject> nextPanel;                        // activated by `NextWorld`
+    List<std::string> worldNames, worldDescriptions;  // one of each for every world
+    Ref<Text> nameText;
+
     bool firstRun = false;  // a saved world 0 reads as a first run too
 
     void WorldMenuStart();
@@ -42,8 +43,8 @@ public:
     void ShowWorld();
     void ShowWorldDescription();
 
-    REFLECT(WorldSelectMenu, MonoBehaviour, worldNames, worldDescriptions, nextScene, counterText, nameText,
-            descriptionText, confirmLabel, slider, nextPanel, menuRoot, menuMusic, shownWorld, savedWorld, firstRun,
+    REFLECT(WorldSelectMenu, MonoBehaviour, shownWorld, savedWorld, menuRoot, menuMusic, nextScene, descriptionText,
+            counterText, confirmLabel, slider, nextPanel, worldNames, worldDescriptions, nameText, firstRun,
             WorldMenuStart, ConfirmWorld, DelayedWorldLoad, LoadChosenWorld, PlayClick, WorldLoadRoutine, NextWorld,
             PreviousWorld, ClearSlideFlags, RefreshWorld, ShowWorld, ShowWorldDescription)
 

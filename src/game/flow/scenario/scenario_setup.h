@@ -10,9 +10,9 @@ class StageSelectMenu;
 class ScenarioSetup : public MonoBehaviour {
 public:
     Ref<ScenarioDirector> director;  // without one the world never starts
-    Ref<GameObject> player;
     std::string worldTitle;
     std::string worldKeyPrefix;  // of the world's saved values; no two worlds may share one
+    Ref<GameObject> player;
 
     AvatarForm startAvatarForm = AvatarForm::avatarForm1;
     // These hold until the first step's own take over.
@@ -27,7 +27,7 @@ public:
     void CollectSteps();
     void StartWorld();
 
-    REFLECT(ScenarioSetup, MonoBehaviour, director, player, worldTitle, worldKeyPrefix, startAvatarForm, startAudio,
+    REFLECT(ScenarioSetup, MonoBehaviour, director, worldTitle, worldKeyPrefix, player, startAvatarForm, startAudio,
             startLighting, startToggleSet, foundSteps, orderedSteps, stageSteps, CollectSteps, StartWorld)
 
 private:

@@ -22,38 +22,39 @@ enum class AvatarForm { avatarForm1, avatarForm2, avatarForm3, avatarForm4, avat
 class ScenarioStep : public MonoBehaviour {
 public:
     Ref<ScenarioDirector> director;  // only for its `useActiveStep` mode
+    Ref<GameObject> spawnPoint;      // where the player is put when the world starts or resumes at this step
+    Ref<GameObject> target;          // the way to it tells the lines, and reaching it ends the step
 
-    // The way
-    Ref<GameObject> spawnPoint;  // where the player is put when the world starts or resumes at this step
-    Ref<GameObject> target;
-    float arrivalRadius = 2;     // metres
-    bool noAutoAdvance = false;  // reaching the target does not end the step
-
-    // The story
-    List<std::string> lines;            // an empty one shows nothing
-    List<Ref<GameObject>> lineObjects;  // optional, each shown with the line of its index
+    List<std::string> lines;                // told one by one on the way; an empty one shows nothing
+    List<Ref<GameObject>> lineObjects;      // optional, each shown with the line of its index
+    std::string stageTitle, stageSubtitle;  // of the stage that this step opens, for the stage picker
     bool showTitleCard = false;
     bool startsStage = false;
-    std::string stageTitle, stageSubtitle;  // for the stage picker
+    bool noAutoAdvance = false;  // reaching the target does not end the step
+    // Which of the director's step objects are hidden while this step runs
+    bool hideStepObject1 = false, hideStepObject3 = false, hideStepObject2 = false;
 
     // The mood
     StepLighting lighting = StepLighting::lighting4;
     StepWeather weather = StepWeather::unchanged;
-    StepToggleSet toggleSet = StepToggleSet::none;
     StepAudio audio = StepAudio::track8;
-    float audioStartTime = 0;   // seconds into the track; above 0 the track also fades in
-    bool restartAudio = false;  // the track's object is activated anew and fades in
-    bool hideStepObject1 = false, hideStepObject2 = false, hideStepObject3 = false;
+    StepToggleSet toggleSet = StepToggleSet::none;
+
+    float arrivalRadius = 2;   // metres
+    float audioStartTime = 0;  // seconds into the track; above 0 the track also fades in
 
     // Given by the world's `ScenarioSetup`
-    int stepIndex = 0;
     int stageNumber = 0;  // -1 before the first stage
+    int stepIndex = 0;
+
+    bool restartAudio = false;  // the track's object is activated anew and fades in
 
     void RegisterActiveStep();
 
-    REFLECT(ScenarioStep, MonoBehaviour, director, spawnPoint, target, arrivalRadius, noAutoAdvance, lines, lineObjects,
-            showTitleCard, startsStage, stageTitle, stageSubtitle, lighting, weather, toggleSet, audio, audioStartTime,
-            restartAudio, hideStepObject1, hideStepObject2, hideStepObject3, stepIndex, stageNumber, RegisterActiveStep)
+    REFLECT(ScenarioStep, MonoBehaviour, director, spawnPoint, target, lines, lineObjects, stageTitle, stageSubtitle,
+            showTitleCard, startsStage, noAutoAdvance, hideStepObject1, hideStepObject3, hideStepObject2, lighting,
+            weather, audio, toggleSet, arrivalRadius, audioStartTime, stageNumber, stepIndex, restartAudio,
+            RegisterActiveStep)
 
 private:
     void Awake() { RegisterActiveStep(); }
@@ -62,19 +63,19 @@ private:
 /// Ties objects to the steps strictly between two others. The director refreshes it as each step begins.
 class StepRangeActivator : public MonoBehaviour {
 public:
-    Ref<ScenarioDirector> director;
-    List<Ref<GameObject>> objects;
+    Ref<ScenarioDirector> director;  // gives the current step
     bool hideInside = false;
     bool applyOutside = false;  // outside the range the objects get the opposite state, instead of being left alone
+    List<Ref<GameObject>> objects;
+    int currentStep = 0;  // as last read
 
     Ref<ScenarioStep> fromStep, toStep;  // optional; each replaces its index
     int fromIndex = 0, toIndex = 99999;
-    int currentStep = 0;
 
     void RefreshRange();
 
-    REFLECT(StepRangeActivator, MonoBehaviour, director, objects, hideInside, applyOutside, fromStep, toStep, fromIndex,
-            toIndex, currentStep, RefreshRange)
+    REFLECT(StepRangeActivator, MonoBehaviour, director, hideInside, applyOutside, objects, currentStep, fromStep,
+            toStep, fromIndex, toIndex, RefreshRange)
 };
 
 }  // namespace orvenfold

@@ -168,15 +168,21 @@ TEST_F(EngineTourTest, OffScreenTheCrateFallsAndTheTravellerGoesRoundTheWallUnde
     EXPECT_THAT(later.ShareNear(button, 8, IsLettering), Gt(0.03f));
 }
 
+#ifdef __SANITIZE_ADDRESS__
+constexpr int comingUpSeconds = 15;  // the sanitized program loads the scene several times slower
+#else
+constexpr int comingUpSeconds = 5;
+#endif
+
 TEST_F(EngineTourTest, InAWindowARealClickOnTheButtonChangesTheBanner) {
     // One click, once the scene has had time to come up: a second one would turn the banner back.
     const Vector2 click = Vector2::Scale(button, picturePixels);
     const std::string user = Format(R"(
         "$@" & game=$!
         window=$(timeout 120 xdotool search --sync --onlyvisible --name Orvenfold)
-        sleep 5; xdotool mousemove --window $window {} {} click 1
+        sleep {}; xdotool mousemove --window $window {} {} click 1
         sleep 2; kill $game; wait $game)",
-                                    static_cast<int>(click.x), static_cast<int>(click.y));
+                                    comingUpSeconds, static_cast<int>(click.x), static_cast<int>(click.y));
     const std::string picture = game.ScratchFile("window.png"), dump = game.ScratchFile("window.yaml");
     const Program::Outcome outcome =
         game.Run({"--scene", tour, "--size", pictureSize, "--screenshot", picture, "--dump", dump},

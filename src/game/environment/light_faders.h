@@ -12,23 +12,22 @@ class Light;
 /// Fades a lens flare from one brightness to another, perhaps back again, and then hides it.
 class LensFlareFader : public MonoBehaviour {
 public:
-    Ref<LensFlare> flare;
     Ref<Transform> anchor;  // the flare moves to it and joins its parent; optional with `detach`
-    bool detach = false;    // the flare is left without a parent
+    float step = 0.1f;      // a frame
+    float brightness = 1;
     float startBrightness = 0;
     float targetBrightness = 1;
-    float step = 0.1f;
     float startDelay = 0;  // seconds
     bool returnOnce = false;
-
-    float brightness = 1;
-    float direction = 1;  // 1 brightens and -1 dims
     bool started = false, returned = false;
+    float direction = 1;  // 1 brightens and -1 dims
+    Ref<LensFlare> flare;
+    bool detach = false;  // the flare is left without a parent
 
     void hideFlare();
 
-    REFLECT(LensFlareFader, MonoBehaviour, flare, anchor, detach, startBrightness, targetBrightness, step, startDelay,
-            returnOnce, brightness, direction, started, returned, hideFlare)
+    REFLECT(LensFlareFader, MonoBehaviour, anchor, step, brightness, startBrightness, targetBrightness, startDelay,
+            returnOnce, started, returned, direction, flare, detach, hideFlare)
 
 private:
     Routine Start();

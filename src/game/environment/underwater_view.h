@@ -16,39 +16,38 @@ class PlayerAvatarController;
 /// up again. Every reference is required, and so is an `UnderwaterRipple` beside it.
 class UnderwaterView : public MonoBehaviour {
 public:
-    float surfaceHeight = 12.07f;  // metres
-    Color underwaterColour;        // of the background, the fog and the sun
+    Ref<PlayerAvatarController> avatarController;  // while its main HUD is hidden, the controls stay hidden
+    Ref<MainMenuOptions> optionsMenu;              // its low-detail option leaves the fog alone
     float underwaterFogDensity = 0.03f;
-    int underwaterFarClip = 512;       // metres
-    Ref<GameObject> activationObject;  // the view changes only while this is active
-
-    Ref<PlayerAvatarController> avatarController;
-    Ref<FollowCameraRig> cameraRig;
-    Ref<MainMenuOptions> optionsMenu;
-    Ref<EnvironmentSettingsPanel> environmentPanel;
+    float surfaceHeight = 12.07f;       // metres
+    Ref<GameObject> underwaterObject1;  // shown under water, like the other two
+    Color underwaterColour;             // of the background, the fog and the sun
     Ref<Light> sun;
-    Ref<AudioSource> underwaterSound;
-
-    Ref<GameObject> underwaterObject1, underwaterObject2, underwaterObject3;  // shown under water
-    Ref<GameObject> surfaceObject1, surfaceObject2;                           // shown above it
-    Ref<GameObject> controlObject1, controlObject2;  // shown above it, unless the HUD is hidden
-
-    // ---- State, and what surfacing brings back
+    Ref<GameObject> underwaterObject2;
+    int underwaterFarClip = 512;  // metres
     bool underwater = false;
-    Color aboveWaterFogColour;
+    Ref<GameObject> underwaterObject3;
+    Ref<GameObject> surfaceObject1;  // shown above water, like the second
+    Color aboveWaterFogColour;       // brought back on surfacing
     float aboveWaterFogDensity = 0;
-    float savedFogEffectStrength = 0;
+    Ref<GameObject> controlObject1, controlObject2;  // shown above water, unless the HUD is hidden
+    Ref<EnvironmentSettingsPanel> environmentPanel;
+    float savedFogEffectStrength = 0;  // of the panel's mist, before the dive
+    Ref<GameObject> activationObject;  // the view changes only while this is active
+    Ref<GameObject> surfaceObject2;
+    Ref<AudioSource> underwaterSound;
+    Ref<FollowCameraRig> cameraRig;
 
     void captureSurfaceFog();
     void goUnderWater();
     /// Leaves a white sun, a far plane of 1600 metres and the stored fog colour, whatever the lighting preset.
     void surface();
 
-    REFLECT(UnderwaterView, MonoBehaviour, surfaceHeight, underwaterColour, underwaterFogDensity, underwaterFarClip,
-            activationObject, avatarController, cameraRig, optionsMenu, environmentPanel, sun, underwaterSound,
-            underwaterObject1, underwaterObject2, underwaterObject3, surfaceObject1, surfaceObject2, controlObject1,
-            controlObject2, underwater, aboveWaterFogColour, aboveWaterFogDensity, savedFogEffectStrength,
-            captureSurfaceFog, goUnderWater, surface)
+    REFLECT(UnderwaterView, MonoBehaviour, avatarController, optionsMenu, underwaterFogDensity, surfaceHeight,
+            underwaterObject1, underwaterColour, sun, underwaterObject2, underwaterFarClip, underwater,
+            underwaterObject3, surfaceObject1, aboveWaterFogColour, aboveWaterFogDensity, controlObject1,
+            controlObject2, environmentPanel, savedFogEffectStrength, activationObject, surfaceObject2, underwaterSound,
+            cameraRig, captureSurfaceFog, goUnderWater, surface)
 
 private:
     void Start();

@@ -4,6 +4,7 @@
 #include "engine/render/quality_settings.h"
 #include "engine/render/render_settings.h"
 #include "game/environment/environment_settings_panel.h"
+#include "game/environment/light_faders.h"
 #include "game/environment/underwater_view.h"
 #include "game/flow/options/main_menu_options.h"
 #include "game/player/avatar/player_avatar_controller.h"
@@ -104,6 +105,27 @@ TEST_F(LightingTest, TheDayGoesRoundIn58SecondsUntilThePanelIsDisabled) {
     panel->SetEnabled(true);
     RunSeconds(21);
     EXPECT_EQ(panel->presetIndex, 4);
+}
+
+TEST_F(LightingTest, TheCycleWrapsAfterTheFifthPresetAndHoldsWithoutAPeriod) {
+    const struct {
+        int index;
+        float period;
+        int next;
+        Ref<Material> sky;
+    } cases[] = {
+        {5, 10, 1, panel->skybox1}, {0, 10, 1, panel->skybox1}, {2, 10, 3, panel->skybox2},
+        {3, 0, 3, nullptr},         {-3, 10, -2, nullptr},
+    };
+    for (const auto& [index, period, next, sky] : cases) {
+        SCOPED_TRACE(index);
+        RenderSettings::SetSkybox(nullptr);
+        panel->presetIndex = index;
+        panel->dayCyclePeriod = period;
+        panel->advanceLightingPreset();
+        EXPECT_EQ(panel->presetIndex, next);
+        EXPECT_EQ(RenderSettings::skybox(), sky);
+    }
 }
 
 TEST_F(LightingTest, ANewerFadeTakesOverAndReachesItsTarget) {
@@ -213,6 +235,19 @@ TEST_F(LightFaderTest, AFlareRisesReturnsAndHides) {
     std::vector<float> seen;
     for (; flare->gameObject()->activeSelf() && seen.size() < 20; RunFrames()) seen.push_back(flare->brightness);
     EXPECT_THAT(seen, testing::ElementsAre(0.25, 0.5, 0.75, 1, 1, 0.75, 0.5, 0.25, 0));
+}
+
+TEST_F(LightFaderTest, AFlareThatStartsAtItsTargetDimsAndHidesAtOnce) {
+    AddObjects(R"(
+        - {name: Flare, active: false, components: [LensFlare]}
+        - {name: Fader, components: [LensFlareFader: {flare: /Flare, startBrightness: 0.5, targetBrightness: 0.5, detach: true}]}
+    )");
+    RunFrames();
+    const auto fader = At<LensFlareFader>("Fader");
+    EXPECT_EQ(fader->direction, -1);
+    RunFrames(2);
+    EXPECT_FALSE(At("Flare")->activeSelf());
+    EXPECT_EQ(fader->brightness, 0.5f);
 }
 
 TEST_F(LightFaderTest, SettersStepOnceAFrameFromCurrentToTheirLimit) {

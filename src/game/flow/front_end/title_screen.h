@@ -12,16 +12,17 @@ class GUIText;
 /// Its object carries the `AudioSource` of the click.
 class TitleScreen : public MonoBehaviour {
 public:
+    Ref<GameObject> titleRoot;  // hidden as the next scene starts loading
+    float loadPercent = 0;      // how far the world's scene has been streamed in
+    Ref<GUIText> percentText;   // shows `loadPercent`
+    bool ready = false;         // 2 seconds after the world's scene was all there
+    float fadeLevel = 0;        // eases towards 1 once ready
+    Ref<GameObject> unlockSoundObject;
+    Ref<GameObject> panelA, panelB, panelC;
+    Ref<GameObject> unlockedObject;
+    Ref<GameObject> menuMusic;  // silenced as the next scene starts loading
+    Ref<GameObject> mainPanel;
     std::string nextScene{defaultNextScene};
-    Ref<GameObject> titleRoot, menuMusic;  // hidden and silenced as the next scene starts loading
-    Ref<GameObject> mainPanel, panelA, panelB, panelC;
-    Ref<GameObject> unlockSoundObject, unlockedObject;
-
-    // How far the world's scene has been streamed in
-    Ref<GUIText> percentText;
-    float loadPercent = 0;
-    bool ready = false;
-    float fadeLevel = 0;  // eases towards 1 once ready
 
     void TitleStart();
     void ResolutionPreset1() { smallResolutions[0].Apply(); }
@@ -39,11 +40,11 @@ public:
 
     void HideObject(const Ref<GameObject>& object) { object->SetActive(false); }
     void HidePanelA() { HideObject(panelA); }
-    void HidePanelB() { HideObject(panelB); }
     void HidePanelC() { HideObject(panelC); }
-    void ActivateMainPanel() { mainPanel->SetActive(true); }
+    void HidePanelB() { HideObject(panelB); }
     /// In place of the other three.
     void ShowMainPanel();
+    void ActivateMainPanel() { mainPanel->SetActive(true); }
     void PlayClick();
 
     /// Leads, after a pause, to a start from the saved position.
@@ -54,23 +55,22 @@ public:
     void NewGame();
     void StartGame();
     void ResetAll();
-    Routine LoadNextScene();
-
     void UnlockExtrasButton() { UnlockExtras(); }
-    void UnlockExtras();
 
     void LoadProgressTick();
+    void UnlockExtras();
     Routine ReadyTimer();
     void FadeLevelDown();
     void FadeLevelUp();
+    Routine LoadNextScene();
 
-    REFLECT(TitleScreen, MonoBehaviour, nextScene, titleRoot, menuMusic, mainPanel, panelA, panelB, panelC,
-            unlockSoundObject, unlockedObject, percentText, loadPercent, ready, fadeLevel, TitleStart,
-            ResolutionPreset1, ResolutionPreset2, ResolutionPreset3, ResolutionPreset4, ResolutionPreset5,
-            ResolutionPreset6, ResolutionPreset7, ResolutionPreset8, ResolutionPreset9, ResolutionPreset10,
-            ResolutionPreset11, ResolutionPreset12, HideObject, HidePanelA, HidePanelB, HidePanelC, ActivateMainPanel,
-            ShowMainPanel, PlayClick, StartFreshDelayed, ContinueGame, NewGame, StartGame, ResetAll, LoadNextScene,
-            UnlockExtrasButton, UnlockExtras, LoadProgressTick, ReadyTimer, FadeLevelDown, FadeLevelUp)
+    REFLECT(TitleScreen, MonoBehaviour, titleRoot, loadPercent, percentText, ready, fadeLevel, unlockSoundObject,
+            panelA, panelB, panelC, unlockedObject, menuMusic, mainPanel, nextScene, TitleStart, ResolutionPreset1,
+            ResolutionPreset2, ResolutionPreset3, ResolutionPreset4, ResolutionPreset5, ResolutionPreset6,
+            ResolutionPreset7, ResolutionPreset8, ResolutionPreset9, ResolutionPreset10, ResolutionPreset11,
+            ResolutionPreset12, HideObject, HidePanelA, HidePanelC, HidePanelB, ShowMainPanel, ActivateMainPanel,
+            PlayClick, StartFreshDelayed, ContinueGame, NewGame, StartGame, ResetAll, UnlockExtrasButton,
+            LoadProgressTick, UnlockExtras, ReadyTimer, FadeLevelDown, FadeLevelUp, LoadNextScene)
 
 private:
     void Start() { TitleStart(); }

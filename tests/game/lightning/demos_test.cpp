@@ -72,6 +72,52 @@ TEST_F(Configurator, ABadSeedMeansARandomOneThatCopyingKeeps) {
     }
 }
 
+TEST_F(Configurator, SharesTheDurationAmongTheBoltsButNoneIsShorterThanAThirtiethOfASecond) {
+    struct Case {
+        float count, duration;
+        size_t bolts;
+        float share;  // seconds
+    };
+    screen->boltCountSlider->minValue = 0;
+    int seed = 10;
+    for (const auto& [count, duration, bolts, share] :
+         {Case{1, 1, 1, 1}, {2, 1, 2, 0.5f}, {30, 0.5f, 30, 1.0f / 30}, {0, 1, 0, 0}}) {
+        screen->boltCountSlider->SetValue(count);
+        screen->durationSlider->SetValue(duration);
+        const std::vector<Vector3> burst = Burst(std::to_string(++seed));
+        ASSERT_EQ(burst.size(), bolts);
+        for (size_t k = 0; k < bolts; ++k) {
+            if (k + 2 == bolts) {
+                EXPECT_EQ(burst[k].y, share);
+            } else {
+                EXPECT_NE(burst[k].y, share);
+                EXPECT_NEAR(burst[k].y, share, share * 0.2f + 1e-6f);
+            }
+        }
+        EXPECT_THAT(screen->statusText->text, testing::HasSubstr(Format("{}\n", seed)));
+    }
+}
+
+TEST_F(Configurator, FadesTheHintOnceAndGivesTheFlatViewAMetreToThePixel) {
+    const Ref<Text> help = At<Text>("Screen/Help");
+    Burst("1");
+    EXPECT_EQ(help->tint().a, 0);
+    help->CrossFadeColor(Color::white, 0, true, true);
+    Burst("2");
+    EXPECT_EQ(help->tint(), Color::white);
+
+    Screen::SetResolution(1920, 1080, false);
+    RunFrames(2);
+    Camera& camera = *Camera::main();
+    screen->orthographicToggle->SetIsOn(true);
+    EXPECT_TRUE(camera.orthographic);
+    EXPECT_EQ(camera.orthographicSize, 540);
+    EXPECT_EQ(camera.nearClipPlane, 0);
+    screen->orthographicToggle->SetIsOn(false);
+    EXPECT_FALSE(camera.orthographic);
+    EXPECT_EQ(camera.nearClipPlane, 0.01f);
+}
+
 class Indicator : public EngineTest {
 protected:
     Indicator() {
@@ -138,6 +184,11 @@ TEST_F(Indicator, FadesAlsoInNoTimeAndTakesItsImageWithIt) {
     RunFrames(2);
     EXPECT_FALSE(image);
     EXPECT_TRUE(OffscreenTargetIndicator::sharedCanvas());
+
+    spawner->addIndicator();
+    spawner->indicators[0]->fadeInTime = 0;
+    RunFrames();
+    EXPECT_EQ(spawner->indicators[0]->alpha, 1);
 }
 
 TEST_F(Indicator, PulsesOnlyOnTheChosenSide) {
@@ -194,6 +245,18 @@ TEST_F(LightningDemos, SpellsWrapRoundAndAButtonBlocksOnlyTheStartOfACast) {
     EXPECT_FALSE(At("Whip/Handle")->activeSelf());
 
     const Ref<SpellBase> beam = At<SpellBase>("Beam");
+    AddObjects(R"(
+        - name: Options
+          components: [Canvas]
+          children:
+            - {name: Switch, components: [RectTransform: {anchoredPosition: [0, 100], sizeDelta: [120, 40]}, Toggle]})");
+    for (const char* const control : {"Screen/Spell Name", "Options/Switch"}) {
+        TouchDown(At(control)->transform()->position().xy());
+        EXPECT_TRUE(beam->Casting) << control;
+        TouchUp();
+        RunFrames();
+    }
+
     const Vector2 button = At("Screen/Next")->transform()->position().xy() + Vector2(0, 5);
     TouchDown(button);
     EXPECT_FALSE(beam->Casting);

@@ -17,7 +17,7 @@ constexpr float shortestBoltSeconds = 1.0f / 30;
 constexpr float perspectiveNearClip = 0.01f;
 
 constexpr std::string_view statusFormat =
-    "Built in {:g} ms\n"
+    "Built in {:.15g} ms\n"
     "Seed: {}\n"
     "Start: {}\n"
     "End: {}\n"
@@ -102,6 +102,7 @@ void LightningConfiguratorScreen::SpawnBurst() const {
     float delay = 0;
     for (int left = count; left > 0; --left) {
         const Shared<BoltParameters> record = NewRecord();
+        // Kept on purpose: the exact lifetime goes to the last bolt but one, and saved seeds rely on it
         const bool isLastButOne = left == 2;
         record->LifeTime = isLastButOne ? duration : duration * (0.8f + 0.4f * random->Next());
         record->Delay = delay;

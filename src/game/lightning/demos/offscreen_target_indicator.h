@@ -59,9 +59,9 @@ public:
     // State
     bool active = false;
     bool imageEnabled = false;
-    bool onScreen = true;
     IndicatorFade fadeState = IndicatorFade::Idle;
     float alpha = 0;
+    bool onScreen = true;
     float distanceScale = 0;
     float pulseScale = 1;
 
@@ -82,7 +82,7 @@ public:
             onScreenSprite, onScreenColor, onScreenSize, onScreenRotation, hideOffScreen, offScreenSprite,
             offScreenColor, offScreenSize, edgeMarginX, edgeMarginY, offScreenRotation, rotateTowardsTarget,
             rotationOffset, fadeInTime, fadeOutTime, minScale, maxScale, scaleNearDistance, scaleDistanceRange,
-            pulseMode, pulseAmount, pulseSmoothTime, forcePulse, active, imageEnabled, onScreen, fadeState, alpha,
+            pulseMode, pulseAmount, pulseSmoothTime, forcePulse, active, imageEnabled, fadeState, alpha, onScreen,
             distanceScale, pulseScale, show, hide, hideImmediately, enableImage, disableImage, startForcedPulse,
             stopForcedPulse)
 

@@ -7,7 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas/event_system.h"
 #include "engine/ui/canvas/text.h"
-#include "engine/ui/controls/selectable.h"
+#include "engine/ui/controls/button.h"
 #include "game/common/input_names.h"
 #include "game/lightning/demos/demo_behaviours.h"
 #include "game/lightning/spells/spell_base.h"
@@ -20,11 +20,11 @@ constexpr std::string_view handName = "Hand";
 constexpr std::string_view castButtonName = "Cast";
 constexpr float shoveSpeed = 5;  // metres a second
 
-/// Labels and plain images let the pointer through.
+/// Labels and plain images let the pointer through, and so do the other controls, which are images too.
 bool IsPointerBlocked() {
     const List<Ref<GameObject>> under = EventSystem::RaycastAll(Input::mousePosition().xy());
     return std::any_of(under.begin(), under.end(), [](const Ref<GameObject>& object) {
-        return object->GetComponent<Selectable>() || !(object->GetComponent<Text>() || object->GetComponent<Image>());
+        return object->GetComponent<Button>() || !(object->GetComponent<Text>() || object->GetComponent<Image>());
     });
 }
 
@@ -72,9 +72,10 @@ void SpellDemoController::changeSpell(int step) {
 }
 
 void SpellDemoController::Walk() const {
+    CharacterController& controller = *GetComponent<CharacterController>();
     transform()->Rotate(0, Input::GetAxis(horizontalAxisName) * turnSpeed, 0);
     const float speed = moveSpeed * Input::GetAxis(verticalAxisName);
-    GetComponent<CharacterController>()->SimpleMove(transform()->forward() * speed);
+    controller.SimpleMove(transform()->forward() * speed);
 }
 
 void SpellDemoController::SelectByKeys() {

@@ -51,8 +51,9 @@ void NavCreature::initialise() {
     if (companion) companionAI = companion->GetComponent<NavCreatureAI2>();
 }
 
-void NavCreature::CacheClipNames() {
+void NavCreature::CacheClipNames(const Ref<AnimationClip>* alternateIdle) {
     clipNames_.idle = idleClip->name;
+    if (alternateIdle) clipNames_.alternateIdle = (*alternateIdle)->name;
     clipNames_.walk = walkClip->name;
     clipNames_.run = runClip->name;
     clipNames_.hurt = hurtClip->name;
@@ -222,8 +223,7 @@ void NavCreature::grow() {
 
 void NavCreatureAI::FetchAnimation() {
     animation = GetComponent<Animation>();
-    CacheClipNames();
-    alternateIdleName_ = alternateIdleClip->name;
+    CacheClipNames(&alternateIdleClip);
 }
 
 void NavCreatureAI::step() {
@@ -236,7 +236,7 @@ void NavCreatureAI::step() {
     const bool standing = agentSpeed <= idleSpeedThreshold;
     const bool running = !standing && agentSpeed > runSpeed;
     setAnimationSpeed(animationSpeedFactor * animationSpeedScale * (running ? 0.5f : 1));
-    animation->CrossFade(standing && useAlternateIdle && alternateIdleClip ? alternateIdleName_ : GaitClip());
+    animation->CrossFade(standing && useAlternateIdle && alternateIdleClip ? clipNames_.alternateIdle : GaitClip());
 }
 
 void NavCreatureAI2::FetchAnimation() {

@@ -148,7 +148,8 @@ protected:
     virtual bool PlaysClips() const = 0;
     virtual void FetchAnimation() = 0;
 
-    void CacheClipNames();
+    /// Reads the name of every clip, `alternateIdle` second when it is given; a missing clip stops it there.
+    void CacheClipNames(const Ref<AnimationClip>* alternateIdle = nullptr);
     void SetPace(Pace pace);
     void MeasureSpeed();
     /// The idle, walk or run clip, by the measured speed.
@@ -156,7 +157,7 @@ protected:
     void SetAttachmentsActive(bool active);
 
     struct {
-        std::string idle, walk, run, hurt, nearTarget, provokedMove, death, provokedIdle;
+        std::string idle, alternateIdle, walk, run, hurt, nearTarget, provokedMove, death, provokedIdle;
     } clipNames_;
 
 private:
@@ -183,8 +184,6 @@ private:
 
     bool PlaysClips() const override { return true; }
     void FetchAnimation() override;
-
-    std::string alternateIdleName_;
 };
 
 /// The livelier navigation creature: it roams from point to point by itself, turns to `target` when the player comes

@@ -82,6 +82,7 @@ TEST_F(HealthRingTest, TheRingRunsClockwiseAndItsBoundsHoldIt) {
     RunSeconds(0.7f);
     const float inner = 50 + 20 * Mathf::Sin(2 * Time::time());
     EXPECT_THAT(arc->mesh->vertices()[0], IsNear(0, inner, 0));
+    EXPECT_THAT(arc->mesh->vertices()[1], IsNear(0, 60, 0));
     EXPECT_THAT(arc->mesh->bounds().size(), IsNear(2 * inner, 2 * inner, 0.1f));
 }
 
@@ -93,10 +94,13 @@ TEST_F(HealthRingTest, ARingWithTheSameSpokesIsNotRebuilt) {
         arc->arcAngle = angle;
         RunFrames();
     }
+    arc->ringWidth = 20;
+    RunFrames();
     EXPECT_EQ(arc->mesh->revision(), revision);
     arc->innerRadius = 40;
     RunFrames();
     EXPECT_THAT(arc->mesh->vertices()[0], IsNear(0, 40, 0));
+    EXPECT_THAT(arc->mesh->vertices()[1], IsNear(0, 60, 0));
 }
 
 TEST_F(HealthRingTest, ARingWithoutARendererIsAnError) {

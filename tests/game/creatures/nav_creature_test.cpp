@@ -161,6 +161,20 @@ TEST_F(NavCreatureTest, HitsScatterItThenSetItOnThePlayerUntilItIsPastCaring) {
     EXPECT_TRUE(!bull->provoked && bull->wandering && bull->wanderAroundCurrentPosition);
 }
 
+TEST_F(NavCreatureTest, AProvokedCreatureFacesItsTargetGlaresWhileItStandsAndStalksWhileItMoves) {
+    const auto boar = Add("Boar", 6, "provoked: true");
+    boar->agent->stoppingDistance = 10;
+    RunFrames(180);
+    EXPECT_TRUE(Shows("Boar", "glare"));
+    // Each frame takes a sixtieth of the turn that is left.
+    EXPECT_NEAR(At("Boar")->transform()->eulerAngles().y, 90 * (1 - std::pow(59.0f / 60, 180)), 0.05f);
+    EXPECT_NEAR(PositionOf("Boar").x, 0, 0.1f);
+
+    boar->agent->stoppingDistance = 2;
+    ASSERT_TRUE(RunUntil([&] { return Shows("Boar", "stalk"); }, 2));
+    EXPECT_EQ(boar->agent->speed, 6);
+}
+
 TEST_F(NavCreatureTest, WithAnAnimatorItReportsItsSpeedAndAHitStunsItForGood) {
     const auto elk = Add("Elk", 15);
     elk->useAnimator = true;

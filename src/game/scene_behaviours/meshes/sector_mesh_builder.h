@@ -10,28 +10,26 @@ class Mesh;
 /// follows its angles, inner radius and pulses; other settings show at the next build that one of those causes.
 class SectorMeshBuilder : public MonoBehaviour {
 public:
-    int segments = 60;     // in a full turn
-    float startAngle = 0;  // degrees
-    float arcAngle = 360;  // degrees from the top, not from the start; on a health ring, the health
-    float innerRadius = 50;
-    float ringWidth = 10;
-    Vector2 innerUv{0, 0}, outerUv{0, 1};
-    float innerPulseSpeed = 0, outerPulseSpeed = 0;  // radians a second; 0 holds the edge still
-
-    // The last build
-    float appliedStartAngle = -1, appliedArcAngle = -1;
-    bool closed = true;
-    int spokeCount = 0;
-    bool building = false;
-
-    // The last build that changed the mesh
-    float appliedInnerRadius = 50;
-    bool appliedClosed = false;
-    int appliedSpokeCount = -1;
-    List<Vector3> vertices;  // each spoke's inner end, then its outer one
+    // Settings, with the memory of the builds between them (the "applied" values decide whether a build is skipped)
+    int segments = 60;              // in a full turn
+    float startAngle = 0;           // degrees
+    float appliedStartAngle = -1;   // of the last build; a negative start counts as 0
+    float arcAngle = 360;           // degrees from the top, not from the start; on a health ring, the health
+    float appliedArcAngle = -1;     // of the last build, at most 360
+    float innerRadius = 50;         // local units
+    float appliedInnerRadius = 50;  // of the last build that changed the mesh
+    float ringWidth = 10;           // local units
+    List<Vector3> vertices;         // each spoke's inner end, then its outer one
     List<Vector2> uvs;
     List<int> triangles;
-    Ref<Mesh> mesh;
+    Vector2 innerUv{0, 0}, outerUv{0, 1};
+    Ref<Mesh> mesh;                                  // taken from the object's filter at the first rebuild
+    bool closed = true;                              // whether the last build was a whole ring
+    bool appliedClosed = false;                      // of the last build that changed the mesh
+    int spokeCount = 0;                              // of the last build
+    int appliedSpokeCount = -1;                      // of the last build that changed the mesh
+    bool building = false;                           // while a build runs
+    float innerPulseSpeed = 0, outerPulseSpeed = 0;  // radians a second; 0 holds the edge still
 
     /// Hides a ring of fewer than two spokes. Unless forced, it keeps a mesh that has the right number of spokes, even
     /// when the start angle has moved.
@@ -41,7 +39,7 @@ public:
     void OnDrawGizmos() const;
 
     REFLECT(SectorMeshBuilder, MonoBehaviour, segments, startAngle, arcAngle, innerRadius, ringWidth, innerUv, outerUv,
-            innerPulseSpeed, outerPulseSpeed, closed, spokeCount, rebuild)
+            closed, spokeCount, innerPulseSpeed, outerPulseSpeed, rebuild)
 
 private:
     void Start() { StartCoroutine(buildWhenIdle()); }

@@ -179,6 +179,10 @@ TEST_F(Emitters, SplineSpacingShapeAndFlatness) {
     camera->orthographic = true;
     PathLightningEmitter::PopulateSpline(curve, {{0, 0, 5}, {1, 0, 6}, {1, 1, 7}, {0, 1, 8}}, 1, camera, 0.5f);
     EXPECT_THAT(curve[1], IsNear(0.5f, -0.125f, 0));
+    EXPECT_EQ(LightningSpline::Interpolate({0, 1, 8}, {0, 0, 5}, {1, 0, 6}, {1, 1, 7}, 0.5f), curve[1]);
+    EXPECT_EQ(LightningSpline::Distance({0, 0, 0}, {3, 4, 12}), 5);
+    LightningSpline::SetFlat(false);
+    EXPECT_EQ(LightningSpline::Distance({0, 0, 0}, {3, 4, 12}), 13);
 
     curve.Clear();
     EXPECT_NEAR(LightningSpline::SampleBezier(curve, 7, {0, 0, 0}, {4, 0, 0}, {0, 4, 0}, {4, 4, 0}, 0), 0.125f, 1e-5f);

@@ -215,6 +215,12 @@ TEST_F(LightningDemos, PointerDrawsTheBoltAndLaysAPath) {
     EXPECT_EQ(At<PathDrawingDemo>("Path")->points.size(), 3);
     EXPECT_EQ(NewestTrunk(At<LightningEmitterBase>("Path")).Segments.size(), 2);
     EXPECT_THAT(EndsOf(NewestTrunk(coil)).End, IsNear(20, 0, 0, 0.1f));
+
+    RunSeconds(0.5f);
+    EXPECT_TRUE(coil->activeBolts().empty());
+    At<Toggle>("Screen/Automatic")->SetIsOn(true);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(coil->activeBolts().empty());
 }
 
 TEST_F(LightningDemos, FlatWhipIsDraggedByItsHandleAndCracksOneAtATime) {

@@ -1,6 +1,7 @@
 #include "engine/physics/raycast_hit.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/quality_settings.h"
 #include "engine/render/shapes/primitives.h"
 #include "game/lightning/emitters/lightning_spline.h"
 #include "game/lightning/emitters/mesh_surface_emitter.h"
@@ -9,6 +10,22 @@
 #include "lightning_fixture.h"
 
 namespace orvenfold {
+
+/// Keeps every record that its spawner fills.
+class RecordingSpawner : public LightningSpawner {
+public:
+    List<Shared<BoltParameters>> records;
+
+    void SpawnBolt(const Shared<BoltParameters>& record) override {
+        records.Add(record);
+        LightningSpawner::SpawnBolt(record);
+    }
+
+    REFLECT(RecordingSpawner, LightningSpawner)
+};
+
+REGISTER(RecordingSpawner)
+
 namespace {
 
 using testing::AllOf;
@@ -123,6 +140,97 @@ TEST_F(Emitters, FieldLightComesOnWithTheFirstBoltEvenInTooSmallABox) {
     EXPECT_TRUE(light->enabled());
     EXPECT_NEAR(light->intensity, 3, 0.2f);
     EXPECT_EQ(light->transform()->position(), Vector3(1, 2, 3));
+}
+
+TEST_F(Emitters, EveryRecordCarriesTheSpawnersSettingsAndItsSharedSequence) {
+    QualitySettings::SetQualityLevel(0);
+    const auto spawner = MakeEmitter<RecordingSpawner>();
+    spawner->QualitySetting = BoltQualitySetting::LimitByQualityLevel;
+    spawner->CountRange = {2, 2};
+    spawner->DelayRange = {0.2f, 0.4f};
+    spawner->ChaosFactor = 0.3f;
+    spawner->GlowIntensity = 0.4f;
+    spawner->GlowWidthMultiplier = 5;
+    spawner->Forkedness = 0.5f;
+    spawner->ForkLengthMultiplier = 0.7f;
+    spawner->ForkLengthVariance = 0.3f;
+    spawner->FadePercent = 0.2f;
+    spawner->GrowthMultiplier = 0.6f;
+    spawner->EndWidthMultiplier = 0.8f;
+    spawner->ForkEndWidthMultiplier = 0.9f;
+    const auto other = MakeEmitter<RecordingSpawner>();
+    other->Trigger();
+    spawner->Trigger();
+
+    ASSERT_EQ(spawner->records.size(), 2);
+    for (const Shared<BoltParameters>& record : spawner->records) {
+        EXPECT_EQ(record->QualitySetting, BoltQualitySetting::LimitByQualityLevel);
+        EXPECT_EQ(record->Generations(), 3);  // the limit of level 0, since the setting came first
+        EXPECT_EQ(record->ChaosFactor, 0.3f);
+        EXPECT_EQ(record->GlowIntensity, 0.4f);
+        EXPECT_EQ(record->GlowWidthMultiplier, 5);
+        EXPECT_EQ(record->Forkedness, 0.5f);
+        EXPECT_EQ(record->ForkLengthMultiplier, 0.7f);
+        EXPECT_EQ(record->ForkLengthVariance, 0.3f);
+        EXPECT_EQ(record->FadePercent, 0.2f);
+        EXPECT_EQ(record->GrowthMultiplier(), 0.6f);
+        EXPECT_EQ(record->EndWidthMultiplier, 0.8f);
+        EXPECT_EQ(record->ForkEndWidthMultiplier, 0.9f);
+        EXPECT_THAT(record->Delay, AllOf(Ge(0.2f), Le(0.4f)));
+        EXPECT_EQ(record->LightParameters, spawner->LightParameters);
+        EXPECT_EQ(record->Random, other->records[0]->Random);
+    }
+    EXPECT_NE(spawner->records[0]->Delay, spawner->records[1]->Delay);
+}
+
+TEST_F(Emitters, ShaderTakesTheSettingsInFramesWithBoltsAndLiesFlatOnlyWhenAllowed) {
+    AddObjects("[{name: Eye, position: [0, 0, -10], components: [Camera: {orthographic: true}]}]");
+    const Ref<LightningEmitterBase> emitter = MakeEmitter();
+    emitter->TargetCamera = At<Camera>("Eye");
+    emitter->TintColor = Color::red;
+    emitter->GlowTintColor = Color::green;
+    emitter->JitterMultiplier = 0.5f;
+    emitter->Turbulence = 2;
+    emitter->TurbulenceVelocity = {1, 2, 3};
+    emitter->DestinationBlendMode = BlendMode::OneMinusSrcAlpha;
+    emitter->RenderQueue = 3100;
+    const Shared<BoltParameters> glowing = StraightRecord(), plain = StraightRecord();
+    glowing->GlowIntensity = 0.1f;
+    glowing->GlowWidthMultiplier = 4;
+    emitter->SpawnBolt(glowing);
+    emitter->SpawnBolt(plain);
+    RunFrames();
+
+    List<Ref<Material>> copies;
+    for (const Ref<MeshRenderer>& renderer : emitter->GetComponentsInChildren<MeshRenderer>(true)) {
+        if (!copies.Contains(renderer->sharedMaterial())) copies.Add(renderer->sharedMaterial());
+    }
+    ASSERT_EQ(copies.size(), 2);
+    for (const Ref<Material>& copy : copies) {
+        EXPECT_EQ(copy->GetColor("tintColor"), Color::red);
+        EXPECT_EQ(copy->GetColor("glowTintColor"), Color::green);
+        EXPECT_EQ(copy->GetFloat("jitter"), 0.5f);
+        EXPECT_EQ(copy->GetFloat("turbulence"), 2);
+        EXPECT_EQ(copy->GetVector("turbulenceVelocity"), Vector4(1, 2, 3, 0));
+        EXPECT_EQ(copy->GetFloat("sourceBlend"), 5);
+        EXPECT_EQ(copy->GetFloat("destinationBlend"), 10);
+        EXPECT_EQ(copy->renderQueue(), 3100);
+        EXPECT_TRUE(copy->IsKeywordEnabled("ORTHOGRAPHIC_XY"));
+    }
+
+    emitter->AllowOrthographic = false;
+    RunFrames();
+    for (const Ref<Material>& copy : copies) EXPECT_FALSE(copy->IsKeywordEnabled("ORTHOGRAPHIC_XY"));
+
+    RunSeconds(1.1f);
+    ASSERT_TRUE(emitter->activeBolts().empty());
+    emitter->AllowOrthographic = true;
+    emitter->TintColor = Color::blue;
+    RunFrames();
+    for (const Ref<Material>& copy : copies) {
+        EXPECT_EQ(copy->GetColor("tintColor"), Color::red);
+        EXPECT_FALSE(copy->IsKeywordEnabled("ORTHOGRAPHIC_XY"));
+    }
 }
 
 TEST_F(Emitters, WalkHopsAlongItsObjects) {

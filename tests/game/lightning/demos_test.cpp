@@ -234,12 +234,16 @@ TEST_F(LightningDemos, FlatWhipIsDraggedByItsHandleAndCracksOneAtATime) {
     EXPECT_THAT(handle->position(), IsNear(start + Vector3::up, 0.05f));
 
     const Ref<SpringJoint> spring = At<SpringJoint>("Whip Spring");
+    const Ref<Rigidbody2D> link = At<Rigidbody2D>("Whip Chain/Link 8");
     for (const bool cracks : {true, false, true}) {
         PressKey(KeyCode::Space);
         EXPECT_EQ(spring->enabled(), cracks);
+        EXPECT_EQ(link->drag, 0);
         RunSeconds(0.6f);
         EXPECT_THAT(spring->transform()->position() - handle->position(), IsNear(15, 2.5f, 0));
     }
+    RunSeconds(0.6f);
+    EXPECT_EQ(link->drag, 0.5f);
 }
 
 TEST_F(LightningDemos, SpellsWrapRoundAndAButtonBlocksOnlyTheStartOfACast) {

@@ -1,11 +1,26 @@
 #include "game/lightning/lightning_storm.h"
 
+#include <set>
+
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_settings.h"
 #include "lightning_fixture.h"
 
 namespace orvenfold {
+
+/// Keeps the records that it is handed, and builds no bolts.
+class StormRecordKeeper : public LightningEmitterBase {
+public:
+    List<Shared<BoltParameters>> records;
+
+    void SpawnBolt(const Shared<BoltParameters>& record) override { records.Add(record); }
+
+    REFLECT(StormRecordKeeper, LightningEmitterBase)
+};
+
+REGISTER(StormRecordKeeper)
+
 namespace {
 
 class Storm : public LightningFixture<> {
@@ -58,6 +73,61 @@ TEST_F(Storm, BoltsFallFromTheCloudsInViewEvenWhenTheCameraLooksDown) {
     }
 }
 
+TEST_F(Storm, BoltsOfAStrikeOutOfViewShareTheirStartAndFollowOneAnother) {
+    const auto keeper = MakeEmitter<StormRecordKeeper>();
+    storm->BoltEmitter = keeper;
+    storm->AlwaysInView = false;
+    storm->IntenseProbability = 1;
+    storm->CloudOnlyChance = 0.5f;
+    storm->StrikeIntervalRange = {0, 0};
+    RunSeconds(60);
+
+    // The records of one strike come together and share its random source.
+    std::vector<std::vector<Shared<BoltParameters>>> strikes;
+    for (const Shared<BoltParameters>& record : keeper->records) {
+        if (strikes.empty() || strikes.back()[0]->Random != record->Random) strikes.emplace_back();
+        strikes.back().push_back(record);
+    }
+    ASSERT_GT(strikes.size(), 100);
+    std::set<std::size_t> counts;
+    std::set<int> generations;
+    for (const auto& bolts : strikes) {
+        const std::size_t count = bolts.size();
+        counts.insert(count);
+        const BoltParameters& first = *bolts[0];
+        EXPECT_EQ(first.Start.y, 620);
+        EXPECT_THAT(std::abs(first.Start.x), testing::AllOf(testing::Ge(500), testing::Le(1000)));
+        EXPECT_THAT(std::abs(first.Start.z), testing::AllOf(testing::Ge(500), testing::Le(1000)));
+        const float life = first.LifeTime;
+        if (count == 1) {
+            EXPECT_THAT(life, testing::AllOf(testing::Ge(0.2f), testing::Le(0.5f)));
+        } else {
+            EXPECT_THAT(life * count,
+                        testing::AllOf(testing::Ge(0.2f * 1.05f - 1e-5f), testing::Le(0.5f * 1.25f + 1e-5f)));
+        }
+        EXPECT_EQ(first.Delay, 0);
+        for (std::size_t i = 0; i < count; ++i) {
+            const BoltParameters& bolt = *bolts[i];
+            generations.insert(bolt.Generations());
+            EXPECT_EQ(bolt.Start, first.Start);
+            EXPECT_EQ(bolt.LifeTime, life);
+            EXPECT_EQ(bolt.TrunkWidth, 8);
+            EXPECT_EQ(bolt.EndWidthMultiplier, 0.25f);
+            EXPECT_EQ(bolt.GlowWidthMultiplier, 4);
+            EXPECT_EQ(bolt.LightParameters->LightRange, 5000);
+            EXPECT_EQ(bolt.LightParameters->LightShadowPercent, 1);
+            EXPECT_EQ(bolt.LightParameters->LightIntensity, first.LightParameters->LightIntensity);
+            EXPECT_THAT(bolt.LightParameters->LightIntensity, testing::AllOf(testing::Ge(2), testing::Le(8)));
+            if (i == 0) continue;
+            EXPECT_TRUE(bolt.Generations() == 0 || bolts[i - 1]->Generations() != 0) << "a cloud flash ends the bolts";
+            const float step = (bolt.Delay - bolts[i - 1]->Delay) * static_cast<float>(count - i) / life;
+            EXPECT_THAT(step, testing::AllOf(testing::Ge(0.2f - 1e-4f), testing::Le(0.5f + 1e-4f)));
+        }
+    }
+    EXPECT_EQ(counts, (std::set<std::size_t>{1, 2, 3}));
+    EXPECT_EQ(generations, (std::set<int>{0, 6}));
+}
+
 TEST_F(Storm, CloudFlashesTooFaintToLightAnythingDoNoHarm) {
     storm->CloudOnlyChance = 1;
     for (int i = 0; i < 1000; ++i) storm->CallNormalLightning();
@@ -67,7 +137,8 @@ TEST_F(Storm, CloudFlashesTooFaintToLightAnythingDoNoHarm) {
     EXPECT_EQ(LightCount(), 0);
 }
 
-TEST_F(Storm, ThunderFollowsAndChangesItsClipWhenItCan) {
+TEST_F(Storm, ThunderFollowsWithoutBoltsAndChangesItsClipWhenItCan) {
+    storm->BoltEmitter = {};
     const auto roll = Resources::Load<AudioClip>("sounds/weather/thunder");
     const auto crack = Resources::Load<AudioClip>("sounds/weather/thunder_crack");
     const Ref<AudioSource> source = storm->GetComponent<AudioSource>();

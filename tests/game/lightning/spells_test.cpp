@@ -135,9 +135,12 @@ TEST_F(Spells, WhipPullsBackThrowsCracksStrikesAndCalms) {
     const Ref<GameObject> spring = whip->WhipSpring = At("Spring");
     const Ref<AudioSource> crack = whip->WhipCrackAudioSource = At<AudioSource>("Handle");
     whip->SpellEnd->transform()->SetPosition(crate->position());
+    std::vector<Vector3> struck;
+    whip->CollisionCallback = [&](Vector3 point) { struck.push_back(point); };
     RunFrames();
     EXPECT_FALSE(whip->WhipHandle->activeSelf() || spring->activeSelf());
     whip->ActivateSpell();
+    EXPECT_TRUE(whip->WhipHandle->activeSelf());
 
     whip->CastSpell();
     EXPECT_THAT(spring->transform()->position(), IsNear(0, 0, -25));
@@ -151,9 +154,19 @@ TEST_F(Spells, WhipPullsBackThrowsCracksStrikesAndCalms) {
     RunSeconds(0.1f);
     EXPECT_THAT(crate->velocity, IsNear(0, 0, 1));
     EXPECT_FALSE(spring->activeSelf());
+    EXPECT_THAT(struck, testing::ElementsAre(IsNear(0, 0, 5)));
     RunSeconds(0.1f);
     EXPECT_EQ(At<Rigidbody>("Chain/Link")->drag, 0.5f);
     EXPECT_TRUE(whip->Casting);
+
+    whip->RotateWith = At("Crate");
+    At("Crate")->transform()->SetEulerAngles({0, 90, 0});
+    At("Hand")->transform()->SetPosition({1, 2, 3});
+    RunFrames();
+    EXPECT_THAT(whip->transform()->position(), IsNear(1, 2, 3));
+    EXPECT_THAT(whip->transform()->forward(), IsNear(1, 0, 0, 0.001f));
+    whip->DeactivateSpell();
+    EXPECT_FALSE(whip->WhipHandle->activeSelf());
 }
 
 }  // namespace

@@ -38,9 +38,12 @@ void WhipDemo2D::Update() {
     if (dragging) {
         DragHandle();
     } else if (Input::GetMouseButtonDown(0)) {
-        lastMousePoint = PointerInPlane();
-        const Ref<Collider> touched = Physics2D::OverlapPoint(lastMousePoint);
-        dragging = touched && touched->gameObject() == handle;
+        const Vector2 point = PointerInPlane();
+        const Ref<Collider> touched = Physics2D::OverlapPoint(point);
+        if (touched && touched->gameObject() == handle) {
+            dragging = true;
+            lastMousePoint = point;
+        }
     }
     if (Input::GetKeyDown(KeyCode::Space)) StartCoroutine(Crack());
 }

@@ -30,6 +30,7 @@ public:
     /// A bolt that has ended, or else a new one.
     static Shared<BoltInstance> GetOrCreate();
 
+    /// Builds the records into one bolt with the emitter's camera, space, sorting, particle systems and mesh pool.
     void Setup(LightningEmitterBase& emitter, Shared<BoltMeshPool> pool, const BoltBatch& records);
     /// Lets a frame pass. False when the bolt has ended, and has then cleaned itself up.
     bool Update();

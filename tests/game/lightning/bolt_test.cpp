@@ -266,15 +266,22 @@ TEST_F(Bolt, NoLightStaysCountedAfterASceneChangeInMidStrike) {
 }
 
 TEST_F(Bolt, InLocalSpaceMeshLightsAndBurstsAreAllAtTheEmitter) {
-    AddObjects("[{name: Sparks, components: [ParticleSystem: {playOnAwake: false, emissionRate: 7.9}]}]");
+    AddObjects(R"(
+        - {name: Sparks, components: [ParticleSystem: {playOnAwake: false, emissionRate: 7.9}]}
+        - {name: Flare, components: [ParticleSystem: {playOnAwake: false, emissionRate: 3}]})");
     const Ref<ParticleSystem> sparks = emitter->EndParticleSystem = At<ParticleSystem>("Sparks");
+    const Ref<ParticleSystem> flare = emitter->StartParticleSystem = At<ParticleSystem>("Flare");
     emitter->UseWorldSpace = false;
     emitter->transform()->SetPosition({0, 100, 0});
     emitter->transform()->Rotate(0, 90, 0);
     const Shared<BoltParameters> record = LitRecord();
     record->Delay = 1;
     EXPECT_THAT(Spawn(record).groups[0]->Lights[0]->transform()->position(), IsNear(10.5f, 100, 0));
-    RunSeconds(1.05f);
+    RunSeconds(0.95f);
+    EXPECT_EQ(flare->particleCount(), 0);
+    RunSeconds(0.1f);
+    EXPECT_EQ(flare->particleCount(), 3);
+    EXPECT_THAT(flare->transform()->position(), IsNear(0, 100, 0));
     EXPECT_EQ(sparks->particleCount(), 0);
     RunSeconds(0.1f);
     EXPECT_EQ(sparks->particleCount(), 7);

@@ -103,6 +103,27 @@ TEST_F(Bolt, ForksComeFromTheCoarsePassesAndAreThinnerFainterAndLater) {
     EXPECT_NEAR(fork.Delay + fork.LifeTime, 1, 1e-5f);
 }
 
+TEST_F(Bolt, PathForksReachFurtherTheMorePointsLieBeforeTheNextControlPoint) {
+    const std::pair<int, std::vector<float>> cases[] = {{3, {2, 1, 2, 1}}, {1, {1, 1, 1, 1}}};
+    for (const auto& [pointsPerControlSegment, reaches] : cases) {
+        const auto record = MakeShared<PathBoltParameters>();
+        record->Points =
+            MakeShared<List<Vector3>>(List<Vector3>{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}});
+        record->pointsPerControlSegment = pointsPerControlSegment;
+        record->SetGenerations(2);
+        record->Forkedness = 1;
+        record->LifeTime = 1;
+        record->Random = MakeShared<SeededRandom>(3);
+        std::vector<float> seen;
+        // Each step of 1 m forks, and the fork ends beyond the step by 0.3 to 0.4 m for each unit of its reach.
+        for (const Shared<BoltSegmentGroup>& group : Spawn(record).groups) {
+            const BoltSegment fork = group->Segments[0];
+            if (group->Generation == 1) seen.push_back(std::round((fork.End.x - fork.Start.x - 1) / 0.35f));
+        }
+        EXPECT_EQ(seen, reaches) << pointsPerControlSegment;
+    }
+}
+
 TEST_F(Bolt, LiesFlatUnderAnOrthographicCamera) {
     AddObjects("[{name: Eye, position: [0, 0, -10], components: [Camera: {orthographic: true}]}]");
     emitter->TargetCamera = At<Camera>("Eye");
@@ -185,6 +206,26 @@ TEST_F(Bolt, LightsAreSpreadAlongTheTrunkAndFadeWithIt) {
     EXPECT_EQ(LightCount(), 0);
 }
 
+TEST_F(Bolt, QualityThinsTheLightsOfTheTrunkAloneButKeepsTheFirstShadow) {
+    QualitySettings::SetQualityLevel(2);
+    const Shared<BoltParameters> record = LitRecord(0.5f);
+    record->QualitySetting = BoltQualitySetting::LimitByQualityLevel;
+    record->SetGenerations(6);
+    record->Forkedness = 1;
+    record->LightParameters->LightShadowPercent = 0.5f;
+    const BoltInstance& bolt = Spawn(record);
+
+    const List<Ref<Light>>& lights = bolt.groups[0]->Lights;
+    ASSERT_EQ(lights.size(), 3) << "a tenth of 32 segments";
+    for (const int i : {0, 1, 2}) {
+        EXPECT_THAT(lights[i]->transform()->position(), IsNear(11 + 20.0f * static_cast<float>(i), 0, 0));
+        EXPECT_EQ(lights[i]->shadows, i == 0 ? LightShadows::Soft : LightShadows::None);
+    }
+    ASSERT_GT(bolt.groups.size(), 1);
+    for (int i = 1; i < bolt.groups.size(); ++i) EXPECT_TRUE(bolt.groups[i]->Lights.empty());
+    EXPECT_EQ(LightCount(), 3);
+}
+
 TEST_F(Bolt, LightsKeepToTheBudgetAndTheCap) {
     emitter->SpawnBolts(BoltBatch(3, LitRecord(1)));
     EXPECT_EQ(LightCount(), 6);
@@ -225,15 +266,22 @@ TEST_F(Bolt, NoLightStaysCountedAfterASceneChangeInMidStrike) {
 }
 
 TEST_F(Bolt, InLocalSpaceMeshLightsAndBurstsAreAllAtTheEmitter) {
-    AddObjects("[{name: Sparks, components: [ParticleSystem: {playOnAwake: false, emissionRate: 7.9}]}]");
+    AddObjects(R"(
+        - {name: Sparks, components: [ParticleSystem: {playOnAwake: false, emissionRate: 7.9}]}
+        - {name: Flare, components: [ParticleSystem: {playOnAwake: false, emissionRate: 3}]})");
     const Ref<ParticleSystem> sparks = emitter->EndParticleSystem = At<ParticleSystem>("Sparks");
+    const Ref<ParticleSystem> flare = emitter->StartParticleSystem = At<ParticleSystem>("Flare");
     emitter->UseWorldSpace = false;
     emitter->transform()->SetPosition({0, 100, 0});
     emitter->transform()->Rotate(0, 90, 0);
     const Shared<BoltParameters> record = LitRecord();
     record->Delay = 1;
     EXPECT_THAT(Spawn(record).groups[0]->Lights[0]->transform()->position(), IsNear(10.5f, 100, 0));
-    RunSeconds(1.05f);
+    RunSeconds(0.95f);
+    EXPECT_EQ(flare->particleCount(), 0);
+    RunSeconds(0.1f);
+    EXPECT_EQ(flare->particleCount(), 3);
+    EXPECT_THAT(flare->transform()->position(), IsNear(0, 100, 0));
     EXPECT_EQ(sparks->particleCount(), 0);
     RunSeconds(0.1f);
     EXPECT_EQ(sparks->particleCount(), 7);

@@ -14,22 +14,23 @@ class ParticleSystem;
 /// One flash on the screen: the groups, meshes and lights of a batch of records, timed and released together.
 class BoltInstance : public std::enable_shared_from_this<BoltInstance> {
 public:
+    bool HasLight = false;                  // some record has usable lights
     List<Shared<BoltSegmentGroup>> groups;  // in the order in which they were made
+    Ref<GameObject> ParentObject;           // the emitter's object, which holds the meshes and lights
     float MinimumDelay = 0;                 // seconds: the shortest among the records
     bool HasGlow = false;
-    bool HasLight = false;
 
     // As the emitter had them at set-up
-    Ref<LightningEmitterBase> Script;
-    Ref<GameObject> ParentObject;
     Ref<Camera> TargetCamera;
     bool UseWorldSpace = true;
     std::string SortingLayerName;
     int SortingOrder = 0;
+    Ref<LightningEmitterBase> Script;
 
     /// A bolt that has ended, or else a new one.
     static Shared<BoltInstance> GetOrCreate();
 
+    /// Builds the records into one bolt with the emitter's camera, space, sorting, particle systems and mesh pool.
     void Setup(LightningEmitterBase& emitter, Shared<BoltMeshPool> pool, const BoltBatch& records);
     /// Lets a frame pass. False when the bolt has ended, and has then cleaned itself up.
     bool Update();

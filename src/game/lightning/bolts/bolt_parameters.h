@@ -51,7 +51,7 @@ public:
     static constexpr int mostGenerations = 8;
 
     BoltQualitySetting QualitySetting = BoltQualitySetting::UseEmitterValues;  // set it before the generations
-    BoltSubdivider* Generator;
+    BoltSubdivider* Generator;  // the shared one of its kind: the subdivider, or the path builder for a path
     Vector3 Start;
     Vector3 End;
     float LifeTime = 0;  // seconds, after the delay

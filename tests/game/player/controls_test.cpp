@@ -89,6 +89,13 @@ TEST_F(Joysticks, AFingerIsHandedOverAlsoAmongJoysticksThatCameLater) {
     TouchMove(rightCentre);
     EXPECT_FALSE(left->IsFingerDown());
     EXPECT_TRUE(right->IsFingerDown());
+
+    // One of the collected joysticks goes without being disabled; the other still takes fingers.
+    TouchUp();
+    RunFrames();
+    DestroyImmediate(left->gameObject());
+    TouchDown(rightCentre, 1);
+    EXPECT_TRUE(right->IsFingerDown());
 }
 
 // ---- The joystick controls
@@ -159,6 +166,7 @@ const PushCase pushCases[] = {
     {"TouchMoveController3: {moveJoystick: /Left, rotateJoystick: /Right, cameraPivot: /Pivot}", {1, 0}, {1, 0, 0}},
     {sideControl, {1, 1}, {4, 0, 0}},
     {sideControl, {-0.5f, 0}, {-1, 0, 0}},
+    {sideControl, {0, 1}, {0, 0, 0}},
     {"TouchCharacterControl: {moveStick: /Stick, yawPivot: /Pivot, cameraFrame: /Eye, inAirMultiplier: 1}",
      {0, 2},
      {0.75f, 0, 0}},
@@ -207,6 +215,18 @@ TEST_F(Controls, TiltTurnsTheCharacterAndPitchesThePivot) {
         EXPECT_NEAR(TurnRateOf("Player").y, c.yawRate, 0.1f);
         EXPECT_NEAR(TurnRateOf("Pivot").x, c.pitchRate, 0.1f);
     }
+}
+
+TEST_F(Controls, TheSteeringControlTellsHowFarItAskedAndNeverSinksBelowZero) {
+    AddCharacter("TiltMoveController: {moveJoystick: /Left, cameraPivot: /Pivot}");
+    const Ref<TiltMoveController> control = At<TiltMoveController>("Player");
+    Push(leftCentre, {0, 1});
+    EXPECT_NEAR(control->lastMoveDistance, Vector3(0, -9.81f, 4).magnitude() * frameSeconds, 1e-3f);
+
+    Place("Player")->SetPosition({3, -20, 2});
+    RunFrames();
+    EXPECT_EQ(Place("Player")->position().y, 0);
+    EXPECT_NEAR(Place("Player")->position().x, 3, 1e-3f);
 }
 
 TEST_F(Controls, TheSlidingCameraMovesOutAsTheCharacterSidestepsBacksUpOrFalls) {

@@ -12,16 +12,17 @@ public:
     float sideValue = 0, sideLimit = 40;
     float liftValue = 0, liftLimit = 30;
     float auxValue = 0, auxLimit = 12;  // moves nothing; Z raises it, and E lowers it as well as lifting
-    int resetMode = 0;                  // 2 holds `forwardValue` at 0
+
+    // State
+    float liftStep = 0, forwardStep = 0, sideStep = 0, auxStep = 0;  // this frame's
+    float forwardSideKeyTime = 0, sideForwardKeyTime = 0, liftKeyTime = 0, auxKeyTime = 0;
+
+    int resetMode = 0;  // 2 holds `forwardValue` at 0
 
     // For display
     float headingAngle = 0, rollAngle = 0, pitchAngle = 0;  // degrees in (-180, 180]
-    float speedReadout = 0;                                 // kilometres an hour, in steps of 36
-
-    // State
-    float forwardStep = 0, sideStep = 0, liftStep = 0, auxStep = 0;  // this frame's
-    float forwardSideKeyTime = 0, sideForwardKeyTime = 0, liftKeyTime = 0, auxKeyTime = 0;
-    Vector3 lastPosition;  // so the first reading is the distance from the world's origin
+    Vector3 lastPosition;    // at the last speed reading; the first is taken from the world's origin
+    float speedReadout = 0;  // kilometres an hour, in steps of 36
 
     void ClearAuxKeyTime() { auxKeyTime = 0; }
     void UpdateSpeedReadout();

@@ -28,15 +28,16 @@ class TouchTapMoveZoomControl : public WalkingMover {
 public:
     TouchTapMoveZoomControl() { jumpSpeed = 0; }
 
-    // Walking
+    Ref<GameObject> cameraObject;  // carries the camera and its boom
+    Ref<Transform> cameraPivot;
     Ref<GUITexture> jumpButton;
+
+    // Walking
     float speed = 0;                     // metres a second
     float minimumDistanceToMove = 1;     // metres; a nearer spot is no new target
     float minimumTimeUntilMove = 0.25f;  // seconds for which a held finger waits for a second
 
     // The camera
-    Ref<GameObject> cameraObject;  // carries the camera and its boom
-    Ref<Transform> cameraPivot;
     bool zoomEnabled = false;
     float zoomEpsilon = 0;  // pixels before a pinch counts
     float zoomRate = 0;     // metres a second for each pixel pinched in a frame
@@ -58,19 +59,19 @@ public:
     std::array<int, 2> fingerDownFrame{};
     float firstTouchTime = 0;
 
+    void SwitchOff() { SetEnabled(false); }
+    void FaceMovementDirection() { FaceHorizontalMovement(); }
     /// Applies this frame's part of a twist or a pinch.
     void CameraControl(const Touch& first, const Touch& second);
     /// Points, jumps and walks.
     void CharacterControl();
-    void SmoothPivot();
     void ResetControlState();
-    void FaceMovementDirection() { FaceHorizontalMovement(); }
-    void SwitchOff() { SetEnabled(false); }
+    void SmoothPivot();
 
-    REFLECT(TouchTapMoveZoomControl, WalkingMover, jumpButton, speed, minimumDistanceToMove, minimumTimeUntilMove,
-            cameraObject, cameraPivot, zoomEnabled, zoomEpsilon, zoomRate, rotateEnabled, rotateEpsilon, targetLocation,
-            moving, rotationTarget, state, CharacterControl, SmoothPivot, ResetControlState, FaceMovementDirection,
-            SwitchOff)
+    REFLECT(TouchTapMoveZoomControl, WalkingMover, cameraObject, cameraPivot, jumpButton, speed, minimumDistanceToMove,
+            minimumTimeUntilMove, zoomEnabled, zoomEpsilon, zoomRate, rotateEnabled, rotateEpsilon, targetLocation,
+            moving, rotationTarget, state, SwitchOff, FaceMovementDirection, CharacterControl, ResetControlState,
+            SmoothPivot)
 
 private:
     using FingerPair = std::array<std::optional<Touch>, 2>;

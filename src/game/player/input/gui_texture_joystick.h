@@ -21,12 +21,18 @@ public:
     bool touchPad = false;  // measures from where the finger landed, and the picture stays put
     Rect touchZone;         // pixels; a pad with a picture takes the picture's rectangle
     Vector2 deadZone;
-    bool normalize = false;           // stretches what lies beyond the dead zone to the full range
-    Ref<Transform> quaternionTarget;  // needed by `normalize`
+    bool normalize = false;  // stretches what lies beyond the dead zone to the full range
 
     // Outputs
     Vector2 position;  // -1 to 1 on each axis
     int tapCount = 0;
+
+    Ref<Transform> quaternionTarget;  // needed by `normalize`
+
+    // Tracking
+    int lastFingerId = noFinger;
+    float tapTimeWindow = 0;  // seconds left
+    Vector2 fingerDownPos;
 
     // Found at start, in pixels
     Ref<GUITexture> gui;
@@ -34,20 +40,15 @@ public:
     JoystickBoundary guiBoundary;
     Vector2 guiTouchOffset, guiCenter;
 
-    // Tracking
-    int lastFingerId = noFinger;
-    float tapTimeWindow = 0;  // seconds left
-    Vector2 fingerDownPos;
-
-    bool IsFingerDown() const { return lastFingerId != noFinger; }
-    void ResetJoystick();
-    /// Lets go of that finger, which another joystick has taken.
-    void LatchedFinger(int fingerId);
     /// Deactivates its object.
     void Disable();
+    void ResetJoystick();
+    bool IsFingerDown() const { return lastFingerId != noFinger; }
+    /// Lets go of that finger, which another joystick has taken.
+    void LatchedFinger(int fingerId);
 
-    REFLECT(GuiTextureJoystick, MonoBehaviour, touchPad, touchZone, deadZone, normalize, quaternionTarget, position,
-            tapCount, lastFingerId, ResetJoystick, LatchedFinger, Disable)
+    REFLECT(GuiTextureJoystick, MonoBehaviour, touchPad, touchZone, deadZone, normalize, position, tapCount,
+            quaternionTarget, lastFingerId, Disable, ResetJoystick, LatchedFinger)
 
 private:
     static constexpr int noFinger = -1;

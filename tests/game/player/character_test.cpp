@@ -55,6 +55,21 @@ TEST_F(Motor, ATapJumpsOneMetreAndHoldingFourMore) {
     }
 }
 
+TEST_F(Motor, APressJustBeforeLandingJumpsAgainButAnEarlierOneDoesNot) {
+    // A tap's jump lasts 2 x 4.47 / 10 = 0.89 seconds.
+    for (const auto& [pressAt, again] : {std::pair{0.8f, true}, {0.5f, false}}) {
+        Stand();
+        int takeOffs = 0;
+        for (float time = 0; time < 1.2f; time += Runtime::fixedFrameSeconds) {
+            motor->jumpInput = time < 0.04f || time > pressAt;
+            const bool wasJumping = motor->IsJumping();
+            RunFrames();
+            takeOffs += !wasJumping && motor->IsJumping();
+        }
+        EXPECT_EQ(takeOffs, again ? 2 : 1) << pressAt;
+    }
+}
+
 TEST_F(Motor, ItClimbsThirtyDegreesAndSlidesDownSixty) {
     Stand(30);
     EXPECT_THAT(TravelIn(1), IsNear(0, 0, 0, 0.05f));
@@ -93,6 +108,29 @@ TEST_F(Motor, APausedFrameLeavesItFinite) {
     EXPECT_TRUE(motor->movementSettings.velocity.IsFinite());
     EXPECT_THAT(motor->transform()->forward(), IsNear(1, 0, 0));
     EXPECT_EQ(CameraRelativeMotorInput::TurnToward(Vector3::up, Vector3::up, 0), Vector3::up);
+}
+
+TEST_F(Motor, TheCharacterTurnsTowardTheCameraRelativeInputAtSixDegreesAFrame) {
+    Stand();
+    motor->gameObject()->AddComponent<CameraRelativeMotorInput>();
+    KeyDown(KeyCode::W);  // the camera looks along x
+    float yaw = 0, fastest = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        RunFrames();
+        const float now = motor->transform()->eulerAngles().y;
+        fastest = Mathf::Max(fastest, Mathf::Abs(Mathf::DeltaAngle(yaw, now)));
+        yaw = now;
+    }
+    EXPECT_NEAR(fastest, 6, 0.01f);
+    EXPECT_NEAR(yaw, 90, 0.5f);
+}
+
+TEST_F(Motor, AnInputBringsAMotorAndItsController) {
+    for (const std::string_view input : {"FirstPersonMotorInput", "CameraRelativeMotorInput"}) {
+        AddObjects(Format("[{{name: {0}, components: [{0}]}}]", input));
+        EXPECT_TRUE(At(input)->GetComponent<LocomotionMotor>()) << input;
+        EXPECT_TRUE(At(input)->GetComponent<CharacterController>()) << input;
+    }
 }
 
 TEST_F(Motor, ALaunchWantsAReceiver) {

@@ -100,6 +100,14 @@ TEST_F(Gestures, TwoFingersPinchTurnAndDrag) {
     EXPECT_THAT(*pinches, SizeIs(1));
 }
 
+TEST_F(Gestures, ATurnWithNoChangeYetCarriesZero) {
+    const auto turns = Listen(events.RotateEvent);
+    Land({100, 0});
+    Spread({100, 0}, middle + Vector2(0, 50));  // both up: a drag that leaves each finger across the line
+    Spread({105, 0}, middle + Vector2(0, 50));  // apart along the line, which has not turned
+    EXPECT_THAT(*turns, ElementsAre(0.0f));
+}
+
 TEST_F(Gestures, WideFingersCanDoubleTap) {
     const auto doubles = Listen(events.TwoFingerDoubleTapEvent);
     for (int tap = 0; tap < 2; ++tap) {

@@ -13,13 +13,13 @@ struct MotorMovement {
     float groundAcceleration = 30, airAcceleration = 20;
     float gravity = 10, fallSpeedLimit = 20;
 
-    CollisionFlags lastCollisionFlags = CollisionFlags::None;
+    CollisionFlags lastCollisionFlags = CollisionFlags::None;  // of the last move; a set of flags, not listed
     Vector3 velocity;
     Vector3 inheritedVelocity;  // a platform's, taken along into the air
     Vector3 contactPoint, previousContactPoint{Mathf::Infinity, 0, 0};
 
     RECORD(MotorMovement, forwardSpeed, sidewaysSpeed, backwardSpeed, slopeSpeedCurve, groundAcceleration,
-           airAcceleration, gravity, fallSpeedLimit, velocity)
+           airAcceleration, gravity, fallSpeedLimit, velocity, inheritedVelocity, contactPoint, previousContactPoint)
 };
 
 struct MotorJumping {
@@ -35,7 +35,8 @@ struct MotorJumping {
     float jumpStartTime = 0, jumpPressTime = notPressed;
     Vector3 jumpDirection = Vector3::up;
 
-    RECORD(MotorJumping, canJump, minJumpHeight, extraJumpHeight, normalTiltOnFlat, normalTiltOnSteep, inJump, jumpHeld)
+    RECORD(MotorJumping, canJump, minJumpHeight, extraJumpHeight, normalTiltOnFlat, normalTiltOnSteep, inJump, jumpHeld,
+           jumpStartTime, jumpPressTime, jumpDirection)
 };
 
 enum class PlatformVelocityTransfer {
@@ -49,15 +50,17 @@ struct MotorMovingPlatform {
     bool followPlatforms = true;
     PlatformVelocityTransfer velocityTransfer = PlatformVelocityTransfer::TransferSustained;
 
-    Ref<Transform> touchedPlatform;  // in the last move
-    Ref<Transform> currentPlatform;  // the last one stood on; leaving does not clear it
-    bool platformChanged = false;
+    Ref<Transform> touchedPlatform;    // in the last move
+    Ref<Transform> currentPlatform;    // the last one stood on; leaving does not clear it
     Vector3 anchorLocal, anchorWorld;  // the character's foot
     Quaternion anchorLocalRotation, anchorWorldRotation;
     Matrix4x4 previousPlatformMatrix;
     Vector3 platformVelocity;
+    bool platformChanged = false;
 
-    RECORD(MotorMovingPlatform, followPlatforms, velocityTransfer, currentPlatform, platformVelocity)
+    RECORD(MotorMovingPlatform, followPlatforms, velocityTransfer, touchedPlatform, currentPlatform, anchorLocal,
+           anchorWorld, anchorLocalRotation, anchorWorldRotation, previousPlatformMatrix, platformVelocity,
+           platformChanged)
 };
 
 struct MotorSliding {
@@ -80,14 +83,15 @@ public:
 
     bool controllable = true;
     bool stepInFixedUpdate = true;
-    MotorMovement movementSettings;
-    MotorJumping jumpSettings;
-    MotorMovingPlatform platformSettings;
-    MotorSliding slideSettings;
 
     // Written by an input component
     Vector3 moveInput;  // in the world, of length 1 at most
     bool jumpInput = false;
+
+    MotorMovement movementSettings;
+    MotorJumping jumpSettings;
+    MotorMovingPlatform platformSettings;
+    MotorSliding slideSettings;
 
     bool onGround = true;
     Vector3 contactNormal, previousContactNormal;  // zero without ground
@@ -107,9 +111,9 @@ public:
     /// Throws the character.
     void ForceVelocity(Vector3 velocity);
 
-    REFLECT(LocomotionMotor, MonoBehaviour, controllable, stepInFixedUpdate, movementSettings, jumpSettings,
-            platformSettings, slideSettings, moveInput, jumpInput, onGround, contactNormal, SetControllable,
-            ForceVelocity)
+    REFLECT(LocomotionMotor, MonoBehaviour, controllable, stepInFixedUpdate, moveInput, jumpInput, movementSettings,
+            jumpSettings, platformSettings, slideSettings, onGround, contactNormal, previousContactNormal,
+            SetControllable, ForceVelocity)
 
 private:
     void Awake() { characterController = GetComponent<CharacterController>(); }

@@ -43,7 +43,8 @@ public:
 
     TapChargeDetector() : PressDetector(0.15f) {}
 
-    REFLECT(TapChargeDetector, PressDetector, moveTolerance, noTouch, chargeState, chargePercent)
+    REFLECT(TapChargeDetector, PressDetector, moveTolerance, noTouch, touchStartTime, startPosition, lastPosition,
+            lastTapPosition, chargeState, chargePercent)
 
 private:
     void Update();
@@ -65,7 +66,9 @@ public:
 
     TwoFingerGestureDetector() : PressDetector(0.2f) {}
 
-    REFLECT(TwoFingerGestureDetector, PressDetector, newContact, charging, dragging)
+    REFLECT(TwoFingerGestureDetector, PressDetector, newContact, charging, dragging, contactStartTime, startPosition0,
+            startPosition1, startMidpoint, startAxis, lastPosition0, lastPosition1, lastTapMidpoint, previousAngle,
+            rotationSamples, sampleIndex)
 
 private:
     void Update();
@@ -105,7 +108,8 @@ public:
 
     void BeginSwipe(Vector2 position);
 
-    REFLECT(SwipeDetector, MonoBehaviour, maxDuration, minSpeed, minDistance, maxTurnAngle, state, noTouch, BeginSwipe)
+    REFLECT(SwipeDetector, MonoBehaviour, maxDuration, minSpeed, minDistance, maxTurnAngle, state, noTouch, startTime,
+            startPosition, lastPosition, firstMove, swipeVector, BeginSwipe)
 
 private:
     void Start() { swipeVector = lastPosition = {}; }

@@ -34,7 +34,7 @@ protected:
 /// A knob that is dragged within a square about its rest.
 class OnScreenStick : public AxisPairControl, public IDragHandler, public IPointerUpHandler {
 public:
-    int knobRange = 100;  // pixels each way
+    int knobRange = 100;  // pixels each way; 0 is not guarded against, and gives axes that are not numbers
     Vector3 startPosition;
 
     REFLECT(OnScreenStick, AxisPairControl, knobRange, activeAxes, horizontalName, verticalName, startPosition,

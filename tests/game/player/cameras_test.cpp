@@ -341,6 +341,13 @@ TEST_F(OtherCameras, TheKeyLookTogglesOnMUnlessFIsHeld) {
     EXPECT_FALSE(look->lookEnabled);
 }
 
+TEST_F(OtherCameras, TheSwayTakesTheRollOutOfItsOwnTurnAndNotItsHolders) {
+    AddObjects("[{name: Holder, rotation: [0, 0, 30], children: [{name: Eye, components: [MouseOrbitRotate]}]}]");
+    InputFeed::Hover({480, 270});
+    RunFrames(30);
+    EXPECT_THAT(Place("Holder/Eye")->rotation(), IsNear(Quaternion::Euler(0, 0, 30), 0.1f));
+}
+
 TEST_F(OtherCameras, TheObliqueCameraPutsItsNearPlaneOnTheLevelPlane) {
     AddObjects(
         "[{name: Eye, position: [0, 9, 0], rotation: [45, 0, 0], components: [Camera, ObliqueClipPlaneCamera: {plane: "

@@ -158,12 +158,64 @@ TEST_F(OnScreenInputs, APadKeepsItsOwnFingerWhenAnEarlierOneLifts) {
     EXPECT_THAT(Axes(), IsNear(Vector2(-0.6f, 0.8f)));
 }
 
+TEST_F(OnScreenInputs, APadMeasuringFromTheLastFrameGivesNothingForAStillFinger) {
+    Place("TouchDragPad: {dragStyle: FromLastFrame}");
+    TouchDown(middle + Vector2(-100, 40));
+    TouchMove(middle + Vector2(-60, 40));
+    EXPECT_THAT(Axes(), IsNear(Vector2(1, 0)));
+    RunFrames();
+    EXPECT_EQ(Axes(), Vector2(0, 0));
+}
+
 TEST_F(OnScreenInputs, AButtonStepsOncePerEventAndTiltIsScaled) {
     Place("TouchAxisButton, TiltAxisInput: {mapping: {drivenAxisName: Vertical}}");
     Tilt(Quaternion::Euler(0, 0, 12.5f) * Vector3::down);
     TouchDown(middle);
     RunFrames(10);
     EXPECT_THAT(Axes(), IsNear(Vector2(0.05f, 0.5f)));
+}
+
+TEST_F(OnScreenInputs, ButtonsOfOneNameShareTheAxisAndEitherRemovesIt) {
+    Place("TouchAxisButton, TouchAxisButton: {targetValue: -1}");
+    const List<Ref<TouchAxisButton>> buttons = At("#1/Pad")->GetComponents<TouchAxisButton>();
+    TouchDown(middle);
+    EXPECT_EQ(Axes().x, 0);  // one step out and one back, on the same axis
+    buttons[1]->SetEnabled(false);
+    EXPECT_FALSE(VirtualInputManager::HasAxis("Horizontal"));
+}
+
+TEST_F(OnScreenInputs, TiltIsFullAtItsLimitAndNothingWithoutAMeasure) {
+    Place("TiltAxisInput: {mapping: {drivenAxisName: Vertical}}");
+    const std::pair<Vector3, float> cases[] = {
+        {Quaternion::Euler(0, 0, 12.5f) * Vector3::down, 0.5f},
+        {Quaternion::Euler(0, 0, 40) * Vector3::down, 1},
+        {Quaternion::Euler(0, 0, -40) * Vector3::down, -1},
+        {Vector3::zero, 0},
+    };
+    for (const auto& [acceleration, value] : cases) {
+        Tilt(acceleration);
+        EXPECT_NEAR(Axes().y, value, 1e-4f) << "a tilt to " << value;
+    }
+}
+
+TEST_F(OnScreenInputs, ATiltedPointerIsScaledByTheWidthAndRegistersNothing) {
+    Place("TiltAxisInput: {mapping: {kind: PointerY, drivenAxisName: Vertical}, tiltMeasure: Pitch, angleOffset: 25}");
+    EXPECT_FALSE(VirtualInputManager::HasAxis("Vertical"));
+    Tilt(Quaternion::Euler(12.5f, 0, 0) * Vector3::down);  // a pitch of -12.5 degrees
+    EXPECT_THAT(VirtualInputManager::GetPointerPosition(), IsNear(0, 0.5f * 960, 0));
+
+    VirtualInputManager::AddAxis(MakeShared<VirtualAxisState>("Vertical"));
+    At("#1/Pad")->SetActive(false);
+    EXPECT_TRUE(VirtualInputManager::HasAxis("Vertical"));
+}
+
+TEST_F(OnScreenInputs, TheSwitchHidesItsControlsEachTimeItIsAsked) {
+    AddObjects("[{name: Controls, components: [TouchControlsSwitch], children: [{name: Stick}, {name: Pad}]}]");
+    EXPECT_FALSE(At("Controls/Stick")->activeSelf());
+    EXPECT_FALSE(At("Controls/Pad")->activeSelf());
+    At("Controls/Pad")->SetActive(true);
+    At("Controls")->SendMessage("RefreshControls");
+    EXPECT_FALSE(At("Controls/Pad")->activeSelf());
 }
 
 TEST_F(OnScreenInputs, ForwardersWriteOnlyToTheTouchSource) {

@@ -39,17 +39,19 @@ private:
 /// Keeps its object between two heights, and gives the player another set of controls on entering its trigger.
 class ControlSwitchZone : public MonoBehaviour {
 public:
-    float minimumHeight = 13, maximumHeight = 2000;
-
-    Ref<Behaviour> behaviourA, behaviourB, behaviourG, behaviourH;  // disabled
-    Ref<Behaviour> behaviourC, behaviourD, behaviourE, behaviourF;  // enabled; E's object also loses its rotation
-    Ref<MouseLookRotator> look1;                                    // then looks only up and down
-    Ref<MouseLookRotator> look2;                                    // then looks only sideways
+    // On entering: A, B, G and H are disabled and C to F enabled; E's object also loses its rotation.
+    Ref<Behaviour> behaviourA;
+    Ref<MouseLookRotator> look1;  // then looks only up and down
+    Ref<Behaviour> behaviourB, behaviourC, behaviourD;
+    float maximumHeight = 2000, minimumHeight = 13;
+    Ref<Behaviour> behaviourE;
+    Ref<MouseLookRotator> look2;  // then looks only sideways
+    Ref<Behaviour> behaviourF, behaviourG, behaviourH;
     float verticalSensitivityValue = 24;
     float horizontalSensitivityValue = -12;
 
-    REFLECT(ControlSwitchZone, MonoBehaviour, minimumHeight, maximumHeight, behaviourA, behaviourB, behaviourC,
-            behaviourD, behaviourE, behaviourF, behaviourG, behaviourH, look1, look2, verticalSensitivityValue,
+    REFLECT(ControlSwitchZone, MonoBehaviour, behaviourA, look1, behaviourB, behaviourC, behaviourD, maximumHeight,
+            minimumHeight, behaviourE, look2, behaviourF, behaviourG, behaviourH, verticalSensitivityValue,
             horizontalSensitivityValue)
 
 private:

@@ -17,8 +17,9 @@ public:
     float verticalMinimum = -60, verticalMaximum = 60;           // degrees
     float verticalAngle = 0;                                     // degrees, upward
 
+    // Each look lists `verticalAngle` itself, after its own settings.
     REFLECT(DirectMouseLook, MonoBehaviour, axes, horizontalSensitivity, verticalSensitivity, verticalMinimum,
-            verticalMaximum, verticalAngle)
+            verticalMaximum)
 
 protected:
     DirectMouseLook() = default;
@@ -28,7 +29,7 @@ protected:
 };
 
 class MouseLookRotator : public DirectMouseLook {
-    REFLECT(MouseLookRotator, DirectMouseLook)
+    REFLECT(MouseLookRotator, DirectMouseLook, verticalAngle)
 
 private:
     void Update() { Look(); }
@@ -39,7 +40,7 @@ class KeyMouseLook : public DirectMouseLook {
 public:
     bool lookEnabled = true;
 
-    REFLECT(KeyMouseLook, DirectMouseLook, lookEnabled)
+    REFLECT(KeyMouseLook, DirectMouseLook, lookEnabled, verticalAngle)
 
 private:
     void Update();
@@ -48,18 +49,17 @@ private:
 /// A mouse look that eases in and out, and can leave the sideways turn to a body.
 class SmoothMouseLook : public MonoBehaviour {
 public:
-    Ref<GameObject> body;              // optional
-    Vector2 clampInDegrees{360, 180};  // the whole range; 360 is no limit
-    Vector2 sensitivity{2, 2};
-    Vector2 smoothing{3, 3};  // frames; not 0
-    bool lockCursor = false;
-
-    Vector2 targetDirection, targetBodyDirection;  // pitch and yaw at start
-    Vector2 absoluteLook;                          // degrees to the right and upward from there
+    Vector2 absoluteLook;  // degrees to the right and upward from the start
     Vector2 smoothedDelta;
+    Vector2 clampInDegrees{360, 180};  // the whole range; 360 is no limit
+    bool lockCursor = false;
+    Vector2 sensitivity{2, 2};
+    Vector2 smoothing{3, 3};                       // frames; not 0
+    Vector2 targetDirection, targetBodyDirection;  // pitch and yaw at start
+    Ref<GameObject> body;                          // optional
 
-    REFLECT(SmoothMouseLook, MonoBehaviour, body, clampInDegrees, sensitivity, smoothing, lockCursor, targetDirection,
-            targetBodyDirection, absoluteLook, smoothedDelta)
+    REFLECT(SmoothMouseLook, MonoBehaviour, absoluteLook, smoothedDelta, clampInDegrees, lockCursor, sensitivity,
+            smoothing, targetDirection, targetBodyDirection, body)
 
 private:
     void Start();

@@ -70,7 +70,7 @@ void MouseOrbitRotate::Update() {
 
     const Vector2 sway = Vector2::Scale(smoothedOffset, rotationRange);
     transform()->SetLocalRotation(startRotation * Quaternion::Euler(-sway.y, sway.x, 0));
-    transform()->SetEulerAngles(transform()->eulerAngles().WithZ(0));
+    transform()->SetLocalEulerAngles(transform()->localEulerAngles().WithZ(0));
 }
 
 REGISTER(TouchLookRotator, MouseRotator, MouseOrbitRotate)

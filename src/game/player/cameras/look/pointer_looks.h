@@ -28,11 +28,11 @@ public:
     float dampingTime = 0.2f;       // seconds
     bool useInputAxes = true;
 
-    Quaternion startRotation;
     Vector3 targetAngles, followAngles, followVelocity;  // x is upward
+    Quaternion startRotation;
 
     REFLECT(MouseRotator, MonoBehaviour, rotationRange, rotationSpeed, dampingTime, useInputAxes, targetAngles,
-            followAngles)
+            followAngles, followVelocity, startRotation)
 
 private:
     void Start() { startRotation = transform()->localRotation(); }
@@ -51,7 +51,7 @@ public:
     Quaternion startRotation;
     Vector2 smoothedOffset;
 
-    REFLECT(MouseOrbitRotate, MonoBehaviour, rotationRange, sensitivity, smoothedOffset)
+    REFLECT(MouseOrbitRotate, MonoBehaviour, rotationRange, sensitivity, startRotation, smoothedOffset)
 
 private:
     void Start() { startRotation = transform()->localRotation(); }

@@ -21,7 +21,8 @@ public:
     bool horizontalInUse = false, verticalInUse = false;
     Shared<VirtualAxisState> horizontalAxis, verticalAxis;
 
-    REFLECT(AxisPairControl, MonoBehaviour, activeAxes, horizontalName, verticalName, horizontalInUse, verticalInUse)
+    // Each control lists these itself, among its own settings.
+    REFLECT(AxisPairControl, MonoBehaviour)
 
 protected:
     AxisPairControl() = default;
@@ -33,10 +34,11 @@ protected:
 /// A knob that is dragged within a square about its rest.
 class OnScreenStick : public AxisPairControl, public IDragHandler, public IPointerUpHandler {
 public:
-    int knobRange = 100;  // pixels each way
+    int knobRange = 100;  // pixels each way; 0 is not guarded against, and gives axes that are not numbers
     Vector3 startPosition;
 
-    REFLECT(OnScreenStick, AxisPairControl, knobRange, startPosition)
+    REFLECT(OnScreenStick, AxisPairControl, knobRange, activeAxes, horizontalName, verticalName, startPosition,
+            horizontalInUse, verticalInUse)
 
 private:
     void OnEnable();
@@ -59,7 +61,8 @@ public:
     Vector2 previousTouch;
     Vector3 center;
 
-    REFLECT(TouchDragPad, AxisPairControl, dragStyle, horizontalGain, verticalGain, dragging, pointerId, center)
+    REFLECT(TouchDragPad, AxisPairControl, activeAxes, dragStyle, horizontalName, verticalName, horizontalGain,
+            verticalGain, horizontalInUse, verticalInUse, dragging, pointerId, previousTouch, center)
 
 private:
     void OnEnable();

@@ -13,8 +13,8 @@ class VirtualAxisState {
 public:
     explicit VirtualAxisState(std::string_view axisName) : name(axisName) {}
 
-    const std::string name;
     float value = 0;
+    const std::string name;
 
     void SetValue(float newValue) { value = newValue; }
     float ReadValue() const { return value; }
@@ -28,9 +28,9 @@ class VirtualButtonState {
 public:
     explicit VirtualButtonState(std::string_view buttonName) : name(buttonName) {}
 
-    const std::string name;
     int pressedFrame = -5, releasedFrame = -5;  // long before the first frame
     bool held = false;
+    const std::string name;
 
     void Press();
     void Release();
@@ -68,14 +68,13 @@ public:
     /// Whether it has just been pressed.
     virtual bool GetButtonState(std::string_view name) = 0;
     virtual bool GetButtonUp(std::string_view name) = 0;
-    virtual Vector3 GetPointerPosition() const = 0;
-
     virtual void PressButton(std::string_view name) = 0;
     virtual void ReleaseButton(std::string_view name) = 0;
-    virtual void SetAxisValue(std::string_view name, float value) = 0;
     void SetAxisToPositive(std::string_view name) { SetAxisValue(name, 1); }
     void SetAxisToNegative(std::string_view name) { SetAxisValue(name, -1); }
     void SetAxisToZero(std::string_view name) { SetAxisValue(name, 0); }
+    virtual void SetAxisValue(std::string_view name, float value) = 0;
+    virtual Vector3 GetPointerPosition() const = 0;
 };
 
 /// Answers from its own axes and buttons, and makes any that it is asked about.
@@ -85,11 +84,10 @@ public:
     bool GetButton(std::string_view name) override { return Button(name).IsHeld(); }
     bool GetButtonState(std::string_view name) override { return Button(name).WasPressed(); }
     bool GetButtonUp(std::string_view name) override { return Button(name).WasReleased(); }
-    Vector3 GetPointerPosition() const override { return pointerPosition; }
-
     void PressButton(std::string_view name) override { Button(name).Press(); }
     void ReleaseButton(std::string_view name) override { Button(name).Release(); }
     void SetAxisValue(std::string_view name, float value) override { Axis(name).SetValue(value); }
+    Vector3 GetPointerPosition() const override { return pointerPosition; }
 
 private:
     VirtualAxisState& Axis(std::string_view name);
@@ -103,11 +101,10 @@ public:
     bool GetButton(std::string_view name) override;
     bool GetButtonState(std::string_view name) override;
     bool GetButtonUp(std::string_view name) override;
-    Vector3 GetPointerPosition() const override;
-
     void PressButton(std::string_view) override { RefuseWrite(); }
     void ReleaseButton(std::string_view) override { RefuseWrite(); }
     void SetAxisValue(std::string_view, float) override { RefuseWrite(); }
+    Vector3 GetPointerPosition() const override;
 
 private:
     [[noreturn]] static void RefuseWrite();

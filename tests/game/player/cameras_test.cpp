@@ -202,6 +202,7 @@ TEST_F(CameraSequence, PlaysItsShotsInTurnAndGivesTheCameraBack) {
     At("Prize")->SetActive(false);
     Skip();
     EXPECT_FALSE(At("Prize")->activeSelf()) << "the end ran a second time";
+    EXPECT_EQ(At<ScenarioDirector>("Story")->currentStepIndex, 1);
 }
 
 TEST_F(CameraSequence, ASkipEndsItAtOnce) {

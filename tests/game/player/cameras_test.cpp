@@ -202,6 +202,18 @@ TEST_F(CameraSequence, PlaysItsShotsInTurnAndGivesTheCameraBack) {
     At("Prize")->SetActive(false);
     Skip();
     EXPECT_FALSE(At("Prize")->activeSelf()) << "the end ran a second time";
+    EXPECT_EQ(At<ScenarioDirector>("Story")->currentStepIndex, 1);
+}
+
+TEST_F(CameraSequence, LeftToAButtonItStillFadesInItsGroupAtTheEnd) {
+    At<CameraSequenceDirector>("Sequence")->playOnStart = false;
+    RunSeconds(5.5f);
+    EXPECT_NEAR(At<CanvasGroup>("Curtain")->alpha, 0.5f, slack);
+    EXPECT_TRUE(rig->enabled());
+    EXPECT_EQ(At<Camera>("Rig/Camera")->fieldOfView, 50);
+    EXPECT_EQ(boom->distanceFactor, 1);
+    EXPECT_TRUE(At("Hud")->activeSelf());
+    EXPECT_EQ(At<Text>("Caption")->text, "");
 }
 
 TEST_F(CameraSequence, ASkipEndsItAtOnce) {

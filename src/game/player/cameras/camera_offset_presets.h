@@ -11,15 +11,14 @@ class PlayerAvatarController;
 /// The camera menu: handlers that choose a height for the rig and a distance for the boom, in metres.
 class CameraOffsetPresets : public MonoBehaviour {
 public:
-    Ref<FollowCameraRig> rig;
-    Ref<CameraCollisionFollow> boom;
     Ref<CameraCollisionFollow> boomSource;  // its distance is what a step starts from
-    Ref<PlayerAvatarController> avatar;
-
-    float height = 0, distance = -7;
-    float minHeight = 2, maxHeight = 64;
+    Ref<FollowCameraRig> rig;               // gets the height
+    float maxHeight = 64, minHeight = 2;
     float minDistance = -64, maxDistance = -2;
+    Ref<CameraCollisionFollow> boom;  // gets the distance
+    float height = 0, distance = -7;
     float resetHeight = 16, resetDistance = -8;
+    Ref<PlayerAvatarController> avatar;
 
     void ApplyOffset();
     void ClampOffset();
@@ -44,8 +43,8 @@ public:
     void SetHeightValue(const Value& value);
     void SetDistanceValue(const Value& value);
 
-    REFLECT(CameraOffsetPresets, MonoBehaviour, rig, boom, boomSource, avatar, height, distance, minHeight, maxHeight,
-            minDistance, maxDistance, resetHeight, resetDistance, ApplyOffset, ClampOffset, ZeroHeight, PresetLowClose,
+    REFLECT(CameraOffsetPresets, MonoBehaviour, boomSource, rig, maxHeight, minHeight, minDistance, maxDistance, boom,
+            height, distance, resetHeight, resetDistance, avatar, ApplyOffset, ClampOffset, ZeroHeight, PresetLowClose,
             PresetLowFar, PresetHighMid, PresetHighFar, ResetOffset, UseAvatarDefaults, RaiseHeight, LowerHeight,
             MoveFarther, MoveCloser, SetDistance, SetHeightValue, SetDistanceValue)
 

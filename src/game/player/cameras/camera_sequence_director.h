@@ -19,27 +19,26 @@ using ShotEaseCurve = EaseCurve;
 
 /// How the camera moves and looks during one shot.
 struct ShotSettings {
-    float duration = 0;     // seconds
-    Ref<Transform> target;  // where the rig goes
-    bool follow = false;    // the rig follows the target, and is not tweened to where it stands
-    ShotEaseCurve ease{};   // of the tween
-    bool jump = false;      // the rig begins at `startPoint`, as it always does in the first shot played
-    Ref<Transform> startPoint;
-    Ref<GameObject> lookTarget;  // optional
+    float duration = 0;          // seconds
     float lookDamping = 0;       // 0 or less keeps the camera's own
+    Ref<Transform> startPoint;   // where the rig begins when it jumps
+    Ref<Transform> target;       // where the rig goes
+    Ref<GameObject> lookTarget;  // optional
+    ShotEaseCurve ease{};        // of the tween
+    std::string text;            // optional; for the scenario's text panel
+    bool follow = false;         // the rig follows the target, and is not tweened to where it stands
+    bool jump = false;           // the rig begins at `startPoint`, as it always does in the first shot played
     float fieldOfView = 60;      // degrees
     float boomDistance = -5;     // metres
 
-    RECORD(ShotSettings, duration, target, follow, ease, jump, startPoint, lookTarget, lookDamping, fieldOfView,
+    RECORD(ShotSettings, duration, lookDamping, startPoint, target, lookTarget, ease, text, follow, jump, fieldOfView,
            boomDistance)
 };
 
 /// One shot of the sequence whose director is on this object or above it.
 class CameraSequenceShot : public MonoBehaviour, public ShotSettings {
 public:
-    std::string text;  // optional; for the scenario's text panel
-
-    REFLECT(CameraSequenceShot, (MonoBehaviour, ShotSettings), text)
+    REFLECT(CameraSequenceShot, (MonoBehaviour, ShotSettings))
 };
 
 /// Lets a button skip whichever camera sequence woke last.
@@ -56,28 +55,23 @@ public:
 /// Borrows the player's camera for a fly-through of the shots below it, in their order, and then gives it back.
 class CameraSequenceDirector : public MonoBehaviour {
 public:
-    // The camera
+    Ref<FollowCameraRig> followRig;      // found on waking
+    Ref<ForwardCallOnTarget> skipRelay;  // needed by every shot that does not jump
+    Ref<CameraCollisionFollow> collisionFollow;
+    Ref<ScenarioDirector> scenario;  // needed for texts and for skipping
+    Ref<CanvasGroup> fadeGroup;      // optional
+    bool advanceAtEnd = false;
+    Ref<GameObject> shownDuring, hiddenDuring;  // optional
+    bool playOnStart = true;
     Ref<GameObject> rigObject;     // carries the follow rig
     Ref<GameObject> cameraObject;  // carries the camera and its look-at
-    Ref<CameraCollisionFollow> collisionFollow;
-
-    // The story
-    bool playOnStart = true;
-    Ref<ForwardCallOnTarget> skipRelay;  // needed by every shot that does not jump
-    Ref<ScenarioDirector> scenario;      // needed for texts and for skipping
-    bool advanceAtEnd = false;
-
-    // What shows meanwhile and afterwards; all optional
-    Ref<GameObject> shownDuring, hiddenDuring;
-    Ref<GameObject> toggledObject;  // active afterwards
-    bool hideToggledObject = false;
-    List<Ref<GameObject>> endObjects;  // activated at the end
-    Ref<CanvasGroup> fadeGroup;
-    bool fadeAtEnd = false;  // fades the group in over the last seconds
+    bool fadeAtEnd = false;        // fades the group in over the last seconds
     float fadeDuration = 5;
+    bool hideToggledObject = false;
+    Ref<GameObject> toggledObject;     // optional; active afterwards
+    List<Ref<GameObject>> endObjects;  // activated at the end
 
     // Found on waking and at start
-    Ref<FollowCameraRig> followRig;
     Ref<SmoothLookAtCamera> lookAtCamera;
     Ref<Camera> camera;
     List<Ref<CameraSequenceShot>> shots;
@@ -96,10 +90,10 @@ public:
     Routine FadeGroupIn(Ref<CanvasGroup> group, float seconds);
     Routine FadeGroupOut(Ref<CanvasGroup> group, float seconds);
 
-    REFLECT(CameraSequenceDirector, MonoBehaviour, rigObject, cameraObject, collisionFollow, playOnStart, skipRelay,
-            scenario, advanceAtEnd, shownDuring, hiddenDuring, toggledObject, hideToggledObject, endObjects, fadeGroup,
-            fadeAtEnd, fadeDuration, followRig, currentShot, playing_, PrepareSequence, RunSequence, BeginSequence,
-            StartShot, MoveToShot, EndSequence, SkipSequence)
+    REFLECT(CameraSequenceDirector, MonoBehaviour, followRig, skipRelay, collisionFollow, scenario, fadeGroup,
+            advanceAtEnd, shownDuring, hiddenDuring, playOnStart, rigObject, cameraObject, fadeAtEnd, fadeDuration,
+            hideToggledObject, toggledObject, endObjects, currentShot, playing_, PrepareSequence, RunSequence,
+            BeginSequence, StartShot, MoveToShot, EndSequence, SkipSequence)
 
 private:
     struct SavedView {

@@ -9,12 +9,13 @@ class TweenCameraMove : public MonoBehaviour {
 public:
     List<Ref<GameObject>> movers;
     List<Ref<Transform>> startPoints, endPoints;
-    List<float> durations, delays;  // seconds
+    List<float> durations;  // seconds
     List<ShotEaseCurve> eases;
+    List<float> delays;  // seconds
 
     void StartMoves();
 
-    REFLECT(TweenCameraMove, MonoBehaviour, movers, startPoints, endPoints, durations, delays, eases, StartMoves)
+    REFLECT(TweenCameraMove, MonoBehaviour, movers, startPoints, endPoints, durations, eases, delays, StartMoves)
 
 private:
     void Start() { StartMoves(); }

@@ -40,16 +40,16 @@ private:
 /// Pushes its rigid body by the device's tilt, and turns it as if it rolled.
 class TiltRollingBall : public MonoBehaviour {
 public:
+    Vector3 tiltForce;  // the push of the last physics step before it is scaled, along the ground
     float forceMultiplier = 0;
 
-    Vector3 tiltForce;
     float circumference = 0;  // metres
     Vector3 lastPosition;
 
     void ApplyTilt();
     void RollVisual();
 
-    REFLECT(TiltRollingBall, MonoBehaviour, forceMultiplier, tiltForce, circumference, ApplyTilt, RollVisual)
+    REFLECT(TiltRollingBall, MonoBehaviour, tiltForce, forceMultiplier, circumference, ApplyTilt, RollVisual)
 
 private:
     void Start();

@@ -19,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int warmUpFrames = 600;  // for the flocks to spread out and their waypoints to move
-constexpr float flightHeight = 3;  // metres above the ground at the spawner
+constexpr float flightHeight = 3;  // metres above the ground at the spawner, within reach of the rays
 
 /// A folder of content beside the project's: a small bird for each kind of flock.
 class FlockContent {
@@ -42,7 +42,7 @@ children:
 
     std::string folder() const { return folder_.string(); }
 
-    /// Rolling ground under a flock of that many, which stays low over it.
+    /// Rolling ground under the flock that `spawner` spells, which starts three metres above it.
     bool Load(const std::string& spawner) const {
         const fs::path file = folder_ / "flock.yaml";
         std::ofstream(file) << Format(R"(objects:

@@ -27,7 +27,13 @@ Quaternion AboutUnitAxis(float degrees, Vector3 axis) {
 /// In [0, 360). Rounding noise about 0 reads as 0, so that a level object is never at 359.99997.
 float ToEulerAngle(double radians) {
     constexpr double noise = 5e-4;
-    const double degrees = std::remainder(radians * degreesPerRadian, 360);
+    const double turned = radians * degreesPerRadian;
+    // The angles of a rotation lie within a turn, where one exact subtraction gives what `std::remainder` does, ties
+    // included, for a fraction of its price.
+    const double degrees = std::abs(turned) <= 180          ? turned
+                           : turned > 180 && turned < 540   ? turned - 360
+                           : turned < -180 && turned > -540 ? turned + 360
+                                                            : std::remainder(turned, 360);
     if (std::abs(degrees) < noise) return 0;
     return static_cast<float>(degrees < 0 ? degrees + 360 : degrees);
 }

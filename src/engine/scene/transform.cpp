@@ -43,7 +43,7 @@ void Transform::SetRotation(Quaternion rotation) {
 
 Vector3 Transform::lossyScale() const {
     if (!parent_) return localScale_;
-    const Vector3* const axes = World().axes;
+    const Vector3* const axes = WorldAxes();
     return {Vector3::Dot(axes[0], right()), Vector3::Dot(axes[1], up()), Vector3::Dot(axes[2], forward())};
 }
 
@@ -76,7 +76,7 @@ void Transform::LookAt(const Ref<Transform>& target, Vector3 worldUp) {
 }
 
 Vector3 Transform::TransformVector(Vector3 vector) const {
-    const Vector3* const axes = World().axes;
+    const Vector3* const axes = WorldAxes();
     return axes[0] * vector.x + axes[1] * vector.y + axes[2] * vector.z;
 }
 
@@ -86,7 +86,8 @@ Vector3 Transform::InverseTransformVector(Vector3 vector) const {
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-    const auto& [x, y, z] = World().axes;
+    const Vector3* const axes = WorldAxes();
+    const Vector3 &x = axes[0], &y = axes[1], &z = axes[2];
     const Vector3& origin = world_.position;
     return {{x.x, x.y, x.z, 0, y.x, y.y, y.z, 0, z.x, z.y, z.z, 0, origin.x, origin.y, origin.z, 1}};
 }
@@ -94,16 +95,21 @@ Matrix4x4 Transform::localToWorldMatrix() const {
 Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
 
 void Transform::ComputeWorld() const {
-    world_ = {localPosition_,
-              localRotation_,
-              {localRotation_ * Vector3(localScale_.x, 0, 0), localRotation_ * Vector3(0, localScale_.y, 0),
-               localRotation_ * Vector3(0, 0, localScale_.z)}};
-    if (parent_) {
-        world_.position = parent_->TransformPoint(world_.position);
-        world_.rotation = parent_->rotation() * world_.rotation;
-        for (Vector3& axis : world_.axes) axis = parent_->TransformVector(axis);
-    }
+    world_.position = parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    world_.rotation = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
     stale_ = false;
+    axesStale_ = true;
+}
+
+void Transform::ComputeWorldAxes() const {
+    Vector3* const axes = world_.axes;
+    axes[0] = localRotation_ * Vector3(localScale_.x, 0, 0);
+    axes[1] = localRotation_ * Vector3(0, localScale_.y, 0);
+    axes[2] = localRotation_ * Vector3(0, 0, localScale_.z);
+    if (parent_) {
+        for (int i = 0; i < 3; ++i) axes[i] = parent_->TransformVector(axes[i]);
+    }
+    axesStale_ = false;
 }
 
 void Transform::InvalidateSubtree() {

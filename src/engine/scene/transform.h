@@ -122,7 +122,7 @@ private:
     struct WorldPose {
         Vector3 position;
         Quaternion rotation;
-        Vector3 axes[3];  // the local unit vectors in world space, scale included
+        Vector3 axes[3];  // the local unit vectors in world space, scale included; worked out only when asked for
     };
 
     Transform() = default;
@@ -131,7 +131,14 @@ private:
         if (stale_) ComputeWorld();
         return world_;
     }
+    /// Most moves are followed by reads of the position or rotation alone.
+    const Vector3* WorldAxes() const {
+        World();
+        if (axesStale_) ComputeWorldAxes();
+        return world_.axes;
+    }
     void ComputeWorld() const;
+    void ComputeWorldAxes() const;
     void Invalidate() {
         if (!stale_) InvalidateSubtree();
     }
@@ -142,6 +149,7 @@ private:
 
     Quaternion localRotation_ = Quaternion::identity;
     mutable bool stale_ = true;  // a stale transform has only stale descendants
+    mutable bool axesStale_ = true;
     Vector3 localPosition_;
     Vector3 localScale_ = Vector3::one;
     mutable WorldPose world_;

@@ -43,6 +43,22 @@ float Swerve(const FlyerFlockSpawner2& flock, const Obstacle& obstacle, float ur
 
 REGISTER(FlyerFlockSpawner2, FlyerAgent2)
 
+/// A member's Euler angles, read only once a ray has hit something: most steps meet nothing, and the reading costs as
+/// much as a cast.
+class FlyerAgent2::Heading {
+public:
+    explicit Heading(Quaternion pose) : pose_(pose) {}
+
+    Vector3& angles() {
+        if (!angles_) angles_ = pose_.eulerAngles();
+        return *angles_;
+    }
+
+private:
+    Quaternion pose_;
+    std::optional<Vector3> angles_;
+};
+
 void FlyerFlockSpawner2::Start() {
     waypoint = transform()->position() + waypointOffset;
     speedFactor = Random::Range(1.0f, maxSpeedFactor);
@@ -165,32 +181,34 @@ void FlyerAgent2::steerToTarget() {
         const Quaternion look = Quaternion::LookRotation(target - body.position());
         body.SetRotation(Quaternion::Slerp(body.rotation(), look, spawner->stepTime * turnSpeed));
     }
-    const float pitch = Mathf::DeltaAngle(0, body.localEulerAngles().x);
-    body.SetEulerAngles(body.eulerAngles().WithX(Mathf::Clamp(pitch, -steepestPitch, steepestPitch)));
+    const Vector3 angles = body.eulerAngles();
+    // At the root the local angles are these, and reading them again would cost as much as a ray.
+    const float pitch = Mathf::DeltaAngle(0, body.parent() ? body.localEulerAngles().x : angles.x);
+    body.SetEulerAngles(angles.WithX(Mathf::Clamp(pitch, -steepestPitch, steepestPitch)));
 }
 
 bool FlyerAgent2::castAvoidanceRays() {
     if (!spawner->useAvoidanceRays) return false;
     const Quaternion pose = transform()->rotation();
-    Vector3 angles = pose.eulerAngles();
-    const bool pitched = AvoidFloorAndCeiling(angles, pose);
-    const bool steered = AvoidWalls(angles, pose);
-    if (pitched || steered) transform()->SetEulerAngles(angles);
+    Heading heading(pose);
+    const bool pitched = AvoidFloorAndCeiling(heading, pose);
+    const bool steered = AvoidWalls(heading, pose);
+    if (pitched || steered) transform()->SetEulerAngles(heading.angles());
     return steered;
 }
 
-bool FlyerAgent2::AvoidFloorAndCeiling(Vector3& angles, Quaternion pose) const {
+bool FlyerAgent2::AvoidFloorAndCeiling(Heading& heading, Quaternion pose) const {
     const FlyerFlockSpawner2& flock = *spawner;
     const Vector3 origin = transform()->position();
     const Vector3 lead = pose * Vector3::forward * 0.1f;
     const auto floor = Feel(origin, Vector3::down + lead, flock.rayLength, flock.rayMask);
-    if (floor) angles.x -= Swerve(flock, *floor, speed + 1);
+    if (floor) heading.angles().x -= Swerve(flock, *floor, speed + 1);
     const auto ceiling = Feel(origin, Vector3::up + lead, flock.rayLength, flock.rayMask);
-    if (ceiling) angles.x += Swerve(flock, *ceiling, speed + 1);
+    if (ceiling) heading.angles().x += Swerve(flock, *ceiling, speed + 1);
     return floor || ceiling;
 }
 
-bool FlyerAgent2::AvoidWalls(Vector3& angles, Quaternion pose) {
+bool FlyerAgent2::AvoidWalls(Heading& heading, Quaternion pose) {
     const FlyerFlockSpawner2& flock = *spawner;
     const Vector3 origin = transform()->position();
     const Vector3 forward = pose * Vector3::forward, right = pose * Vector3::right;
@@ -199,13 +217,13 @@ bool FlyerAgent2::AvoidWalls(Vector3& angles, Quaternion pose) {
     };
 
     if (const auto wall = feelAhead(Random::Range(-0.1f, 0.1f), flock.frontRayLength)) {
-        angles.y -= Swerve(flock, *wall, targetSpeed + 3);
+        heading.angles().y -= Swerve(flock, *wall, targetSpeed + 3);
         speed = Mathf::Max(speed - speed * wall->closeness * flock.stepTime * flock.frontBrake, 0.01f);
         return true;
     }
     if (const auto wall = feelAhead(flock.sideRaySpread + rightAvoidGain, flock.rayLength)) {
         const float gain = rightAvoidGain + avoidGainStep;
-        angles.y -= gain * Swerve(flock, *wall, speed + 1);
+        heading.angles().y -= gain * Swerve(flock, *wall, speed + 1);
         rightAvoidGain = Mathf::Min(gain, maxAvoidGain);
         leftAvoidGain = 0;
         return true;
@@ -213,6 +231,7 @@ bool FlyerAgent2::AvoidWalls(Vector3& angles, Quaternion pose) {
     if (const auto wall = feelAhead(-(flock.sideRaySpread + leftAvoidGain), flock.rayLength)) {
         // Unlike the right ray, and on purpose, this one also ducks what is above and turns toward what is below.
         const float swerve = Swerve(flock, *wall, speed + 1);
+        Vector3& angles = heading.angles();
         if (wall->hit.point.y >= origin.y) {
             angles.x += swerve;
         } else {

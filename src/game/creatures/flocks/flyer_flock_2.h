@@ -92,9 +92,10 @@ private:
     void steerToTarget();
     /// True when something ahead or beside has turned it.
     bool castAvoidanceRays();
-    /// These change the Euler angles that they are given, and tell whether a ray hit.
-    bool AvoidFloorAndCeiling(Vector3& angles, Quaternion pose) const;
-    bool AvoidWalls(Vector3& angles, Quaternion pose);
+    class Heading;
+    /// These change the Euler angles of the heading that they are given, and tell whether a ray hit.
+    bool AvoidFloorAndCeiling(Heading& heading, Quaternion pose) const;
+    bool AvoidWalls(Heading& heading, Quaternion pose);
     void moveForward();
     void probeStep();
     void turnProbe();

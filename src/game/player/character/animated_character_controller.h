@@ -70,7 +70,9 @@ public:
             walkAnimMaxSpeed, trotAnimMaxSpeed, runAnimMaxSpeed, jumpAnimSpeed, landAnimSpeed, controllable, walkSpeed,
             trotSpeed, runSpeed, trotDelay, speedSmoothing, turnSpeed, canJump, jumpHeight, gravity,
             airControlAcceleration, jumpRepeatDelay, jumpBufferTime, groundedGrace, gait, moveDirection, moveSpeed,
-            verticalSpeed, jumping, UpdateMoveDirection, ApplyJump, ApplyFall, OnJumpStarted, TagAsPlayer)
+            verticalSpeed, jumping, reachedApex, movingBack, hasMoveInput, cameraLockTimer, airVelocity, walkStartTime,
+            lastJumpPressTime, lastJumpTime, lastGroundedTime, UpdateMoveDirection, ApplyJump, ApplyFall, OnJumpStarted,
+            TagAsPlayer)
 
 private:
     static constexpr float never = -10;

@@ -32,7 +32,7 @@ public:
 
     REFLECT(CharacterFollowCamera, MonoBehaviour, cameraTransform, distance, height, turnSmoothTime, turnMaxSpeed,
             snapSmoothTime, snapMaxSpeed, heightSmoothTime, headViewportHeight, cameraLockDelay, centerOffset,
-            headOffset, targetHeight, snapping, Apply, Cut)
+            headOffset, targetHeight, heightVelocity, turnVelocity, snapping, Apply, Cut)
 
 private:
     void Awake();

@@ -1,3 +1,4 @@
+#include "engine/animation/animation.h"
 #include "game/player/character/animated_character_controller.h"
 #include "game/player/character/character_follow_camera.h"
 #include "game/player/character/motor_inputs.h"
@@ -158,7 +159,13 @@ protected:
         AddObjects(R"(
             - {components: [BoxCollider: {center: [0, -0.5, 0], size: [200, 1, 200]}]}
             - {name: Eye, tag: MainCamera, components: [Camera]}
-            - {name: Hero, position: [0, 1.1, 0], components: [AnimatedCharacterController, CharacterFollowCamera]})");
+            - name: Hero
+              position: [0, 1.1, 0]
+              components:
+                - Animation: {wrapMode: Loop, clips: [name: rest, name: walk, name: run, name: leap]}
+                - AnimatedCharacterController:
+                    {restClip: {name: rest}, walkingClip: {name: walk}, runningClip: {name: run}, jumpPoseClip: {name: leap}}
+                - CharacterFollowCamera)");
         hero = At<AnimatedCharacterController>("Hero");
         RunSeconds(2);
     }
@@ -190,6 +197,38 @@ TEST_F(AnimatedCharacter, AJumpRisesHalfAMetreWhileTheCameraKeepsItsHeight) {
     PressKey(KeyCode::Space);  // shortly before landing
     RunSeconds(0.2f);
     EXPECT_TRUE(hero->IsJumping());
+}
+
+TEST_F(AnimatedCharacter, ItPlaysAClipForItsGaitAtAPaceThatFollowsItsSpeed) {
+    const Ref<Animation> animation = At<Animation>("Hero");
+    EXPECT_TRUE(animation->IsPlaying("rest"));
+    KeyDown(KeyCode::W);
+    RunSeconds(1);
+    EXPECT_TRUE(animation->IsPlaying("walk"));
+    EXPECT_FLOAT_EQ(animation->State("walk").speed, 0.75f);  // 2 metres a second, capped
+    KeyDown(KeyCode::LeftShift);
+    RunSeconds(1);
+    EXPECT_TRUE(animation->IsPlaying("run"));
+    EXPECT_FLOAT_EQ(animation->State("run").speed, 1);
+
+    PressKey(KeyCode::Space);
+    RunFrames(2);
+    EXPECT_TRUE(animation->IsPlaying("leap"));
+    EXPECT_FLOAT_EQ(animation->State("leap").speed, 1.15f);
+    EXPECT_EQ(animation->State("leap").wrapMode, WrapMode::ClampForever);
+    ASSERT_TRUE(RunUntil([&] { return hero->ReachedJumpApex(); }, 0.3f));
+    RunFrames();
+    EXPECT_FLOAT_EQ(animation->State("leap").speed, -1);
+}
+
+TEST_F(AnimatedCharacter, WithoutAClipItMovesButPlaysNothing) {
+    AddObjects("[{name: Mute, position: [5, 1.1, 0], components: [Animation, AnimatedCharacterController]}]");
+    EXPECT_THAT(logLines(), testing::Contains(testing::HasSubstr("rest clip")));
+    const Ref<AnimatedCharacterController> mute = At<AnimatedCharacterController>("Mute");
+    KeyDown(KeyCode::W);
+    RunSeconds(1);
+    EXPECT_NEAR(mute->GetMoveSpeed(), 2, 0.01f);
+    EXPECT_FALSE(At<Animation>("Mute")->isPlaying());
 }
 
 TEST_F(AnimatedCharacter, TheCameraHoldsWhenItIsWalkedAtAndSnapsOnRequest) {

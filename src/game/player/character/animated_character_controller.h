@@ -67,10 +67,12 @@ public:
     bool HasMoveInput() const;
 
     REFLECT(AnimatedCharacterController, MonoBehaviour, restClip, walkingClip, runningClip, jumpPoseClip,
-            walkAnimMaxSpeed, trotAnimMaxSpeed, runAnimMaxSpeed, jumpAnimSpeed, landAnimSpeed, controllable, walkSpeed,
-            trotSpeed, runSpeed, trotDelay, speedSmoothing, turnSpeed, canJump, jumpHeight, gravity,
-            airControlAcceleration, jumpRepeatDelay, jumpBufferTime, groundedGrace, gait, moveDirection, moveSpeed,
-            verticalSpeed, jumping, UpdateMoveDirection, ApplyJump, ApplyFall, OnJumpStarted, TagAsPlayer)
+            walkAnimMaxSpeed, trotAnimMaxSpeed, runAnimMaxSpeed, jumpAnimSpeed, landAnimSpeed, gait, walkSpeed,
+            trotSpeed, runSpeed, airControlAcceleration, jumpHeight, gravity, speedSmoothing, turnSpeed, trotDelay,
+            canJump, jumpRepeatDelay, jumpBufferTime, groundedGrace, cameraLockTimer, moveDirection, verticalSpeed,
+            moveSpeed, jumping, reachedApex, movingBack, hasMoveInput, walkStartTime, lastJumpPressTime, lastJumpTime,
+            airVelocity, lastGroundedTime, controllable, UpdateMoveDirection, ApplyJump, ApplyFall, OnJumpStarted,
+            TagAsPlayer)
 
 private:
     static constexpr float never = -10;

@@ -13,14 +13,15 @@ public:
     Ref<Transform> cameraTransform;                   // the main camera's unless set
     float distance = 7, height = 3;                   // metres from the character's centre
     float turnSmoothTime = 0.3f, turnMaxSpeed = 15;   // seconds, degrees a second
-    float snapSmoothTime = 0.2f, snapMaxSpeed = 720;  // likewise
     float heightSmoothTime = 0.3f;                    // seconds
+    float snapSmoothTime = 0.2f, snapMaxSpeed = 720;  // seconds, degrees a second
     float headViewportHeight = 0.75f;                 // the character stays below this height in the picture
     float cameraLockDelay = 0.2f;                     // seconds for which the yaw holds after a start or stop
 
-    Vector3 centerOffset, headOffset;
-    float targetHeight = 100000, heightVelocity = 0, turnVelocity = 0;
+    Vector3 headOffset, centerOffset;
+    float heightVelocity = 0, turnVelocity = 0;
     bool snapping = false;
+    float targetHeight = 100000;  // the camera's goal height
 
     /// Not the shorter way round: 350 and 10 are 340 apart.
     static float AngleDistance(float a, float b) { return Mathf::Abs(Mathf::Repeat(b, 360) - Mathf::Repeat(a, 360)); }
@@ -31,8 +32,8 @@ public:
     Vector3 GetCenterOffset() const { return centerOffset; }
 
     REFLECT(CharacterFollowCamera, MonoBehaviour, cameraTransform, distance, height, turnSmoothTime, turnMaxSpeed,
-            snapSmoothTime, snapMaxSpeed, heightSmoothTime, headViewportHeight, cameraLockDelay, centerOffset,
-            headOffset, targetHeight, snapping, Apply, Cut)
+            heightSmoothTime, snapSmoothTime, snapMaxSpeed, headViewportHeight, cameraLockDelay, headOffset,
+            centerOffset, heightVelocity, turnVelocity, snapping, targetHeight, Apply, Cut)
 
 private:
     void Awake();

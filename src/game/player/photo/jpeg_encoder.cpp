@@ -201,8 +201,8 @@ void JpegEncoder::WriteScan(const std::stop_token& stop) {
             WriteBlock(cbPredictor, chromaDcCodes, chromaAcCodes);
             Quantise(crBlock, chromaDivisors);
             WriteBlock(crPredictor, chromaDcCodes, chromaAcCodes);
+            std::this_thread::yield();  // so as not to starve the main thread
         }
-        std::this_thread::yield();  // by the row: on a busy machine each one can cost a whole time slice
     }
     if (pendingBitPos < 7) WriteBits({pendingBitPos + 1, 0xFF});
 }

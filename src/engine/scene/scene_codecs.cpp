@@ -154,6 +154,13 @@ void Codec<LayerMask>::Read(LayerMask& mask, const Node& node, Reader& reader) {
 }
 Node Codec<LayerMask>::Write(const LayerMask& mask, const Writer& writer) { return writer.Write(mask.value); }
 
+void Codec<Keyframe>::Read(Keyframe& key, const Node& node, Reader& reader) {
+    ReadParts(node, reader, key.time, key.value, key.inTangent, key.outTangent);
+}
+Node Codec<Keyframe>::Write(const Keyframe& key, const Writer& writer) {
+    return WriteParts(writer, key.time, key.value, key.inTangent, key.outTangent);
+}
+
 void Codec<AnimationCurve>::Read(AnimationCurve& curve, const Node& node, Reader& reader) {
     curve = AnimationCurve(ReadKeys(node.isMap() ? node.Require("keys") : node, reader));
     if (!node.isMap()) return;

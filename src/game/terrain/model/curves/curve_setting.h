@@ -18,29 +18,29 @@ struct LinearCurveBuilder {
     static AnimationCurve makeLinear(const AnimationCurve& curve);
 };
 
-/// A curve with a saved copy and the way in which a filter applies it.
+/// A curve with a saved copy and the way in which a filter applies it. `label`, `settingFlagB`, `noiseSize`,
+/// `noiseOffsetB`, the block and the references are kept for a front end; nothing here reads them.
 struct CurveSetting {
+    Ref<Object> settingRef;
+    std::string label{defaultCurveLabel};
+    Rect settingBlock;
     AnimationCurve curve;
     AnimationCurve savedCurve;
-    bool enabled = true;  // a run prunes the curve when off
-    ValueCurveMode mode = ValueCurveMode::Map;
     bool oneSided = false;  // jitter and noise only add
+    ValueCurveMode mode = ValueCurveMode::Map;
+    bool enabled = true;  // a run prunes the curve when off
+    bool settingFlagB = true;
 
     // Noise
     float noiseResolution = 256;  // metres across the largest features
     Vector2 noiseOffsetA;
+    Vector2 noiseSize{5, 5}, noiseOffsetB;
     int noiseOctaves = 1;
     float lacunarity = 2;
+    Ref<Object> settingRef2;
     float noiseAmount = 1;
     bool rotateNoise = false;
     float noiseAngle = 0;  // degrees
-
-    // For a front end
-    std::string label{defaultCurveLabel};
-    bool settingFlagB = true;
-    Vector2 noiseSize{5, 5}, noiseOffsetB;
-    Rect settingBlock;
-    Ref<Object> settingRef, settingRef2;
 
     /// A straight line, saved.
     static CurveSetting Line(Vector2 from, Vector2 to);
@@ -57,9 +57,9 @@ struct CurveSetting {
     void setKey(float time, float value);
     void makeCurveLinear();
 
-    RECORD(CurveSetting, curve, savedCurve, enabled, mode, oneSided, noiseResolution, noiseOffsetA, noiseOctaves,
-           lacunarity, noiseAmount, rotateNoise, noiseAngle, label, settingFlagB, noiseSize, noiseOffsetB, settingBlock,
-           settingRef, settingRef2)
+    RECORD(CurveSetting, settingRef, label, settingBlock, curve, savedCurve, oneSided, mode, enabled, settingFlagB,
+           noiseResolution, noiseOffsetA, noiseSize, noiseOffsetB, noiseOctaves, lacunarity, settingRef2, noiseAmount,
+           rotateNoise, noiseAngle)
 };
 
 }  // namespace orvenfold

@@ -10,41 +10,39 @@ class Texture2D;
 
 /// A key of a colour ramp, or a box of colours that an image is matched against.
 struct DerivedCurveSetting : CurveSetting, Marks {
-    Color fromColour = Color::black;  // the key's colour, or one corner of the box
+    Color displayColour = neutralColour;  // for a front end
+    Color fromColour = Color::black;      // the key's colour, or one corner of the box
     Color toColour = Color::black;
-    bool exactMatch = false;   // only `fromColour` matches
-    bool invertMatch = false;  // the colours outside the box match
-    float rangeValue = 1;
-    int entryIndex = 0;  // the layer's output entry that the range feeds
-
-    // For a front end
-    Color displayColour = neutralColour;
+    bool exactMatch = false;  // only `fromColour` matches
     Rect keyBlock;
     Ref<Object> keyRef;
+    float rangeValue = 1;
+    int entryIndex = 0;        // the layer's output entry that the range feeds
+    bool invertMatch = false;  // the colours outside the box match
 
     DerivedCurveSetting() : CurveSetting(Line({0, 0}, {1, 1})) {}
 
     void markChanged() { Brighten(displayColour); }
 
-    REFLECT(DerivedCurveSetting, (CurveSetting, Marks), fromColour, toColour, exactMatch, invertMatch, rangeValue,
-            entryIndex, displayColour, keyBlock, keyRef)
+    REFLECT(DerivedCurveSetting, (CurveSetting, Marks), displayColour, fromColour, toColour, exactMatch, keyBlock,
+            keyRef, rangeValue, entryIndex, invertMatch)
 };
 
 /// A colour ramp whose keys are spread evenly from 0 to 1, or a set of colour ranges.
 struct TextureCurve {
+    bool expanded = true;        // for a front end
+    bool defaultEnabled = true;  // what the bulk switch gives the keys' rows
+    bool rampFlagC = true, rampFlagD = false;
+    AnimationCurve redCurve, greenCurve, blueCurve;
+    int rampValue = 1;
+    int curveIndex = 0;  // its place in the owner's list
+    int keyMode = 0;     // 1: the first keys were made for exact matches
+    Keyframe rampKey;
+    std::string label;
+    Rect rampBlock2;
+    int maxTextureColours = 8;  // that one `addColoursFromTexture` adds
     List<Shared<DerivedCurveSetting>> colourKeys;
     ColourCurveRange weights;  // one row for each key
-    AnimationCurve redCurve, greenCurve, blueCurve;
-    int keyMode = 0;            // 1: the first keys were made for exact matches
-    int maxTextureColours = 8;  // that one `addColoursFromTexture` adds
-
-    // For a front end
-    std::string label;
-    int curveIndex = 0;  // its place in the owner's list
-    bool expanded = true, defaultEnabled = true;
-    bool rampFlagC = true, rampFlagD = false;
-    int rampValue = 1;
-    Rect rampBlock2;
 
     TextureCurve() : TextureCurve(0, 0) {}
     TextureCurve(int keyCount, int mode);
@@ -62,8 +60,8 @@ struct TextureCurve {
     void refreshLabel();
     void completeAfterLoad(const Node& node);
 
-    RECORD(TextureCurve, colourKeys, weights, redCurve, greenCurve, blueCurve, keyMode, maxTextureColours, label,
-           curveIndex, expanded, defaultEnabled, rampFlagC, rampFlagD, rampValue, rampBlock2)
+    RECORD(TextureCurve, expanded, defaultEnabled, rampFlagC, rampFlagD, redCurve, greenCurve, blueCurve, rampValue,
+           curveIndex, keyMode, rampKey, label, rampBlock2, maxTextureColours, colourKeys, weights)
 
 private:
     void keysChanged();

@@ -132,13 +132,15 @@ void ColourCurveRange::syncRanges() {
 }
 
 void ColourCurveRange::resetRow(int index) {
-    if (!rangeMode) {
-        weights[index] = defaultRowWeight;
-    } else if (enabled[index]) {
+    if (rangeMode && enabled[index]) {
         const float place = countEnabledBefore(index);
         ranges[index] = {place / enabledCount * wholeRange, (place + 1) / enabledCount * wholeRange};
+        rebuildRanges(index);
+    } else {
+        // A switched-off row has no range to reset, even in range mode: it gets its weight back.
+        weights[index] = defaultRowWeight;
+        rebuildFromWeights();
     }
-    update(index);
 }
 
 void ColourCurveRange::setAllEnabled(bool invert) {

@@ -61,6 +61,7 @@ struct ColourCurveRange : WeightedRows {
     void equalRanges();
     /// Gives a range to each row that lacks one.
     void syncRanges();
+    /// In range mode an enabled row gets its equal part of the whole range; any other row gets the weight of a new one.
     void resetRow(int index);
     void setAllEnabled(bool invert);
 

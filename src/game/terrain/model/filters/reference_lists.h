@@ -6,11 +6,9 @@ namespace orvenfold {
 
 /// The filters of a layer or a tree entry, in the order in which they run, as places in the generator's `filters`.
 struct FilterReferenceList {
-    List<int> filterIndices;
-
-    // For a front end
-    std::string label = "Filter";
+    std::string label = "Filter";  // for a front end, as is `expanded`
     bool expanded = true;
+    List<int> filterIndices;
     bool allFiltersExpanded = true;  // the master value for `active`
     bool allFiltersOptionsExpanded = true;
 
@@ -19,25 +17,23 @@ struct FilterReferenceList {
     const List<int>& indices() const { return filterIndices; }
     void refreshLabel() { label = CountedLabel(indices().size() < 2 ? "Filter" : "Filters", indices().size()); }
 
-    RECORD(FilterReferenceList, filterIndices, label, expanded, allFiltersExpanded, allFiltersOptionsExpanded)
+    RECORD(FilterReferenceList, label, expanded, filterIndices, allFiltersExpanded, allFiltersOptionsExpanded)
 };
 
 /// The sub-filters of a filter, in the order in which they run, as places in the generator's `subFilters`.
 struct SubFilterReferenceList {
-    List<int> subFilterIndices;
-
-    // For a front end
-    std::string label = "Sub-filter";
+    std::string label = "Sub-filter";  // for a front end, as is `expanded`
     bool expanded = true;
     bool allSubFiltersExpanded = true;
     bool allSubFiltersOptionsExpanded = true;
+    List<int> subFilterIndices;
 
     List<int>& indices() { return subFilterIndices; }
     const List<int>& indices() const { return subFilterIndices; }
     void refreshLabel() { label = CountedLabel(indices().size() < 2 ? "Sub-filter" : "Sub-filters", indices().size()); }
 
-    RECORD(SubFilterReferenceList, subFilterIndices, label, expanded, allSubFiltersExpanded,
-           allSubFiltersOptionsExpanded)
+    RECORD(SubFilterReferenceList, label, expanded, allSubFiltersExpanded, allSubFiltersOptionsExpanded,
+           subFilterIndices)
 };
 
 }  // namespace orvenfold

@@ -8,13 +8,11 @@ namespace orvenfold {
 
 /// The colour ramps among which a colour-map layer's filters choose.
 struct ColourMapOutputSettings {
-    List<Shared<TextureCurve>> curves;
-
-    // For a front end
-    std::string label = "Colour map";
-    List<std::string> curveNames;
-    bool expanded = true, settingsFlag = false;
+    bool settingsFlag = false, expanded = true;  // for a front end
     float colourFactor = 1;
+    List<std::string> curveNames;
+    List<Shared<TextureCurve>> curves;
+    std::string label = "Colour map";
 
     ColourMapOutputSettings();
 
@@ -25,7 +23,7 @@ struct ColourMapOutputSettings {
     void insertCurve(int index);
     void removeCurve(int index);
 
-    RECORD(ColourMapOutputSettings, curves, label, curveNames, expanded, settingsFlag, colourFactor)
+    RECORD(ColourMapOutputSettings, settingsFlag, expanded, colourFactor, curveNames, curves, label)
 };
 
 enum class BandWidthMode {
@@ -105,13 +103,11 @@ struct SplatOutputSettings : BandedOutput {
 
 /// One kind of grass of a layer.
 struct GrassEntry {
-    int prototypeIndex = 0;  // among the tile's detail prototypes
-
-    // For a front end
-    bool active = true, entryFlag = false;
+    bool entryFlag = false, active = true;  // for a front end
+    int prototypeIndex = 0;                 // among the tile's detail prototypes
     Ref<Object> entryRef;
 
-    RECORD(GrassEntry, prototypeIndex, active, entryFlag, entryRef)
+    RECORD(GrassEntry, entryFlag, active, prototypeIndex, entryRef)
 };
 
 /// The kinds of grass that a layer plants; at first one.

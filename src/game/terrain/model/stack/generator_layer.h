@@ -18,15 +18,24 @@ struct LayerExtraRecord {
 
 /// One kind of output, and the filters that say how much of it goes to each pixel.
 struct GeneratorLayer : Marks {
+    int scratch = 0;  // for a front end, as are the fields without a comment that nothing here reads
     bool enabled = true;
+    bool displayFlag = false;
+    Color colour{1.5f, 1.5f, 1.5f, 1};  // a red below 1.5 marks a layer that has moved
     LayerOutputKind kind = LayerOutputKind::ColourMap;
-    FilterReferenceList filters;
     float strength = 1;
-    float noiseScale = 1;  // of all its filters' noise
-    Vector2 noiseOffset;
-    bool smoothTile = false;     // heights are smoothed once written
     bool reseedPerPoint = true;  // its placements depend on the seed and the pixel alone
     bool claimsPixel = false;    // later tree and object layers skip a pixel on which it has placed something
+    float noiseScale = 1;        // of all its filters' noise
+    Vector2 noiseOffset;
+    Vector2 savedNoiseOffset, secondaryVector{5, 5};
+    Ref<Object> layerRefA, layerRefB;
+    std::string infoText, statusText;
+    Rect layerBlockA;
+    bool layerFlagA = false, layerFlagB = false;
+    bool smoothTile = false;  // heights are smoothed once written
+    ItemTag tag;
+    LayerExtraRecord extra;
 
     // It keeps the settings of every kind, so that none is lost when the kind changes.
     ColourMapOutputSettings colourMapSettings;
@@ -35,19 +44,9 @@ struct GeneratorLayer : Marks {
     GrassOutputSettings grassSettings;
     Shared<ObjectOutputSettings> objectSettings = MakeShared<ObjectOutputSettings>();
 
+    Rect layerBlockB;
+    FilterReferenceList filters;
     SpacingRecords spacingRecords;
-
-    // For a front end
-    bool displayFlag = false;
-    Color colour{1.5f, 1.5f, 1.5f, 1};
-    std::string infoText, statusText;
-    int scratch = 0;
-    Vector2 savedNoiseOffset, secondaryVector{5, 5};
-    ItemTag tag;
-    LayerExtraRecord extra;
-    bool layerFlagA = false, layerFlagB = false;
-    Rect layerBlockA, layerBlockB;
-    Ref<Object> layerRefA, layerRefB;
 
     /// Visits its own filters and then those of each tree entry, whatever its kind.
     template <class Visit>
@@ -56,10 +55,10 @@ struct GeneratorLayer : Marks {
         for (const auto& tree : treeSettings->treeEntries) visit(tree->filters);
     }
 
-    REFLECT(GeneratorLayer, Marks, enabled, kind, filters, strength, noiseScale, noiseOffset, smoothTile,
-            reseedPerPoint, claimsPixel, colourMapSettings, splatSettings, treeSettings, grassSettings, objectSettings,
-            spacingRecords, displayFlag, colour, infoText, statusText, scratch, savedNoiseOffset, secondaryVector, tag,
-            extra, layerFlagA, layerFlagB, layerBlockA, layerBlockB, layerRefA, layerRefB)
+    REFLECT(GeneratorLayer, Marks, scratch, enabled, displayFlag, colour, kind, strength, reseedPerPoint, claimsPixel,
+            noiseScale, noiseOffset, savedNoiseOffset, secondaryVector, layerRefA, layerRefB, infoText, statusText,
+            layerBlockA, layerFlagA, layerFlagB, smoothTile, tag, extra, colourMapSettings, splatSettings, treeSettings,
+            grassSettings, objectSettings, layerBlockB, filters, spacingRecords)
 };
 
 }  // namespace orvenfold

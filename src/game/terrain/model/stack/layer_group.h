@@ -7,18 +7,17 @@ namespace orvenfold {
 
 /// A named run of a group's layers, as a front end shows them. Generation ignores it.
 struct LayerEntry : Marks {
-    std::string entryName;
-    List<int> layerIndices;                         // into the group's `layers`
-    bool enabledValue = true, displayValue = true;  // what the bulk switches give its layers
-
     bool expanded = true;
+    std::string entryName;
     ItemTag tag;
     bool entryFlag1 = false, entryFlag2 = false;
     Rect entryBlock1, entryBlock2;
     SubFilterReferenceList subFilters;
+    List<int> layerIndices;                         // into the group's `layers`
+    bool enabledValue = true, displayValue = true;  // what the bulk switches give its layers
 
-    REFLECT(LayerEntry, Marks, entryName, layerIndices, enabledValue, displayValue, expanded, tag, entryFlag1,
-            entryFlag2, entryBlock1, entryBlock2, subFilters)
+    REFLECT(LayerEntry, Marks, expanded, entryName, tag, entryFlag1, entryFlag2, entryBlock1, entryBlock2, subFilters,
+            layerIndices, enabledValue, displayValue)
 };
 
 /// The entries of a group, at least one, which between them list each of its layers once and in order.
@@ -50,30 +49,31 @@ struct LayerEntryList {
 /// Layers that are generated together over an area. Group 0 is the landscape; each other group belongs to an object
 /// entry and is generated round its objects.
 struct LayerGroup {
+    bool groupFlagA = true;  // for a front end, as are the fields without a comment that nothing here reads
+    bool inUse = true;       // an object entry refers to it (marked while a run is prepared)
+    ItemTag tag;
+    bool groupFlagB = false, groupFlagC = true;
+    bool defaultDisplayFlag = true, defaultEnabled = true;  // what the bulk switches give its layers
+    int groupIndex = 0;                                     // its place in the generator's `groups`
+    int depth = 0;                                          // below group 0
     List<Shared<GeneratorLayer>> layers;
-    Shared<GenerationArea> area = MakeShared<GenerationArea>();
-    int groupIndex = 0;  // its place in the generator's `groups`
-    int depth = 0;       // below group 0
-    bool inUse = true;
-
-    // Where its pass stands
-    float scanX = 0, scanZ = 0;  // world, before the area's rotation
-    float scanStartZ = 0;        // the row at which the next step begins
-    float scanXOffset = 0;       // and how far along it
-    int scanTileIndex = 0;       // the tile or the mesh source
-    SpacingRecords spacingRecords;
-
-    // For a front end
     LayerEntryList entries;
     std::string label = "Group";
-    bool expanded = false;
-    bool defaultEnabled = true, defaultDisplayFlag = true;  // what the bulk switches give its layers
-    bool hasHeightmap = true, hasColourMap = true, hasSplat = true, hasTrees = true, hasGrass = true, hasObjects = true;
     LayerOutputKind selectedKind = LayerOutputKind::Heightmap;
-    ItemTag tag;
-    bool groupFlagA = true, groupFlagB = false, groupFlagC = true;
     Rect groupBlockA, groupBlockB;
+    bool hasHeightmap = true, hasColourMap = true, hasSplat = true, hasTrees = true, hasGrass = true, hasObjects = true;
+    bool expanded = false;
+
+    // Where its pass stands
+    float scanX = 0;        // world, before the area's rotation
+    float scanStartZ = 0;   // the row at which the next step begins
+    float scanZ = 0;        // world, before the area's rotation
+    int scanTileIndex = 0;  // the tile or the mesh source
+    float scanXOffset = 0;  // how far along its row the next step begins
+
+    Shared<GenerationArea> area = MakeShared<GenerationArea>();
     Ref<Object> groupRefB;
+    SpacingRecords spacingRecords;
 
     LayerGroup() = default;
     /// Of the new layers only the first is made a splat layer.
@@ -92,10 +92,10 @@ struct LayerGroup {
     bool swapLayers(int a, int b);
     void completeAfterLoad(const Node& node);
 
-    RECORD(LayerGroup, layers, area, groupIndex, depth, inUse, scanX, scanZ, scanStartZ, scanXOffset, scanTileIndex,
-           spacingRecords, entries, label, expanded, defaultEnabled, defaultDisplayFlag, hasHeightmap, hasColourMap,
-           hasSplat, hasTrees, hasGrass, hasObjects, selectedKind, tag, groupFlagA, groupFlagB, groupFlagC, groupBlockA,
-           groupBlockB, groupRefB)
+    RECORD(LayerGroup, groupFlagA, inUse, tag, groupFlagB, groupFlagC, defaultDisplayFlag, defaultEnabled, groupIndex,
+           depth, layers, entries, label, selectedKind, groupBlockA, groupBlockB, hasHeightmap, hasColourMap, hasSplat,
+           hasTrees, hasGrass, hasObjects, expanded, scanX, scanStartZ, scanZ, scanTileIndex, scanXOffset, area,
+           groupRefB, spacingRecords)
 };
 
 }  // namespace orvenfold

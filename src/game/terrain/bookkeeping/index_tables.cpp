@@ -84,9 +84,11 @@ void TerrainGenerator::CopyOrRemoveSubGroups(GeneratorLayer& layer, int mode) {
             entry->createsSubArea = false;
             entry->subAreaGroup = -1;
         } else if (mode == 1) {
+            AddGroup(/*withDepth=*/false);
+            const int last = groups.size() - 1;
             const Shared<LayerGroup> copy = CopyGroup(*groups[entry->subAreaGroup], /*deep=*/true);
-            entry->subAreaGroup = copy->groupIndex = groups.size();
-            groups.Add(copy);
+            groups[last] = copy;
+            entry->subAreaGroup = copy->groupIndex = last;
             copy->refreshLabel();
             for (const auto& nested : copy->layers) CopyOrRemoveSubGroups(*nested, mode);
         }

@@ -33,11 +33,13 @@ void ForgetFile(TerrainGenerator& generator, int index) {
 std::optional<std::string> Load(TileFileLink& file, const std::string& path) {
     try {
         const int64_t length = File::Length(path);
-        const float expected = std::trunc(file.width * file.height * 2);
+        const double expected = file.expectedLength();
         if (static_cast<double>(length) != expected) {
             const float side = Mathf::Round(Mathf::Sqrt(static_cast<float>(length / 2)));
-            return Format("is declared as {0} x {1}, which takes {2} bytes, but has {3} bytes, as {4} x {4} would",
-                          file.width, file.height, expected, length, side);
+            return Format(
+                "is declared as {0} x {1} samples, which take {2} bytes for {0} x {1}, but has {3} bytes for "
+                "{4} x {4}",
+                file.width, file.height, expected, length, side);
         }
         if (length > INT_MAX) return "is too large to read";
         file.bytes = File::ReadAllBytes(path);

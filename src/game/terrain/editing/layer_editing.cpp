@@ -176,13 +176,13 @@ void TerrainGenerator::NewLayer(LayerGroup& group, int index, LayerOutputKind ki
     const auto layer = MakeShared<GeneratorLayer>();
     layer->kind = kind;
     group.layers.Insert(index, layer);
-    if (addFilter) {
-        AddFilter(0, layer->filters);
-        if (heightPreset && kind == LayerOutputKind::Heightmap) filters.Last()->inputKind = FilterInputKind::Constant;
-    }
+    if (addFilter) AddFilter(0, layer->filters);
     group.entries.insertLayerReference(index, position, entry);
     if (census) CountLayersByKind();
     group.refreshLabel();
+    if (addFilter && heightPreset && kind == LayerOutputKind::Heightmap) {
+        filters.Last()->inputKind = FilterInputKind::Constant;
+    }
 }
 
 void TerrainGenerator::RemoveLayer(LayerGroup& group, int index, int entry, int position, bool updateEntries,

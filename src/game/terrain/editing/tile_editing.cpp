@@ -94,7 +94,7 @@ void TerrainGenerator::FitAreaToTiles(GenerationArea& area) {
 
     const Vector3 corner = (*cornerTile)->terrain->transform()->position();
     area.fullRect = {corner.x, corner.z, first.gridSize.x * first.size.x, first.gridSize.y * first.size.z};
-    ClampAreaRect(area);
+    ClampAreaRect(area);  // to the grid's own edges, which are not snapped to the area's step
 }
 
 void TerrainGenerator::ClampAreaRect(GenerationArea& area) {

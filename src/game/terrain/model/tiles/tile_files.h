@@ -55,6 +55,8 @@ struct TileFileLink {
     int linkValueB = 0, linkValueC = 0, linkValueD = 0;
     Ref<Object> linkRef, linkRefB, linkRefC;
 
+    /// Two bytes for each sample. In double precision, since a float loses the last byte of 4097 x 4097 samples.
+    double expectedLength() const { return std::trunc(static_cast<double>(width) * height * 2); }
     /// Where the file is on disk, if it exists.
     std::optional<std::string> locate() const;
     bool fileExists() const { return locate().has_value(); }

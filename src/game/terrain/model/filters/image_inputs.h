@@ -105,8 +105,9 @@ struct ImageProjection {
     List<bool> slotFlags{true};
     std::string label;
     TileFileName fileName;
-    bool projectionFlagA = true, projectionFlag = true, flagA = true, tileFlag = false;
+    bool projectionFlagA = true, projectionFlag = true, flagA = true, tileFlag = false, projectionFlagB = false;
     int projectionValueB = 4, projectionValueC = 0;
+    std::array<int, 2> projectionValuesD{};
     Ref<Object> projectionRef;
 
     /// Makes `fileIndices` and `slotFlags` as long as `slotCount`.
@@ -118,7 +119,7 @@ struct ImageProjection {
     RECORD(ImageProjection, fileIndices, currentFile, fixedFile, reverseTileOrder, mirrorTileColumns, mode,
            metresPerPixel, imageTiling, imageOffset, flipX, rowsFromLowZ, rotateImage, imageAngle, zeroOutside,
            sampledValue, slotCount, slotFlags, label, fileName, projectionFlagA, projectionFlag, flagA, tileFlag,
-           projectionValueB, projectionValueC, projectionRef)
+           projectionFlagB, projectionValueB, projectionValueC, projectionValuesD, projectionRef)
 };
 
 }  // namespace orvenfold

@@ -60,11 +60,9 @@ void PlacedPrefabEntry::updateMeshStatistics() {
 }
 
 void ObjectOutputSettings::copyPlacementOptions(int sourceIndex, const PlacedPrefabEntry& source, bool all) {
-    for (int i = 0; i < objectEntries.size(); ++i) {
-        if (all || weights.enabled[i]) Debug::Log(objectEntries[i]->prefab->name());
-    }
-    copyToEntries(objectEntries, sourceIndex, all,
-                  [&](PlacedPrefabEntry& entry) { entry.clearParent = source.clearParent; });
+    copyToEntries(
+        objectEntries, sourceIndex, all, [&](PlacedPrefabEntry& entry) { entry.clearParent = source.clearParent; },
+        [](const PlacedPrefabEntry& entry) { Debug::Log(entry.prefab->name()); });
 }
 
 void ObjectOutputSettings::copyTransformSettings(int sourceIndex, const PlacedPrefabEntry& source, bool all) {
@@ -97,7 +95,9 @@ void ObjectOutputSettings::swapEntries(int a, int b) {
     weights.swapRows(a, b);
 }
 
-void ObjectOutputSettings::refreshLabel() { label = EntriesLabel("Object", "Objects", objectEntries.size()); }
+void ObjectOutputSettings::refreshLabel() {
+    label = EntriesLabel(singleObjectLabel, objectLabel, objectEntries.size());
+}
 
 RotationMap ObjectOutputSettings::deepCopy(const RotationMap& mask) { return DeepCopy(mask); }
 

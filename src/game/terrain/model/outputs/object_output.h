@@ -7,6 +7,8 @@ namespace orvenfold {
 
 class Material;
 
+inline constexpr std::string_view objectLabel = "Objects", singleObjectLabel = "Object";
+
 /// The materials of which each placed object gets one; at first a single empty variant.
 struct MaterialVariantList {
     bool enabled = false;  // else every object is variant 0 and keeps its material
@@ -127,11 +129,11 @@ struct PlacedPrefabEntry : PlacedEntry, ObjectTransformRanges {
 /// The points that belong to one colour of an object mask.
 struct ColourPointList {
     Color colour = Color::red;
+    bool switchA = false, switchB = false;  // for a front end
     int count = 0;
     List<Vector3> points;
-    bool switchA = false, switchB = false;  // for a front end
 
-    RECORD(ColourPointList, colour, count, points, switchA, switchB)
+    RECORD(ColourPointList, colour, switchA, switchB, count, points)
 };
 
 /// An image that says where a layer's objects go.
@@ -172,7 +174,7 @@ struct ObjectOutputSettings : PlacedOutput {
     bool objectFlagA = true, objectFlagD = true, objectFlagE = false, objectFlagH = false;
     int objectValueA = 0, objectValueB = 0;
 
-    ObjectOutputSettings() { label = "Object"; }
+    ObjectOutputSettings() { label = objectLabel; }
 
     // These four write to the enabled entries, or to all.
     /// Logs each entry's prefab, and so fails on an entry without one.

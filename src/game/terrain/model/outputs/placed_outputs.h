@@ -55,8 +55,14 @@ protected:
     /// Calls `copy` on each entry that is enabled, or on all, but the source itself, and marks it and the source.
     template <class Entry, class Copy>
     void copyToEntries(List<Shared<Entry>>& entries, int sourceIndex, bool all, Copy copy) {
+        copyToEntries(entries, sourceIndex, all, copy, [](const Entry&) {});
+    }
+    /// The same, calling `visit` first on each of those entries, the source included.
+    template <class Entry, class Copy, class Visit>
+    void copyToEntries(List<Shared<Entry>>& entries, int sourceIndex, bool all, Copy copy, Visit visit) {
         for (int i = 0; i < entries.size(); ++i) {
             if (!weights.enabled[i] && !all) continue;
+            visit(*entries[i]);
             if (i != sourceIndex) copy(*entries[i]);
             entries[i]->markChanged();
         }

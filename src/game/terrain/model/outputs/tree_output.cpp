@@ -90,7 +90,7 @@ void TreeOutputSettings::swapEntries(int a, int b) {
 }
 
 void TreeOutputSettings::refreshLabel() {
-    label = CountedLabel(treeEntries.size() > 1 ? "Trees" : "Tree", treeEntries.size());
+    label = CountedLabel(treeEntries.size() > 1 ? treeLabel : singleTreeLabel, treeEntries.size());
 }
 
 }  // namespace orvenfold

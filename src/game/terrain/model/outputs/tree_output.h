@@ -8,6 +8,8 @@ namespace orvenfold {
 
 class TerrainGenerator;
 
+inline constexpr std::string_view treeLabel = "Trees", singleTreeLabel = "Tree";
+
 /// One kind of tree of a layer.
 struct PrefabBoundsEntry : PlacedEntry {
     int prototypeIndex = 0;       // among the tiles' tree prototypes
@@ -57,7 +59,7 @@ struct TreeOutputSettings : PlacedOutput {
     bool allEntriesExpanded = true, treeFlagA = true, treeFlagB = true;
     int settingsValue = 0;
 
-    TreeOutputSettings() { label = "Tree"; }
+    TreeOutputSettings() { label = treeLabel; }
 
     // These two write to the enabled entries, or to all.
     void copyPlacementSettings(const PrefabBoundsEntry& source, int sourceIndex, bool all);

@@ -10,16 +10,16 @@ class MeshFilter;
 
 /// A mesh of the scene that is scanned in place of a tile.
 struct MeshSource {
+    Rect footprint;  // world x and z
     bool active = true;
+    bool expanded = false;  // for a front end
     Ref<GameObject> sourceObject;
     Ref<Transform> sourceTransform;
     Ref<MeshFilter> meshFilter;
     Ref<Mesh> mesh;
     Ref<MeshCollider> meshCollider;  // optional
-    Rect footprint;                  // world x and z
-    bool expanded = false;           // for a front end
 
-    RECORD(MeshSource, active, sourceObject, sourceTransform, meshFilter, mesh, meshCollider, footprint, expanded)
+    RECORD(MeshSource, footprint, active, expanded, sourceObject, sourceTransform, meshFilter, mesh, meshCollider)
 };
 
 /// What the ray cast down on the mesh sources met. A miss clears only `hit`.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/terrain/components/terrain_components.h"
 #include "game/terrain/model/marks.h"
 #include "game/terrain/model/tiles/generation_area.h"
 #include "game/terrain/model/tiles/prototype_entries.h"
@@ -8,7 +9,6 @@
 namespace orvenfold {
 
 class Terrain;
-class TerrainQualitySettings;
 
 /// The places of a tile's neighbours in the generator's `tiles`; -1 for none.
 struct TileNeighbours {
@@ -51,7 +51,7 @@ struct TileRendering {
     RECORD(TileRendering, pixelError, maximumLOD, castShadows, basemapDistance, treeDistance, treeBillboardDistance,
            treeCrossFadeLength, treeMaximumFullLODCount, detailObjectDistance, detailObjectDensity, wavingGrassSpeed,
            wavingGrassAmount, wavingGrassStrength, wavingGrassTint, drawVegetation, vegetationShown,
-           applySettingsDirectly, renderingSwitch)
+           applySettingsDirectly, pendingSettings, renderingSwitch)
 };
 
 /// What a tile's terrain can show.
@@ -138,6 +138,11 @@ struct TerrainTile : TileRendering, TilePrototypes {
     TileFileLink fileLink;
     bool tileFlagB = true, tileFlagC = true, tileFlagD = true;
     int tileValueB = 0;
+    std::array<int, 5> tileKey{};
+    std::array<bool, 6> tileSwitches{};
+    std::array<bool, 2> pixelSizeFlags{};
+    std::array<int, 2> pixelSizeValues{};
+    std::array<bool, 4> detailFlags{true, true, true, true};
 
     void removeSplatEntriesWithoutTexture() { removeSourceless(splatEntries); }
     void removeTreeEntriesWithoutPrefab() { removeSourceless(treeEntries); }
@@ -150,7 +155,8 @@ struct TerrainTile : TileRendering, TilePrototypes {
             alphamapPixelSize, detailPixelSize, sampleSpacing, wholeTileSplat, detailSizeFactor, sizeMatches,
             resolutionsMatch, splatInSync, treesInSync, detailInSync, currentMark, objectParent, alphamapTextures,
             colourTexture, splatCount, colourChannelCount, expanded, displayColour, splatDefaultSwitch,
-            treeDefaultSwitch, detailDefaultSwitch, fileLink, tileFlagB, tileFlagC, tileFlagD, tileValueB)
+            treeDefaultSwitch, detailDefaultSwitch, fileLink, tileFlagB, tileFlagC, tileFlagD, tileValueB, tileKey,
+            tileSwitches, pixelSizeFlags, pixelSizeValues, detailFlags)
 
 private:
     template <class Entry>

@@ -1,7 +1,7 @@
+#include "game/terrain/run/generation_driver.h"
 #include "engine/terrain/terrain.h"
 #include "game/terrain/model/stack/layer_group.h"
 #include "game/terrain/model/tiles/terrain_tile.h"
-#include "game/terrain/run/generation_driver.h"
 #include "game/terrain/terrain_generator.h"
 #include "support/engine_test.h"
 
@@ -13,7 +13,7 @@ using testing::FloatNear;
 using testing::UnorderedElementsAre;
 
 /// A ground of 64 x 64 metres, 20 high, whose tile is written by hand as a scene would write it, with a stack that
-/// raises it to half its height, and a driver that waits to be told which stages to run.
+/// raises it to half its height and paints it, and a driver that waits to be told which stages to run.
 class GenerationDriver : public EngineTest {
 protected:
     GenerationDriver() {
@@ -27,8 +27,10 @@ protected:
                 - TerrainGenerator:
                     rowBudget: 4
                     tiles: [{terrain: /Ground, area: {areaRect: [0, 0, 64, 64]}}]
-                    filters: [{inputKind: Constant, constantValue: 0.5}]
-                    groups: [{area: {useOwnArea: false}, layers: [{kind: Heightmap, filters: {filterIndices: [0]}}]}]
+                    filters: [{inputKind: Constant, constantValue: 0.5}, {inputKind: Constant, constantValue: 0.5}]
+                    groups:
+                      - area: {useOwnArea: false}
+                        layers: [{kind: Heightmap, filters: {filterIndices: [0]}}, {kind: Splat, filters: {filterIndices: [1]}}]
         )");
         ground = At<Terrain>("Ground")->terrainData;
         generator = At<TerrainGenerator>("Terrain Generator");
@@ -58,6 +60,68 @@ TEST_F(GenerationDriver, AHandWrittenTileIsMeasuredFromItsTerrain) {
     RunDriver([](RuntimeTerrainGenerationDriver& driver) { driver.heightmapStage = true; });
 
     EXPECT_THAT(Heights(), Each(FloatNear(10, 1e-3f)));
+}
+
+TEST_F(GenerationDriver, WithNoStageOnNothingIsClonedAndEveryOutputEndsOff) {
+    const auto driver = Make<RuntimeTerrainGenerationDriver>();
+    RunFrames(1);
+
+    EXPECT_EQ(driver->stageIndex, 5);
+    EXPECT_FALSE(driver->cloneGenerator);
+    for (const LayerOutputKind kind : {LayerOutputKind::Heightmap, LayerOutputKind::ColourMap, LayerOutputKind::Splat,
+                                       LayerOutputKind::Trees, LayerOutputKind::Grass, LayerOutputKind::Objects}) {
+        EXPECT_FALSE(*generator->outputSwitch(kind)) << static_cast<int>(kind);
+    }
+    EXPECT_THAT(Heights(), Each(FloatNear(2, 1e-3f)));  // as the ground was made
+}
+
+TEST_F(GenerationDriver, AStageThatCannotStartIsReportedAndLeavesTheGroundAlone) {
+    ground->SetTreePrototypes({TreePrototype{}});
+    ground->SetTreeInstances({TreeInstance{.position = {0.5f, 0, 0.5f}, .widthScale = 1, .heightScale = 1}});
+
+    // The stack has no tree layer, so the tree stage has nothing to generate, and the stages after it still run.
+    RunDriver([](RuntimeTerrainGenerationDriver& driver) { driver.treeStage = driver.objectStage = true; });
+
+    ExpectWarning("tree stage");
+    ExpectWarning("object stage");
+    EXPECT_EQ(ground->treeInstances().size(), 1);
+}
+
+TEST_F(GenerationDriver, EachStageIsSteppedOncePerFrame) {
+    // Simulated real time makes the steps alike, so the splat stage takes as many frames after another as alone.
+    const auto framesOfSplatStage = [&](bool afterHeights) {
+        const auto driver = Make<RuntimeTerrainGenerationDriver>([](RuntimeTerrainGenerationDriver&) {});
+        driver->heightmapStage = afterHeights;
+        driver->splatStage = true;
+        int frames = 0;
+        while (driver->stageIndex < 5 && frames < 100) {
+            RunFrames(1);
+            if (driver->stageIndex == 2) ++frames;
+        }
+        return frames;
+    };
+    const int alone = framesOfSplatStage(false);
+
+    ASSERT_GT(alone, 4);
+    EXPECT_NEAR(framesOfSplatStage(true), alone, 1);
+}
+
+TEST_F(GenerationDriver, AGridOfOtherThanSquareShapeIsLaidOutAndGathered) {
+    generator->tiles[0]->size = {64, 20, 64};
+    generator->wantedGridSize = {3, 2};
+    const auto driver = Make<RuntimeTerrainGenerationDriver>(
+        [](RuntimeTerrainGenerationDriver& driver) { driver.buildGridFirst = true; });
+    RunFrames(1);
+
+    ASSERT_EQ(generator->tiles.size(), 6);
+    std::vector<Vector3> corners;
+    for (const auto& tile : generator->tiles) {
+        EXPECT_EQ(tile->terrain->transform()->parent()->gameObject()->name(), "Terrain Tiles");
+        corners.push_back(tile->terrain->transform()->position());
+    }
+    // Centred on the origin, 64 metres a tile.
+    EXPECT_THAT(corners, UnorderedElementsAre(Vector3(-96, 0, -64), Vector3(-32, 0, -64), Vector3(32, 0, -64),
+                                              Vector3(-96, 0, 0), Vector3(-32, 0, 0), Vector3(32, 0, 0)));
 }
 
 }  // namespace

@@ -45,8 +45,8 @@ public:
     REFLECT(RuntimeTerrainGenerationDriver, MonoBehaviour, generatorObject, templateGenerator, cloneObject,
             cloneGenerator, stageIndex, runOnStart, buildGridFirst, targetFrameRate, heightmapStage, splatStage,
             treeStage, grassStage, objectStage, offsetSeed, randomOffsetSeed, randomizeHeightOffsets, heightOffsetRange,
-            RunStages,
-            StepEachFrame, AdvanceStage, SpawnGeneratorClone, DestroyClone, FlushAllTiles, GroupTilesUnderParent)
+            RunStages, StepEachFrame, AdvanceStage, SpawnGeneratorClone, DestroyClone, FlushAllTiles,
+            GroupTilesUnderParent)
 
 private:
     void Start();

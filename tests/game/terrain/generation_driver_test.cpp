@@ -1,5 +1,6 @@
 #include "game/terrain/run/generation_driver.h"
 #include "engine/terrain/terrain.h"
+#include "game/terrain/model/filters/layer_filter.h"
 #include "game/terrain/model/stack/layer_group.h"
 #include "game/terrain/model/tiles/terrain_tile.h"
 #include "game/terrain/terrain_generator.h"
@@ -104,6 +105,37 @@ TEST_F(GenerationDriver, EachStageIsSteppedOncePerFrame) {
 
     ASSERT_GT(alone, 4);
     EXPECT_NEAR(framesOfSplatStage(true), alone, 1);
+}
+
+TEST_F(GenerationDriver, TheGroupRoundAPlacedObjectIsScannedToo) {
+    // Rocks far apart on the tile, and round each a sub-group of pebbles.
+    const auto placeEverywhere = [&](LayerGroup& group, const char* prefab, float spacing) -> PlacedPrefabEntry& {
+        generator->NewLayer(group, 0, LayerOutputKind::Objects, 0, 0, /*addFilter=*/true, false, false);
+        LayerFilter& filter = *generator->filters.Last();
+        filter.inputKind = FilterInputKind::Constant;
+        filter.constantValue = 1;
+        ObjectOutputSettings& objects = *group.layers[0]->objectSettings;
+        TerrainGenerator::InsertObjectEntry(objects, 0);
+        PlacedPrefabEntry& entry = *objects.objectEntries[0];
+        entry.prefab = MakeObject(prefab, {0, -100, 0});
+        entry.spacingSize = {spacing, 0, 0};
+        return entry;
+    };
+    generator->groups[0]->layers.Clear();
+    generator->filters.Clear();
+    generator->AddGroup(false);
+    LayerGroup& pebbles = *generator->groups[1];
+    pebbles.area->areaRect = {-3, -3, 6, 6};
+    pebbles.area->resolutionKind = ResolutionKind::OneMetre;
+    PlacedPrefabEntry& rock = placeEverywhere(*generator->groups[0], "Rock", 40);
+    rock.createsSubArea = true;
+    rock.subAreaGroup = 1;
+    const PlacedPrefabEntry& pebble = placeEverywhere(pebbles, "Pebble", 1.5f);
+
+    RunDriver([](RuntimeTerrainGenerationDriver& driver) { driver.objectStage = true; });
+
+    EXPECT_GT(rock.placedCount, 0);
+    EXPECT_GT(pebble.placedCount, rock.placedCount);
 }
 
 TEST_F(GenerationDriver, AGridOfOtherThanSquareShapeIsLaidOutAndGathered) {

@@ -14,6 +14,12 @@ inline constexpr std::string_view terrainGeneratorName = "Terrain Generator";
 /// Neither it nor the terrains may sit on or under the generator's object, which is cloned whole.
 class RuntimeTerrainGenerationDriver : public MonoBehaviour {
 public:
+    Ref<GameObject> generatorObject;  // found by its name as the driver starts, and cloned for each stage
+    Ref<TerrainGenerator> templateGenerator;
+    Ref<GameObject> cloneObject;  // of the stage under way
+    Ref<TerrainGenerator> cloneGenerator;
+    int stageIndex = 0;  // how many stages have had their turn
+
     bool runOnStart = true;
     bool buildGridFirst = false;  // of the generator's `wantedGridSize`
     int targetFrameRate = 90;     // a step takes at most such a frame's time
@@ -22,15 +28,10 @@ public:
     bool heightmapStage = false, splatStage = false, treeStage = false, grassStage = false, objectStage = false;
 
     // New noise offsets for the height layers
-    bool randomizeHeightOffsets = false;
     int offsetSeed = 10;
-    bool randomOffsetSeed = false;       // taken from the real time
+    bool randomOffsetSeed = false;  // taken from the real time
+    bool randomizeHeightOffsets = false;
     Vector2 heightOffsetRange{0, 1000};  // least and most
-
-    // Set as it runs
-    Ref<GameObject> generatorObject, cloneObject;
-    Ref<TerrainGenerator> templateGenerator, cloneGenerator;
-    int stageIndex = 0;  // how many stages have had their turn
 
     Routine RunStages();
     Routine StepEachFrame();
@@ -41,10 +42,11 @@ public:
     void FlushAllTiles();
     void GroupTilesUnderParent();
 
-    REFLECT(RuntimeTerrainGenerationDriver, MonoBehaviour, runOnStart, buildGridFirst, targetFrameRate, heightmapStage,
-            splatStage, treeStage, grassStage, objectStage, randomizeHeightOffsets, offsetSeed, randomOffsetSeed,
-            heightOffsetRange, generatorObject, cloneObject, templateGenerator, cloneGenerator, stageIndex, RunStages,
-            StepEachFrame, AdvanceStage, SpawnGeneratorClone, DestroyClone, FlushAllTiles, GroupTilesUnderParent)
+    REFLECT(RuntimeTerrainGenerationDriver, MonoBehaviour, generatorObject, templateGenerator, cloneObject,
+            cloneGenerator, stageIndex, runOnStart, buildGridFirst, targetFrameRate, heightmapStage, splatStage,
+            treeStage, grassStage, objectStage, offsetSeed, randomOffsetSeed, randomizeHeightOffsets, heightOffsetRange,
+            RunStages, StepEachFrame, AdvanceStage, SpawnGeneratorClone, DestroyClone, FlushAllTiles,
+            GroupTilesUnderParent)
 
 private:
     void Start();

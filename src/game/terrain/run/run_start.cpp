@@ -7,6 +7,7 @@
 #include "game/terrain/model/stack/layer_group.h"
 #include "game/terrain/model/tiles/terrain_tile.h"
 #include "game/terrain/terrain_generator.h"
+#include "game/terrain/tiles/tile_terrain.h"
 
 namespace orvenfold {
 namespace {
@@ -103,6 +104,8 @@ private:
         tile.heightmapResolution = data.heightmapResolution();
         tile.alphamapResolution = data.alphamapResolution();
         tile.detailResolution = data.detailResolution();
+        // The scan measures by the record, which a tile written by hand has never had read from its terrain.
+        ReadTileMeasures(tile, data);
 
         GenerationArea& area = *tile.area;
         if (area.resolutionKind == ResolutionKind::Keep) generator_.ChooseAreaResolutionMode(tile, area);

@@ -107,6 +107,11 @@ void ApplyResolutions(const TerrainTile& tile, TerrainData& ground) {
     ground.SetDetailResolution(ToInt(tile.detailResolution), ToInt(tile.detailResolutionPerPatch));
 }
 
+void ReadTileMeasures(TerrainTile& tile, const TerrainData& ground) {
+    ReadSize(tile, ground);
+    ReadPixelSizes(tile, ground);
+}
+
 int TerrainGenerator::SizeToChoice(int size) { return ChoiceOf(risingSizes, size).value_or(-1); }
 
 int TerrainGenerator::ChoiceToSize(int choice) { return SizeOf(risingSizes, choice).value_or(-1); }

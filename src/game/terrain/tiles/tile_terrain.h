@@ -25,6 +25,9 @@ inline Rect WorldRectOf(const Terrain& terrain) {
     return {{corner.x, corner.z}, WidthAndLength(*terrain.terrainData)};
 }
 
+/// Takes the ground's size, and the metres between the samples of each of its maps, into the tile's record.
+void ReadTileMeasures(TerrainTile& tile, const TerrainData& ground);
+
 /// Gives the ground the tile's recorded resolutions. A map whose resolution changes is wiped.
 void ApplyResolutions(const TerrainTile& tile, TerrainData& ground);
 

@@ -1,0 +1,147 @@
+#include <set>
+
+#include "engine/terrain/terrain.h"
+#include "game/terrain/model/filters/layer_filter.h"
+#include "game/terrain/model/stack/layer_group.h"
+#include "game/terrain/model/tiles/terrain_tile.h"
+#include "game/terrain/terrain_generator.h"
+#include "support/engine_test.h"
+
+namespace orvenfold {
+namespace {
+
+using enum LayerOutputKind;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+/// A generator with one group, over one tile whose terrain has two ground textures.
+class StackValidation : public EngineTest {
+protected:
+    StackValidation() {
+        generator->AddGroup(false);
+        const Ref<TerrainData> data = New<TerrainData>();
+        data->SetSplatPrototypes(List<SplatPrototype>(2));
+        TerrainTile& tile = *generator->tiles.Add(MakeShared<TerrainTile>());
+        tile.terrain = Terrain::CreateTerrainGameObject(data)->GetComponent<Terrain>();
+    }
+
+    GeneratorLayer& AddLayer(LayerOutputKind kind) {
+        LayerGroup& group = *generator->groups[0];
+        const int end = group.layers.size();
+        generator->NewLayer(group, end, kind, 0, end, /*addFilter=*/false, /*census=*/false, /*heightPreset=*/false);
+        return *group.layers.Last();
+    }
+    Shared<LayerFilter> AddFilter(FilterReferenceList& refs) {
+        generator->AddFilter(refs.indices().size(), refs);
+        return generator->filters.Last();
+    }
+    Shared<LayerSubFilter> AddSubFilter(LayerFilter& filter) {
+        generator->AddSubFilter(filter.subFilters.indices().size(), filter.subFilters);
+        return generator->subFilters.Last();
+    }
+
+    template <class Record>
+    static std::set<Record*> Held(const List<Shared<Record>>& records) {
+        std::set<Record*> held;
+        for (const auto& record : records) held.insert(record.get());
+        return held;
+    }
+
+    void Validate(std::string_view request) { generator->SyncPrototypesAndValidate(request, 0, false); }
+
+    const Ref<TerrainGenerator> generator = Make<TerrainGenerator>();
+};
+
+TEST_F(StackValidation, ARepairSparesWhatSwitchedOffLayersAndFiltersReferTo) {
+    GeneratorLayer& on = AddLayer(Heightmap);
+    const Shared<LayerFilter> used = AddFilter(on.filters);
+    const Shared<LayerFilter> off = AddFilter(on.filters);
+    off->active = false;
+    const Shared<LayerSubFilter> underOff = AddSubFilter(*off);
+    GeneratorLayer& inactive = AddLayer(Heightmap);
+    inactive.enabled = false;
+    const Shared<LayerFilter> ofInactive = AddFilter(inactive.filters);
+    const Shared<LayerSubFilter> underInactive = AddSubFilter(*ofInactive);
+    const Shared<LayerFilter> loose = generator->filters.Add(MakeShared<LayerFilter>());
+    const Shared<LayerSubFilter> looseSub = generator->subFilters.Add(MakeShared<LayerSubFilter>());
+
+    Validate("repairReferences");
+
+    EXPECT_EQ(Held(generator->filters), (std::set{used.get(), off.get(), ofInactive.get()}));
+    EXPECT_EQ(Held(generator->subFilters), (std::set{underOff.get(), underInactive.get()}));
+    EXPECT_EQ(generator->filters[inactive.filters.indices()[0]], ofInactive);
+    EXPECT_EQ(generator->subFilters[off->subFilters.indices()[0]], underOff);
+}
+
+TEST_F(StackValidation, ABrokenReferenceIsReportedAndDroppedOnlyByARepair) {
+    for (const auto& [request, kept] : {std::pair{"repairReferences", false}, std::pair{"countReferences", true}}) {
+        SCOPED_TRACE(request);
+        generator->groups[0]->layers.Clear();
+        generator->filters.Clear();
+        GeneratorLayer& layer = AddLayer(Heightmap);
+        for (int i = 0; i < 3; ++i) AddFilter(layer.filters);
+        layer.filters.indices().Add(3);
+
+        Validate(request);
+
+        EXPECT_THAT(logLines(), Contains(HasSubstr("filter 3 is broken")));
+        EXPECT_EQ(layer.filters.indices().Contains(3), kept);
+        EXPECT_EQ(generator->filters.size(), 3);
+    }
+}
+
+TEST_F(StackValidation, ARepairGivesASecondReferenceToAFilterACopyOfItsOwn) {
+    const Shared<LayerFilter> shared = AddFilter(AddLayer(Heightmap).filters);
+    GeneratorLayer& second = AddLayer(Heightmap);
+    second.filters.indices().Add(0);
+
+    Validate("repairReferences");
+
+    ASSERT_EQ(generator->filters.size(), 2);
+    EXPECT_EQ(generator->filters[0], shared);
+    EXPECT_THAT(second.filters.indices(), ElementsAre(1));
+    EXPECT_NE(generator->filters[1], shared);
+}
+
+TEST_F(StackValidation, PruningKeepsOnlyWhatTheOutputsThatAreOnUse) {
+    generator->ClearOutputFlags();
+    generator->splatOutputOn = true;
+    AddLayer(Heightmap);
+    GeneratorLayer& splat = AddLayer(Splat);  // its third entry paints a texture that the tile lacks
+    AddLayer(Splat).enabled = false;
+    AddLayer(Grass);
+
+    Validate("pruneToOutputs");
+
+    ASSERT_EQ(generator->groups[0]->layers.size(), 1);
+    EXPECT_EQ(generator->groups[0]->layers[0].get(), &splat);
+    EXPECT_THAT(splat.splatSettings.prototypeIndices, ElementsAre(0, 1));
+}
+
+TEST_F(StackValidation, HeightLayersAreFoundOnlyWhereTheyAreOn) {
+    AddLayer(Heightmap).enabled = false;
+    Validate("findHeightLayers");
+    EXPECT_FALSE(generator->heightLayerPresent);
+
+    AddLayer(Heightmap);
+    Validate("findHeightLayers");
+    EXPECT_TRUE(generator->heightLayerPresent);
+}
+
+TEST_F(StackValidation, AKindIsSelectedUnlessTheChoiceIsInverted) {
+    GeneratorLayer& grass = AddLayer(Grass);
+    GeneratorLayer& trees = AddLayer(Trees);
+
+    Validate("selectKind kindGrass");
+    EXPECT_TRUE(grass.displayFlag);
+    EXPECT_FALSE(trees.displayFlag);
+
+    Validate("selectKind kindGrass invertKind");
+    EXPECT_FALSE(grass.displayFlag);
+    EXPECT_FALSE(trees.displayFlag);
+}
+
+}  // namespace
+}  // namespace orvenfold

@@ -20,12 +20,20 @@ public:
         : generator_(generator), filter_(filter), layer_(*generator.currentLayer) {}
 
     void Run(Color imageColour) {
+        // The output's shares are worked out first, also for a value that the mode then refuses or the filter defers.
+        const bool isColour = layer_.kind == LayerOutputKind::ColourMap;
+        const Color colour = isColour ? OutputColour(imageColour) : Color();
+        if (layer_.kind == LayerOutputKind::Splat && !(readsImage() && filter_.image.blockMode)) {
+            WeighSplatBands(generator_.currentTile->filterSplat);
+        }
+        if (layer_.kind == LayerOutputKind::Grass) WeighGrassBands();
+
         if (!Applies()) return;
         CombineLayerValue();
         if (filter_.valueOnly) {
             generator_.deferredCarry = generator_.layerValue;
-        } else if (layer_.kind == LayerOutputKind::ColourMap) {
-            CombineColour(OutputColour(imageColour));
+        } else if (isColour) {
+            CombineColour(colour);
         } else if (layer_.kind == LayerOutputKind::Splat) {
             CombineSplat(imageColour);
         } else if (layer_.kind == LayerOutputKind::Grass) {
@@ -131,18 +139,24 @@ private:
             for (int i = 0; i < count; ++i) paint(prototypes[i], shares[i]);
             return;
         }
-        if (!readsImage() || !filter_.image.blockMode) WeighSplatBands(tile.filterSplat);
         for (int i = 0; i < tile.filterSplat.size(); ++i) paint(i, tile.filterSplat[i]);
+    }
+
+    /// Each entry's band, in `entryValues`.
+    void WeighGrassBands() const {
+        GrassOutputSettings& grass = layer_.grassSettings;
+        const float along = grass.weights.curve.Evaluate(value_);
+        for (int entry = 0; entry < grass.entryValues.size(); ++entry) {
+            grass.entryValues[entry] = grass.bandCurves[entry].curve.Evaluate(along);
+        }
     }
 
     /// Grass heeds neither `Blend` nor the filter's strength, on purpose.
     void CombineGrass() const {
-        GrassOutputSettings& grass = layer_.grassSettings;
-        const float along = grass.weights.curve.Evaluate(value_);
+        const GrassOutputSettings& grass = layer_.grassSettings;
         for (int entry = 0; entry < grass.grassEntries.size(); ++entry) {
-            const float band = grass.entryValues[entry] = grass.bandCurves[entry].curve.Evaluate(along);
             Combine(generator_.currentTile->pixelGrass[grass.grassEntries[entry].prototypeIndex],
-                    band * layer_.strength * mask_);
+                    grass.entryValues[entry] * layer_.strength * mask_);
         }
     }
 

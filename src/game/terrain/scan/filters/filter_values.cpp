@@ -173,10 +173,13 @@ private:
         return setting.oneSided ? scaled : 2 * scaled - amplitude;
     }
 
+    /// The tile is the one at the place that the current tile's `tileIndex` names, which a reordered list can leave
+    /// stale; no tile is there when it names none.
     bool HasRowAbove() const {
-        const TerrainTile& tile = *generator_.currentTile;
-        const Vector2 pixel = tile.heightmapPixelSize;
-        return tile.worldRect.Contains({Mathf::Round(x_ / pixel.x) * pixel.x, z_ + pixel.y});
+        const Vector2 pixel = generator_.currentTile->heightmapPixelSize;
+        const int place = generator_.currentTile->tileIndex;
+        if (place < 0 || place >= generator_.tiles.size()) return false;
+        return generator_.tiles[place]->worldRect.Contains({Mathf::Round(x_ / pixel.x) * pixel.x, z_ + pixel.y});
     }
 
     TerrainGenerator& generator_;

@@ -9,9 +9,10 @@ inline Vector2 RotatePointAroundCentre(float x, float y, float centreX, float ce
                                        float pi = Mathf::PI) {
     const float dx = x - centreX, dy = y - centreY;
     const float radius = Mathf::Sqrt(dx * dx + dy * dy);
+    const float towardsX = radius != 0 ? dx / radius : dx, towardsZ = radius != 0 ? dy / radius : dy;
     // The arc cosine is coarse near the x axis; seeded landscapes rest on it.
-    float bearing = Mathf::Acos(Mathf::Clamp(radius != 0 ? dx / radius : dx, -1, 1));
-    if (dy < 0) bearing = 2 * pi - bearing;
+    float bearing = Mathf::Acos(Mathf::Clamp(towardsX, -1, 1));
+    if (towardsZ < 0) bearing = 2 * pi - bearing;
     bearing -= angle * Mathf::Deg2Rad;
     return {radius * Mathf::Cos(bearing) + centreX, radius * Mathf::Sin(bearing) + centreY};
 }

@@ -2,6 +2,9 @@
 
 #include "engine/core/global.h"
 #include "engine/core/time.h"
+#include "engine/physics/mesh_collider.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/terrain/terrain.h"
 #include "game/terrain/components/terrain_components.h"
@@ -366,6 +369,37 @@ TEST_F(AreaScanTest, ARunWhoseLastTileIsNotSelectedStillLinksTheTiles) {
     const Ref<TerrainNeighbourLinker> linker = tile(0).terrain->GetComponent<TerrainNeighbourLinker>();
     ASSERT_TRUE(linker);
     EXPECT_EQ(linker->rightNeighbour, tile(1).terrain);
+}
+
+TEST_F(AreaScanTest, AMeshSourceRunTakesWorldPositionsAndAFlatMeshHasNoHeight) {
+    // A flat square of 20 m whose top is its own y of 0, standing at y = 5.
+    const auto mesh = New<Mesh>();
+    mesh->SetVertices({{-10, 0, -10}, {-10, 0, 10}, {10, 0, 10}, {10, 0, -10}});
+    mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+    const Ref<GameObject> plane = MakeObject("Plane", {100, 5, 200});
+    plane->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
+    plane->AddComponent<MeshCollider>()->SetSharedMesh(mesh);
+    MeshSource& source = *generator->meshSources.Add(MakeShared<MeshSource>());
+    source = {.sourceObject = plane,
+              .sourceTransform = plane->transform(),
+              .meshFilter = plane->GetComponent<MeshFilter>(),
+              .mesh = mesh,
+              .meshCollider = plane->GetComponent<MeshCollider>()};
+    generator->settings.useTerrainTiles = false;
+    AddLayer(Trees, FilterInputKind::Height);  // with no tree entry: it reads the ground and plants nothing
+    generator->treeOutputOn = true;
+
+    ASSERT_EQ(generator->StartFromMeshSources(), StartResult::Started);
+    generator->generating = true;
+    EXPECT_EQ(generator->GenerateStep(*generator->currentGroup), StepResult::PassComplete);
+
+    EXPECT_FALSE(generator->generating);
+    EXPECT_TRUE(generator->heightReference.hit);
+    EXPECT_EQ(generator->meshSourceTop, 0);
+    EXPECT_EQ(generator->pixelHeight, 0);
+    // The last pixel is the area's far corner, in the world.
+    EXPECT_EQ(std::pair(generator->pixelLocalX, generator->pixelLocalZ), std::pair(110.0f, 190.0f));
+    EXPECT_EQ(std::pair(generator->unrotatedLocalX, generator->unrotatedLocalZ), std::pair(110.0f, 190.0f));
 }
 
 // ---- The slope under a pixel

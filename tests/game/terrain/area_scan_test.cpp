@@ -26,7 +26,7 @@ using testing::HasSubstr;
 constexpr int side = 9;  // heights, alphamap cells and grass cells across a tile, a metre apart
 constexpr float byteStep = 1.0f / 255;
 
-/// The metres of the ground before a run: an eighth of a metre more each column and a quarter each row.
+/// The metres of the ground before a run: a quarter of a metre more each column and a half each row.
 float OldMetres(int column, int row) { return (column + 2 * row) / 4.0f; }
 /// The same, as the scan's height input gives it on a ground 8 m high.
 float OldHeight(int column, int row) { return OldMetres(column, row) / 8; }
@@ -80,11 +80,11 @@ protected:
     TerrainTile& tile(int index = 0) { return *generator->tiles[index]; }
     TerrainData& ground(int index = 0) { return *tile(index).terrain->terrainData; }
 
-    TerrainTile& AddTile(Vector3 corner, Vector3 size = {8, 8, 8}) {
+    TerrainTile& AddTile(Vector3 corner, Vector3 size = {8, 8, 8}, int groundTextures = 2) {
         const auto data = New<TerrainData>();
         data->SetHeightmapResolution(side);
         data->SetSize(size);
-        data->SetSplatPrototypes({SplatPrototype{}, SplatPrototype{}});
+        data->SetSplatPrototypes(List<SplatPrototype>(groundTextures));
         data->SetAlphamapResolution(side);
         data->SetDetailPrototypes({DetailPrototype{}});
         data->SetDetailResolution(side, 8);
@@ -248,6 +248,36 @@ TEST_F(AreaScanTest, PixelsWithNothingToPaintLeaveTheGroundTexturesAlone) {
     }
     EXPECT_THAT(tile().pixelSplat.items(), testing::Each(0.0f));
     EXPECT_THAT(tile().pixelColour.items(), testing::Each(0.0f));
+}
+
+TEST_F(AreaScanTest, EightGroundTexturesShareOneTotalOverTwoAlphamaps) {
+    generator->tiles.Clear();
+    AddTile({}, {8, 8, 8}, 8);
+    // The first entry spreads itself over all eight textures by the weights 1 to 8; the others add nothing.
+    AddLayer(Splat, FilterInputKind::Constant, 0.5f);
+    SplatOutputSettings& splat = layer(0).splatSettings;
+    splat.weights.curve = AnimationCurve::Linear(0, 0, 1, 1);
+    for (int entry = 0; entry < 3; ++entry) {
+        splat.bandCurves[entry].curve = AnimationCurve::Linear(0, entry == 0, 1, entry == 0);
+    }
+    SplatWeightEntry& spread = splat.weightRows[0];
+    spread.spread = true;
+    spread.weights = {1, 2, 3, 4, 5, 6, 7, 8};
+    spread.weightTotal = 36;
+    generator->splatOutputOn = true;
+
+    GenerateAll(*generator);
+
+    ASSERT_EQ(ground().alphamapTextures().size(), 2);
+    for (const auto& [column, row] : {std::pair(0, 0), std::pair(3, 5), std::pair(8, 8)}) {
+        SCOPED_TRACE(testing::Message() << column << ", " << row);
+        for (int texture = 0; texture < 2; ++texture) {
+            const Color weights = ground().alphamapTextures()[texture]->GetPixel(column, row);
+            for (int channel = 0; channel < 4; ++channel) {
+                EXPECT_THAT(weights[channel], FloatNear((4 * texture + channel + 1) / 36.0f, 0.6f * byteStep));
+            }
+        }
+    }
 }
 
 // ---- Slices

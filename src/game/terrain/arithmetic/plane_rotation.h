@@ -5,6 +5,7 @@
 namespace orvenfold {
 
 /// Turns a point clockwise by an angle in degrees: with y along the world's z, as a yaw of that angle would.
+/// `pi` sets the half turn, for the map component that keeps a value of its own.
 inline Vector2 RotatePointAroundCentre(float x, float y, float centreX, float centreY, float angle,
                                        float pi = Mathf::PI) {
     const float dx = x - centreX, dy = y - centreY;

@@ -5,13 +5,15 @@
 namespace orvenfold {
 
 /// Turns a point clockwise by an angle in degrees: with y along the world's z, as a yaw of that angle would.
+/// `pi` sets the half turn, for the map component that keeps a value of its own.
 inline Vector2 RotatePointAroundCentre(float x, float y, float centreX, float centreY, float angle,
                                        float pi = Mathf::PI) {
     const float dx = x - centreX, dy = y - centreY;
     const float radius = Mathf::Sqrt(dx * dx + dy * dy);
+    const float towardsX = radius != 0 ? dx / radius : dx, towardsZ = radius != 0 ? dy / radius : dy;
     // The arc cosine is coarse near the x axis; seeded landscapes rest on it.
-    float bearing = Mathf::Acos(Mathf::Clamp(radius != 0 ? dx / radius : dx, -1, 1));
-    if (dy < 0) bearing = 2 * pi - bearing;
+    float bearing = Mathf::Acos(Mathf::Clamp(towardsX, -1, 1));
+    if (towardsZ < 0) bearing = 2 * pi - bearing;
     bearing -= angle * Mathf::Deg2Rad;
     return {radius * Mathf::Cos(bearing) + centreX, radius * Mathf::Sin(bearing) + centreY};
 }

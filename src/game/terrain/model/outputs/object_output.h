@@ -60,7 +60,7 @@ struct PlacedPrefabEntry : PlacedEntry, ObjectTransformRanges {
     bool jitterInCell = true;
     bool snapToTerrain = true;
     bool raiseByHalfHeight = false;
-    float sinkBySlope = 0;                           // metres per degree
+    float sinkBySlope = 0;                           // metres per unit of the pixel's slope
     float clearanceRadius = 0, clearanceHeight = 0;  // metres; a sphere that must touch no collider
     Vector3 spacingSize;                             // x is the radius in metres
     bool spacingScaledByObject = true, spacingScaledBySettings = true;

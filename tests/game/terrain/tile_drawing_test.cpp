@@ -115,5 +115,14 @@ TEST_F(TileDrawing, QualityComponentsAreAddedAndRemoved) {
     EXPECT_EQ(tile(1).terrain->GetComponents<TerrainQualitySettings>().size(), 1);
 }
 
+TEST_F(TileDrawing, ACloneWaitsOnTheSameComponents) {
+    tile(0).applySettingsDirectly = false;
+    tile(0).detailObjectDensity = 0.5f;
+    const auto clone = Instantiate(generator);
+    EXPECT_EQ(clone->tiles[1]->pendingSettings, tile(1).pendingSettings);
+    clone->ApplyDetailDensity(*clone->tiles[0], true);
+    EXPECT_EQ(tile(1).pendingSettings->detailObjectDensity, 0.5f);
+}
+
 }  // namespace
 }  // namespace orvenfold

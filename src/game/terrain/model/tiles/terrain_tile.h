@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/terrain/components/terrain_components.h"
 #include "game/terrain/model/marks.h"
 #include "game/terrain/model/tiles/generation_area.h"
 #include "game/terrain/model/tiles/prototype_entries.h"
@@ -8,7 +9,6 @@
 namespace orvenfold {
 
 class Terrain;
-class TerrainQualitySettings;
 
 /// The places of a tile's neighbours in the generator's `tiles`; -1 for none.
 struct TileNeighbours {
@@ -44,14 +44,14 @@ struct TileRendering {
     float wavingGrassSpeed = 0.5f, wavingGrassAmount = 0.5f, wavingGrassStrength = 0.5f;
     Color wavingGrassTint{0.698f, 0.6f, 0.5f};
     bool drawVegetation = true, vegetationShown = true;
-    bool applySettingsDirectly = true;  // to the terrain, and not to `pendingSettings`
-    Ref<TerrainQualitySettings> pendingSettings;
+    bool applySettingsDirectly = true;            // to the terrain, and not to `pendingSettings`
+    Ref<TerrainQualitySettings> pendingSettings;  // the terrain's; found or added as they are read back
     bool renderingSwitch = false;
 
     RECORD(TileRendering, pixelError, maximumLOD, castShadows, basemapDistance, treeDistance, treeBillboardDistance,
            treeCrossFadeLength, treeMaximumFullLODCount, detailObjectDistance, detailObjectDensity, wavingGrassSpeed,
            wavingGrassAmount, wavingGrassStrength, wavingGrassTint, drawVegetation, vegetationShown,
-           applySettingsDirectly, renderingSwitch)
+           applySettingsDirectly, pendingSettings, renderingSwitch)
 };
 
 /// What a tile's terrain can show.

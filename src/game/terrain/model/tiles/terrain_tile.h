@@ -44,8 +44,8 @@ struct TileRendering {
     float wavingGrassSpeed = 0.5f, wavingGrassAmount = 0.5f, wavingGrassStrength = 0.5f;
     Color wavingGrassTint{0.698f, 0.6f, 0.5f};
     bool drawVegetation = true, vegetationShown = true;
-    bool applySettingsDirectly = true;  // to the terrain, and not to `pendingSettings`
-    Ref<TerrainQualitySettings> pendingSettings;
+    bool applySettingsDirectly = true;            // to the terrain, and not to `pendingSettings`
+    Ref<TerrainQualitySettings> pendingSettings;  // the terrain's; found or added as they are read back
     bool renderingSwitch = false;
 
     RECORD(TileRendering, pixelError, maximumLOD, castShadows, basemapDistance, treeDistance, treeBillboardDistance,

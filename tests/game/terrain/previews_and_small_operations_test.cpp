@@ -83,10 +83,9 @@ TEST_F(Previews, NoiseGoesIntoARawFileAsTwoBytesASample) {
         RawByteOrder order;
         std::vector<uint8_t> sample;
     };
-    for (const auto& [curveValue, order, sample] : {Case{1, RawByteOrder::HighFirst, {255, 255}},
-                                                    Case{0.5f, RawByteOrder::HighFirst, {127, 255}},
-                                                    Case{0.5f, RawByteOrder::LowFirst, {255, 127}},
-                                                    Case{-1, RawByteOrder::HighFirst, {0, 0}}}) {
+    for (const auto& [curveValue, order, sample] :
+         {Case{1, RawByteOrder::HighFirst, {255, 255}}, Case{0.5f, RawByteOrder::HighFirst, {127, 255}},
+          Case{0.5f, RawByteOrder::LowFirst, {255, 127}}, Case{-1, RawByteOrder::HighFirst, {0, 0}}}) {
         TileFileLink& file = generator->noisePreview->rawFile;
         file.byteOrder = order;
         generator->noisePreview->noise.curve = CurveSetting::Line({0, curveValue}, {1, curveValue});

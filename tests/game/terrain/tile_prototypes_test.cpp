@@ -30,7 +30,8 @@ protected:
     /// One entry for each texture; an unset one makes an entry without a texture.
     static void GiveSplatEntries(TerrainTile& tile, const std::vector<Ref<Texture2D>>& textures) {
         tile.splatEntries.Clear();
-        for (const auto& texture : textures) tile.splatEntries.Add(MakeShared<SplatPrototypeEntry>())->texture = texture;
+        for (const auto& texture : textures)
+            tile.splatEntries.Add(MakeShared<SplatPrototypeEntry>())->texture = texture;
     }
     static std::vector<Ref<Texture2D>> PrototypeTextures(const TerrainTile& tile) {
         std::vector<Ref<Texture2D>> textures;

@@ -142,7 +142,11 @@ void TerrainGenerator::SplitHeight16(float height) {
 }
 
 void TerrainGenerator::SplitHeight24(float height) {
-    const auto steps = static_cast<uint32_t>(ToInt(height * (1 << 23)));
+    // Saturates at both ends of the unsigned range, and NaN gives 0.
+    const float scaled = height * (1 << 23);
+    const uint32_t steps = !(scaled > 0)             ? 0
+                           : scaled >= 4294967296.0f ? std::numeric_limits<uint32_t>::max()
+                                                     : static_cast<uint32_t>(scaled);
     height24High = static_cast<int>(steps >> 16);
     height16High = static_cast<int>(steps >> 8 & 0xFF);
     height16Low = static_cast<int>(steps & 0xFF);

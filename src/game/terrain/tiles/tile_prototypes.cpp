@@ -311,9 +311,8 @@ void TerrainGenerator::ApplyTreePrototypes(TerrainTile& tile) {
 }
 
 void TerrainGenerator::ReadTreePrototypes(TerrainTile& tile) {
-    const List<TreePrototype> prototypes = GroundOf(tile).treePrototypes();
     tile.clearTreeEntries();
-    for (const TreePrototype& prototype : prototypes) {
+    for (const TreePrototype& prototype : GroundOf(tile).treePrototypes()) {
         TreePrototypeEntry& entry = *tile.treeEntries.Add(MakeShared<TreePrototypeEntry>());
         entry.prefab = prototype.prefab;
         entry.bendFactor = prototype.bendFactor;

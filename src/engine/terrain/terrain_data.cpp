@@ -9,7 +9,6 @@ namespace orvenfold {
 namespace {
 
 constexpr int mostCells = 4096;  // along a side of any map
-constexpr int layersPerTexture = 4;
 
 void CheckBlock(int x, int y, int width, int height, int resolution) {
     if (x < 0 || y < 0 || width < 0 || height < 0 || width > resolution - x || height > resolution - y) {
@@ -150,7 +149,7 @@ void TerrainData::SetAlphamapResolution(int resolution) {
 }
 
 void TerrainData::FitAlphamapTextures() {
-    const int count = (alphamapLayers() + layersPerTexture - 1) / layersPerTexture;
+    const int count = (alphamapLayers() + layersPerAlphamapTexture - 1) / layersPerAlphamapTexture;
     while (alphamapTextures_.size() < count) {
         const Color weights = alphamapTextures_.empty() ? Color(1, 0, 0, 0) : Color::clear;
         alphamapTextures_.Add(NewAlphamap(alphamapResolution_, weights));
@@ -162,9 +161,9 @@ Grid<float> TerrainData::GetAlphamaps(int x, int y, int width, int height) const
     CheckBlock(x, y, width, height, alphamapResolution_);
     Grid<float> weights(height, width, alphamapLayers());
     for (int layer = 0; layer < alphamapLayers(); ++layer) {
-        const Texture2D& texture = *alphamapTextures_[layer / layersPerTexture];
+        const Texture2D& texture = *alphamapTextures_[layer / layersPerAlphamapTexture];
         ForEachCell(weights, x, y, alphamapResolution_, [&](int row, int column) {
-            weights(row, column, layer) = texture.GetPixel(x + column, y + row)[layer % layersPerTexture];
+            weights(row, column, layer) = texture.GetPixel(x + column, y + row)[layer % layersPerAlphamapTexture];
         });
     }
     return weights;
@@ -174,9 +173,9 @@ void TerrainData::SetAlphamaps(int x, int y, const Grid<float>& weights) {
     if (weights.layers() != alphamapLayers()) {
         throw ArgumentError(Format("the terrain has {} splat layers, not {}", alphamapLayers(), weights.layers()));
     }
-    for (int first = 0; first < alphamapLayers(); first += layersPerTexture) {
-        Texture2D& texture = *alphamapTextures_[first / layersPerTexture];
-        const int channels = Mathf::Min(layersPerTexture, alphamapLayers() - first);
+    for (int first = 0; first < alphamapLayers(); first += layersPerAlphamapTexture) {
+        Texture2D& texture = *alphamapTextures_[first / layersPerAlphamapTexture];
+        const int channels = Mathf::Min(layersPerAlphamapTexture, alphamapLayers() - first);
         ForEachCell(weights, x, y, alphamapResolution_, [&](int row, int column) {
             Color pixel = Color::clear;
             for (int channel = 0; channel < channels; ++channel) pixel[channel] = weights(row, column, first + channel);

@@ -77,6 +77,7 @@ public:
     int alphamapHeight() const { return alphamapResolution_; }
     int alphamapLayers() const { return splatPrototypes_.size(); }
     /// The weights themselves, four layers to a texture: writing their pixels paints the terrain.
+    static constexpr int layersPerAlphamapTexture = 4;
     List<Ref<Texture2D>> alphamapTextures() const { return alphamapTextures_; }
     /// [row, column, layer].
     Grid<float> GetAlphamaps(int x, int y, int width, int height) const;

@@ -10,8 +10,6 @@
 namespace orvenfold {
 namespace {
 
-constexpr int layersPerTexture = 4;
-
 bool PaintsColourTexture(const TerrainGenerator& generator) {
     return generator.colourMapOutputOn && (generator.runtimeClone || generator.settings.separateColourMap);
 }
@@ -204,7 +202,8 @@ void TerrainGenerator::BindAllAlphamapTextures() {
 
 float TerrainGenerator::ReadSplatWeight(const TerrainTile& tile, int x, int y, int layer) {
     if (!HasGround(tile)) return 0;
-    return tile.alphamapTextures[layer / layersPerTexture]->GetPixel(x, y)[layer % layersPerTexture];
+    return tile.alphamapTextures[layer / TerrainData::layersPerAlphamapTexture]->GetPixel(
+        x, y)[layer % TerrainData::layersPerAlphamapTexture];
 }
 
 void TerrainGenerator::ReleaseColourMapHolders(bool attach) {

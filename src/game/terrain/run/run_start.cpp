@@ -17,7 +17,7 @@ constexpr std::string_view runRequest =
     "setUpGroupAreas pruneToOutputs findHeightLayers detectNormalInputs fitImages prepareColumnBuffers "
     "clearPlacedObjects collectSubEntries";
 
-constexpr int colourChannels = 3, layersPerAlphamap = 4;
+constexpr int colourChannels = 3, layersPerAlphamap = TerrainData::layersPerAlphamapTexture;
 
 Rect Intersection(Rect a, Rect b) {
     return Rect::MinMaxRect(Mathf::Max(a.xMin(), b.xMin()), Mathf::Max(a.yMin(), b.yMin()),

@@ -1,6 +1,7 @@
 #include "game/terrain/scan/pixel_outputs.h"
 
 #include "engine/render/texture.h"
+#include "engine/terrain/terrain_data.h"
 #include "game/terrain/model/stack/generator_layer.h"
 #include "game/terrain/model/tiles/terrain_tile.h"
 #include "game/terrain/terrain_generator.h"
@@ -8,7 +9,7 @@
 namespace orvenfold {
 namespace {
 
-constexpr int mostPlantsInCell = 16, layersPerAlphamap = 4;
+constexpr int mostPlantsInCell = 16, layersPerAlphamap = TerrainData::layersPerAlphamapTexture;
 
 int WithinMap(float cell, float resolution) { return ToInt(Mathf::Max(Mathf::Min(cell, resolution - 1), 0)); }
 

@@ -2,6 +2,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/quality_settings.h"
 #include "engine/render/renderer.h"
+#include "game/environment/water/mirror_plane.h"
 #include "game/environment/water/reflective_water.h"
 #include "game/environment/water/tiled_water.h"
 #include "game/environment/water/waves.h"
@@ -156,6 +157,26 @@ TEST_F(WaterTest, ThePondsPartsKeepItsMaterialUpToDateAndIgnoreTheOtherSet) {
 
     At<PlanarReflector>("Pond")->SetEnabled(false);
     EXPECT_TRUE(Shader::IsKeywordEnabled(basicWaterKeyword) && !Shader::IsKeywordEnabled(reflectionKeyword));
+}
+
+TEST(ObliqueProjectionTest, AnAxisThatThePlaneDoesNotLeanAlongAimsAtTheMiddleOfTheFarPlane) {
+    // A projection whose depth takes in x, so that the far point that the rule picks shows in the result.
+    Matrix4x4 projection;
+    projection.SetRow(2, {-1, 0, 1, 0});
+    const struct {
+        const char* plane;
+        Vector4 clipPlane, depthRow;
+    } cases[] = {
+        // The camera's rule, which aims at an edge, gives (0, 0, 2/3, -1/3).
+        {"upright", {0, 0, 1, 1}, {0, 0, 1, 0}},
+        {"leaning along x", {1, 0, 1, 1}, {0.5f, 0, 0.5f, -0.5f}},
+    };
+    for (const auto& [plane, clipPlane, depthRow] : cases) {
+        SCOPED_TRACE(plane);
+        const Matrix4x4 oblique = obliqueProjection(projection, clipPlane);
+        EXPECT_THAT(oblique.GetRow(2), IsNear(depthRow));
+        EXPECT_EQ(oblique.GetRow(3), projection.GetRow(3));
+    }
 }
 
 using WaveTest = EngineTest;

@@ -6,11 +6,21 @@ namespace orvenfold {
 
 class Camera;
 
+/// How an offscreen camera's near plane is laid on the surface.
+enum class NearPlaneRule {
+    Camera,             // the viewer's `CalculateObliqueMatrix`
+    ObliqueProjection,  // `obliqueProjection` of the viewer's projection, as `ReflectiveWater2` and the tiled water do
+};
+
+/// The projection with its near plane replaced by `clipPlane`, given in camera space. On an axis along which the plane
+/// does not lean it aims at the middle of the far plane, where the camera's own rule aims at an edge.
+Matrix4x4 obliqueProjection(Matrix4x4 projection, Vector4 clipPlane);
+
 /// A water surface as a mirror: aims offscreen cameras at what it reflects and at what lies beneath it.
 class MirrorPlane {
 public:
     /// The plane through `surface`, lifted by `clipOffset` metres along its up axis.
-    MirrorPlane(const Transform& surface, float clipOffset);
+    MirrorPlane(const Transform& surface, float clipOffset, NearPlaneRule nearPlane);
 
     /// Renders `mirror` from the viewer's mirror image, without what is below the plane, and leaves it there.
     void RenderReflection(const Camera& viewer, Camera& mirror) const;
@@ -20,9 +30,11 @@ public:
 private:
     /// `side` is 1 to keep what is above the plane and -1 to keep what is below.
     Vector4 cameraSpaceClipPlane(const Camera& camera, float side) const;
+    Matrix4x4 ClippedProjection(const Camera& viewer, Vector4 clipPlane) const;
 
     Vector3 point_, normal_;
     float clipOffset_;
+    NearPlaneRule nearPlane_;
 };
 
 /// Holds a flag set until the end of the scope, however that is left: a mirror must not start again inside itself.

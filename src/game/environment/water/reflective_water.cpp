@@ -6,7 +6,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/quality_settings.h"
 #include "engine/render/renderer.h"
-#include "game/environment/water/mirror_plane.h"
 #include "game/environment/water/water_names.h"
 #include "game/environment/water/waves.h"
 
@@ -81,7 +80,7 @@ void ReflectiveWaterBase::OnWillRenderObject() {
     Ref<Camera> mirror, diver;
     ensureOffscreenCameras(*viewer, mirror, diver);
 
-    const MirrorPlane plane(*transform(), clipOffset);
+    const MirrorPlane plane(*transform(), clipOffset, nearPlaneRule());
     const int pixelLights = QualitySettings::pixelLightCount();
     if (suppressPixelLights) QualitySettings::SetPixelLightCount(0);
     if (mirror) {

@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/math/layer_mask.h"
+#include "game/environment/water/mirror_plane.h"
 
 namespace orvenfold {
 
@@ -27,10 +28,10 @@ public:
     using CameraTable = std::map<int64_t, Ref<Camera>>;
 
     // ---- State
-    WaterSurfaceMode supportedMode = WaterSurfaceMode::ReflectionAndRefraction;
     CameraTable reflectionCameraTable, refractionCameraTable;
     Ref<RenderTexture> reflectionTarget, refractionTarget;
-    int reflectionTargetSize = 0, refractionTargetSize = 0;
+    WaterSurfaceMode supportedMode = WaterSurfaceMode::ReflectionAndRefraction;
+    int reflectionTargetSize = 0, refractionTargetSize = 0;  // what `offscreenTextureSize` was when each was made
 
     REFLECT(ReflectiveWaterBase, MonoBehaviour, surfaceMode, suppressPixelLights, offscreenTextureSize, clipOffset,
             reflectionMask, refractionMask, supportedMode)
@@ -45,6 +46,7 @@ protected:
 private:
     /// Shared by all surfaces of a class, so that none of them is mirrored with reflections of its own.
     virtual bool& renderingInProgress() const = 0;
+    virtual NearPlaneRule nearPlaneRule() const { return NearPlaneRule::Camera; }
     virtual void LimitOffscreenCamera(Camera&) const {}
     virtual void WavesScrolled(Material&, Vector4 /*offset*/, Vector4 /*scales*/) const {}
 
@@ -68,6 +70,7 @@ class ReflectiveWater2 : public ReflectiveWaterBase {
 
 private:
     bool& renderingInProgress() const override;
+    NearPlaneRule nearPlaneRule() const override { return NearPlaneRule::ObliqueProjection; }
     void LimitOffscreenCamera(Camera& camera) const override;
     void WavesScrolled(Material& material, Vector4 offset, Vector4 scales) const override;
 };

@@ -108,7 +108,7 @@ void PlanarReflectorBase::renderReflection(const Camera& viewer, Camera& mirror)
     mirror.backgroundColor = reflectionBackground;
     if (const Ref<Skybox> sky = viewer.GetComponent<Skybox>(); sky && mirrorSkybox)
         GetOrAdd<Skybox>(*mirror.gameObject())->material = sky->material;
-    MirrorPlane(*transform(), clipOffset).RenderReflection(viewer, mirror);
+    MirrorPlane(*transform(), clipOffset, NearPlaneRule::ObliqueProjection).RenderReflection(viewer, mirror);
 }
 
 // ---- Tiles and light

@@ -86,6 +86,8 @@ struct MeshSnapshot {
     void writeBack() const;
 };
 
-using MeshSnapshot2 = MeshSnapshot;
+struct MeshSnapshot2 : MeshSnapshot {
+    using MeshSnapshot::MeshSnapshot;
+};
 
 }  // namespace orvenfold

@@ -34,7 +34,7 @@ void SetRingColour(const Ref<GameObject>& ring, Color colour) {
 
 float FullHit(const Ref<GameObject>& ring) { return fullRing / ring->GetComponent<HitsToKill>()->hits; }
 
-float CountedHit(int hits) { return static_cast<float>(Divide(ToInt(fullRing), hits)); }
+float CountedHit(int hits) { return hits == 0 ? 0 : static_cast<float>(ToInt(fullRing) / hits); }
 
 bool ringHit(const Ref<GameObject>& ring, float decrement) {
     const float arc = RingArc(ring) -= decrement;

@@ -27,7 +27,7 @@ void SetRingColour(const Ref<GameObject>& ring, Color colour);
 
 /// The degrees that one full hit takes from that ring.
 float FullHit(const Ref<GameObject>& ring);
-/// The degrees of a hit by a striker that has its own count: whole ones, rounded down.
+/// The degrees of a hit by a striker that has its own count: whole ones, rounded down. A count of 0 takes nothing.
 float CountedHit(int hits);
 
 /// Takes degrees from the arc and colours the ring by what is left. True when the ring has emptied.

@@ -336,8 +336,10 @@ TEST_F(HitZoneTest, AnEffectGoesToItsAnchorInWholeMetres) {
 
 TEST_F(HitZoneTest, AWeaponZoneWoundsTargetsWhileShownAndNeverKills) {
     AddObjects(R"(
-      - {name: Blade, components: [MeshRenderer, AudioSource, SphereCollider: {isTrigger: true}, DamageZone2: {weapon: .}]}
+      - name: Blade
+        components: [MeshRenderer, AudioSource: {clip: sounds/animals/bark}, SphereCollider: {isTrigger: true}, DamageZone2: {weapon: .}]
       - {name: Dummy, position: [0, 20, 0], components: [BoxCollider], children: [{name: Ring, prefab: prefabs/creatures/ring}]}
+      - {name: Post, tag: FirstTarget, position: [0, -20, 0], components: [BoxCollider]}
     )");
     const auto swing = [&](std::string_view tag, bool shown) {
         At("Dummy")->SetTag(tag);
@@ -352,6 +354,11 @@ TEST_F(HitZoneTest, AWeaponZoneWoundsTargetsWhileShownAndNeverKills) {
     EXPECT_EQ(swing(firstTargetTag, false), 360);
     EXPECT_EQ(swing(secondTargetTag, true), 240);
     for (const float arc : {120.0f, 0.0f, -120.0f}) EXPECT_EQ(swing(firstTargetTag, true), arc);
+
+    At<AudioSource>("Blade")->Stop();
+    Put("Blade", {0, -20, 0});
+    RunFrames(3);
+    EXPECT_TRUE(At<AudioSource>("Blade")->isPlaying()) << "a target without a ring only hears the blow";
 }
 
 TEST_F(HitZoneTest, ALauncherFiresForThePlayerAloneAndItsBoltSticks) {

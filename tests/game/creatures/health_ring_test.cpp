@@ -45,6 +45,7 @@ TEST_F(HealthRingTest, AHitColoursTheRingByWhatIsLeft) {
 TEST_F(HealthRingTest, FullHitsDivideExactlyAndCountedOnesRoundDown) {
     EXPECT_EQ(FullHit(ring), 120);
     EXPECT_EQ(CountedHit(50), 7);
+    EXPECT_EQ(CountedHit(0), 0);
     ring->GetComponent<HitsToKill>()->hits = 50;
     EXPECT_FLOAT_EQ(FullHit(ring), 7.2f);
     ring->GetComponent<HitsToKill>()->hits = 0;

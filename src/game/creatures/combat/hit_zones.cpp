@@ -79,7 +79,7 @@ Routine StrikeWithSlowMotion::OnTriggerEnter(Ref<Collider> other) {
 
     if (!ringObject) co_return;
     ringObject->SetActive(true);
-    if (ringHit(ringObject, hits == 0 ? 0 : CountedHit(hits))) {
+    if (ringHit(ringObject, CountedHit(hits))) {
         victim->die();
         removeVictim();
     }

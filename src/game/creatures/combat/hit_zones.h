@@ -43,16 +43,16 @@ private:
 class StrikeWithSlowMotion : public MonoBehaviour {
 public:
     Ref<NavCreatureAI2> victim;
+    Ref<GameObject> hideOnStrike;   // optional
+    Ref<CanvasGroup> fadeOnStrike;  // optional
     Ref<GameObject> ringObject;     // optional; without it the victim cannot die
     int hits = 50;                  // strikes to a full ring; with 0 they take nothing
     Ref<GameObject> strikeEffect;   // a prefab
-    Ref<GameObject> hideOnStrike;   // optional
-    Ref<CanvasGroup> fadeOnStrike;  // optional
 
     /// Takes away this zone, the ring and all that moves the victim. Its body stays.
     void removeVictim();
 
-    REFLECT(StrikeWithSlowMotion, MonoBehaviour, victim, ringObject, hits, strikeEffect, hideOnStrike, fadeOnStrike,
+    REFLECT(StrikeWithSlowMotion, MonoBehaviour, victim, hideOnStrike, fadeOnStrike, ringObject, hits, strikeEffect,
             removeVictim)
 
 private:
@@ -91,13 +91,13 @@ class KillZone2 : public WeakSpot {
 /// Sets off an effect at its anchor when the player touches it.
 class HitEffectSpawner : public MonoBehaviour {
 public:
-    Ref<Transform> anchor;                      // optional; without it the stored place is used again
     int storedX = 0, storedY = 0, storedZ = 0;  // whole metres
     Ref<Transform> effect;
+    Ref<Transform> anchor;         // optional; without it the stored place is used again
     Ref<GameObject> followObject;  // put well behind the effect
     Ref<GameObject> burstObject;
 
-    REFLECT(HitEffectSpawner, MonoBehaviour, anchor, storedX, storedY, storedZ, effect, followObject, burstObject)
+    REFLECT(HitEffectSpawner, MonoBehaviour, storedX, storedY, storedZ, effect, anchor, followObject, burstObject)
 
 private:
     void OnTriggerEnter(const Ref<Collider>& other);

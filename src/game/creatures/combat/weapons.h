@@ -51,14 +51,14 @@ private:
 /// Keeps facing its target, and fires when the player walks into its zone.
 class ProjectileLauncher : public MonoBehaviour {
 public:
-    Ref<Transform> aimTarget;
-    Ref<Transform> muzzle;  // becomes the parent of what it fires
-    Ref<GameObject> projectilePrefab, launchEffect;
-    Ref<AudioSource> launchSound;
     Ref<Object> destroyOnContact;  // optional; whatever touches the zone
+    Ref<AudioSource> launchSound;
+    Ref<GameObject> launchEffect, projectilePrefab;
+    Ref<Transform> muzzle;  // becomes the parent of what it fires
+    Ref<Transform> aimTarget;
 
-    REFLECT(ProjectileLauncher, MonoBehaviour, aimTarget, muzzle, projectilePrefab, launchEffect, launchSound,
-            destroyOnContact)
+    REFLECT(ProjectileLauncher, MonoBehaviour, destroyOnContact, launchSound, launchEffect, projectilePrefab, muzzle,
+            aimTarget)
 
 private:
     void Update() { transform()->LookAt(aimTarget); }

@@ -53,7 +53,7 @@ public:
     Ref<AvatarMovementController> avatarMovement;
     Ref<PlayerAvatarController> avatarController;
     bool animatorFlag = false;
-    bool selectModel1 = false, selectModel2 = false, selectModel3 = false, selectModel4 = false;
+    bool selectModel3 = false, selectModel4 = false, selectModel1 = false, selectModel2 = false;  // tried in this order
     bool selectModel5Small = false;
     bool resetToWalk = false, useSpecialMode = false, resetForm = false;
 
@@ -81,8 +81,8 @@ public:
     // ---- The picture
     Ref<Camera> sceneCamera;
     bool solidBackground = false;
-    bool keepCameraEffect =
-        true;  // cleared, the camera and its `GlobalFog` are required, and that is off for the level
+    // Cleared, the camera's `GlobalFog` is off for the level and back at the finish; the camera and it are required.
+    bool keepCameraEffect = true;
     Ref<GUITexture> overlay;
     bool fadeOverlayAtStart = false;
     int overlayFadeSeconds = 4;
@@ -157,7 +157,7 @@ public:
             registryFlag2, activateAtStart, deactivateAtStart, swapObjects, swapInObject, swapOutObject,
             activateBonusObject, bonusObject, toggleToClear, handoverTarget, handoverValue, placedObject, startPoint,
             dropPoint, faceTowardsObject, skipStartPlacement, forceStartPlacement, forceSpecialMode, avatarMovement,
-            avatarController, animatorFlag, selectModel1, selectModel2, selectModel3, selectModel4, selectModel5Small,
+            avatarController, animatorFlag, selectModel3, selectModel4, selectModel1, selectModel2, selectModel5Small,
             resetToWalk, useSpecialMode, resetForm, startSound, playStartSound, trackRegistry, trackObject,
             trackStartTime, playTrack, fadeOutTrack, environmentPanel, weatherController, applyPreset1, applyPreset2,
             applyPreset3, applyPreset4, applyPreset5, clearWeatherAtStart, startRainAtStart, startWindAndEmitterAtStart,

@@ -17,7 +17,7 @@ constexpr float lineObjectSeconds = 3;
 
 void SceneDirector::StartGuidance() {
     ringOrigin = ringOriginObject->transform();
-    lineText = &*textPanel->GetComponent<Text>();
+    lineText = &*textPanel->GetComponent<Text>();  // followed at once: a panel without a text ends the start here
     setUpRings();
     placeMarker();
 }

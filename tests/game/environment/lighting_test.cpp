@@ -1,13 +1,19 @@
+#include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/effects/lens_flare.h"
 #include "engine/render/light.h"
 #include "engine/render/quality_settings.h"
 #include "engine/render/render_settings.h"
+#include "engine/scene/resources.h"
+#include "engine/ui/controls/slider.h"
+#include "game/common/mixer_parameters.h"
 #include "game/environment/environment_settings_panel.h"
 #include "game/environment/light_faders.h"
 #include "game/environment/underwater_view.h"
 #include "game/flow/options/main_menu_options.h"
 #include "game/player/avatar/player_avatar_controller.h"
+#include "game/player/cameras/camera_boom.h"
+#include "game/player/cameras/camera_offset_presets.h"
 #include "game/player/cameras/follow_camera_rig.h"
 #include "kits/global_fog.h"
 #include "kits/underwater_ripple.h"
@@ -172,6 +178,71 @@ TEST_F(LightingTest, SwitchesKeepWhatTheyShould) {
     panel->messageTarget = At("Lake");
     panel->sendLevelMessage(-5);
     ExpectError("SetDistanceValue");
+}
+
+TEST_F(LightingTest, ToggleSwitchesFlipBetweenTheirTwoStates) {
+    for (const auto& [before, after] : {std::pair{FogMode::Linear, FogMode::Exponential},
+                                        {FogMode::Exponential, FogMode::ExponentialSquared},
+                                        {FogMode::ExponentialSquared, FogMode::Exponential}}) {
+        RenderSettings::SetFogMode(before);
+        panel->toggleFogMode();
+        EXPECT_EQ(RenderSettings::fogMode(), after);
+    }
+    using enum AnisotropicFiltering;
+    for (const auto& [before, after] :
+         {std::pair{Disable, ForceEnable}, {Enable, ForceEnable}, {ForceEnable, Disable}}) {
+        QualitySettings::SetAnisotropicFiltering(before);
+        panel->toggleAnisotropicFiltering();
+        EXPECT_EQ(QualitySettings::anisotropicFiltering(), after);
+    }
+    for (const auto& [before, after] :
+         {std::pair{LightShadows::None, LightShadows::Soft}, {LightShadows::Soft, LightShadows::None}}) {
+        sun->shadows = before;
+        panel->toggleSunShadows();
+        EXPECT_EQ(sun->shadows, after);
+    }
+}
+
+TEST_F(LightingTest, SlidersReachTheMixerAndTheMessageTarget) {
+    WriteContent("mixers/panel.yaml",
+                 Format("groups: [name: All, {{name: Music, parameter: {}}}, {{name: A, parameter: {}}}, "
+                        "{{name: B, parameter: {}}}]",
+                        musicVolumeParameter, mixerVolumeParameterA, mixerVolumeParameterB));
+    AddObjects(R"(
+        - name: Offsets
+          components:
+            - CameraCollisionFollow: {enabled: false}
+            - CameraOffsetPresets: {rig: /Player, boom: ., maxHeight: 64, minHeight: 2, minDistance: -64, maxDistance: -2}
+    )");
+    const auto slider = [this](float value) {
+        const auto made = Make<Slider>([](Slider& control) {
+            control.minValue = -100;
+            control.maxValue = 100;
+        });
+        made->SetValue(value);
+        return made;
+    };
+    panel->audioMixer = Resources::Load<AudioMixer>("mixers/panel");
+    panel->mixerSlider1 = slider(-80);
+    panel->mixerSlider2 = slider(0);
+    panel->applyMixerSlider1();
+    EXPECT_EQ(panel->audioMixer->GainOf("Music"), 0);
+    EXPECT_EQ(panel->audioMixer->GainOf("A") + panel->audioMixer->GainOf("B"), 2);
+    panel->mixerSlider2 = slider(-80);
+    panel->applyMixerSlider2();
+    EXPECT_EQ(panel->audioMixer->GainOf("A") + panel->audioMixer->GainOf("B"), 0);
+
+    const auto offsets = At<CameraOffsetPresets>("Offsets");
+    panel->messageTarget = At("Offsets");
+    panel->sliderA = slider(-20);
+    panel->sliderB = slider(30);
+    panel->sendSliderAMessage();
+    EXPECT_EQ(At<CameraCollisionFollow>("Offsets")->distance, -20);
+    panel->sendSliderBMessage();
+    EXPECT_EQ(offsets->height, 30);
+    panel->sendLevelMessage(-9);
+    EXPECT_EQ(At<CameraCollisionFollow>("Offsets")->distance, -9);
+    EXPECT_EQ(At<FollowCameraRig>("Player")->heightOffset, 30);
 }
 
 TEST_F(LightingTest, DivingChangesTheViewAndSurfacingBringsItBack) {

@@ -6,9 +6,11 @@
 #include "engine/render/render_settings.h"
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/canvas/text.h"
+#include "engine/ui/overlay/gui_texture.h"
 #include "game/common/progress_keys.h"
 #include "game/common/sound_switch.h"
 #include "game/flow/levels/unlock_registry.h"
+#include "game/player/cameras/smooth_look_at.h"
 #include "kits/global_fog.h"
 #include "support/engine_test.h"
 
@@ -20,9 +22,9 @@ using testing::ElementsAre;
 class SceneDirectorTest : public EngineTest {
 protected:
     /// The player stands at the origin, 100 m from the target. The level starts with the next frame.
-    void Load(std::string_view settings) {
+    void Load(std::string_view settings, std::string_view player = "- {name: Player}") {
+        AddObjects(player);
         AddObjects(std::string(R"(
-            - {name: Player}
             - {name: Camera, components: [GlobalFog]}
             - {name: Environment, prefab: prefabs/environment, components: [EnvironmentSettingsPanel: {fadeTime: 1, globalFog: /Camera, underwaterView: null, viewCamera: /Camera}]}
             - name: Chooser
@@ -42,6 +44,8 @@ protected:
             - {name: Panel, components: [Text, CanvasGroup: {alpha: 0}]}
             - {name: A, position: [5, 0, 0]}
             - {name: B, position: [9, 0, 0]}
+            - {name: Shade, components: [GUITexture]}
+            - {name: Pointer, components: [SmoothLookAtTarget3: {enabled: false}]}
             - {name: Next, active: false, components: [SceneDirector: {enabled: false}]}
             - name: Music
               components: [SoundSwitch: {tracks: [./Old, ./New]}]
@@ -88,10 +92,11 @@ TEST_F(SceneDirectorTest, ALevelReportsItselfAndNeverLowersTheHighest) {
 TEST_F(SceneDirectorTest, LightAndOverridesFollowOneAnotherAndTheHandoverComesLast) {
     Load(
         "applyPreset5: true, fogDensityOverride: 0, sunIntensity: 4, keepCameraEffect: false, solidBackground: true, "
-        "handoverTarget: \"/Camera:Camera.fieldOfView\", handoverValue: 42");
+        "handoverTarget: \"/Camera:Camera.fieldOfView\", handoverValue: 42, gateObject: /Next");
     RenderSettings::SetFog(true);
     RunSeconds(0.05f);
     EXPECT_FALSE(RenderSettings::skybox());
+    EXPECT_FALSE(At<SceneDirector>("Next")->skipStartPlacement);
     RunSeconds(0.95f);
     EXPECT_TRUE(RenderSettings::skybox() && RenderSettings::fog() && At<GlobalFog>("Camera")->enabled());
     RunSeconds(1);
@@ -101,9 +106,66 @@ TEST_F(SceneDirectorTest, LightAndOverridesFollowOneAnotherAndTheHandoverComesLa
     EXPECT_EQ(At<Light>("Environment/Sun")->intensity, 4);
     EXPECT_EQ(At<Camera>("Camera")->clearFlags, CameraClearFlags::SolidColor);
     EXPECT_EQ(At<Camera>("Camera")->fieldOfView, 42);
+    EXPECT_TRUE(At<SceneDirector>("Next")->skipStartPlacement);
+    EXPECT_FALSE(At("Next")->activeSelf());
 
     StandAway(11);
     EXPECT_TRUE(At<GlobalFog>("Camera")->enabled());
+}
+
+TEST_F(SceneDirectorTest, WithoutItsChooserTheStartEndsBeforeItChangesAnything) {
+    Load("levelNumber: 2, timeScale: 0.5, dropPoint: /B");
+    level->levelChooser = nullptr;
+    RunFrames(3);
+    ExpectError("UnlockRegistry is not set");
+    EXPECT_EQ(Time::timeScale(), 1);
+    EXPECT_FALSE(PlayerPrefs::HasKey(currentLevelKey) || PlayerPrefs::HasKey(highestLevelKey));
+    EXPECT_THAT(At("Player")->transform()->position(), IsNear(0, 0, 0));
+}
+
+TEST_F(SceneDirectorTest, TheOverlayFadesOutWithoutReachingItsEnd) {
+    Load("overlay: /Shade, fadeOverlayAtStart: true, overlayFadeSeconds: 1");
+    RunFrames();
+    EXPECT_EQ(At<GUITexture>("Shade")->color.a, 1);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(At<GUITexture>("Shade")->color.a, 0.5f, 0.02f);
+    RunSeconds(1);
+    EXPECT_GT(At<GUITexture>("Shade")->color.a, 0);  // the last frame below the end is what stays
+    EXPECT_LT(At<GUITexture>("Shade")->color.a, 0.02f);
+}
+
+TEST_F(SceneDirectorTest, TheAvatarTakesTheChosenModelsInTheirOrderUnlessOneIsWorn) {
+    const struct {
+        const char* settings;
+        bool whiteWorn;
+        const char* worn;
+        float size;
+    } cases[] = {{"selectModel3: true", false, "Gold", 1},
+                 {"selectModel1: true, selectModel3: true", false, "Red", 1},
+                 {"selectModel5Small: true", false, "White", 0.3f},
+                 {"selectModel5Small: true", true, "Red White", 1}};
+    for (const auto& [settings, whiteWorn, worn, size] : cases) {
+        Restart();
+        Load(Format("avatarMovement: /Player, avatarController: /Player, {}", settings), R"(
+            - {name: Player, prefab: prefabs/player/player}
+            - {name: Camera Rig, prefab: prefabs/player/camera_rig}
+            - {name: HUD, prefab: prefabs/player/hud}
+            - name: Menu
+              components:
+                - MainMenuOptions: {enabled: false, avatar: /Player, messageText: ., messagePanel: .}
+                - Text
+                - CanvasGroup
+              children: [{name: Screen}]
+        )");
+        if (whiteWorn) At("Player/Body/Walking/White")->SetActive(true);
+        RunFrames();
+        std::string shown;
+        for (const char* const model : {"Red", "Teal", "Gold", "Plum", "White"})
+            if (At(Format("Player/Body/Walking/{}", model))->activeSelf())
+                shown += (shown.empty() ? "" : " ") + std::string(model);
+        EXPECT_EQ(shown, worn) << settings;
+        EXPECT_NEAR(At("Player")->transform()->localScale().x, size, 1e-5f) << settings;
+    }
 }
 
 TEST_F(SceneDirectorTest, ThePlayerIsDroppedAtTheStartUnlessTheyWalkedIn) {
@@ -154,6 +216,13 @@ TEST_F(SceneDirectorTest, EachRingTellsItsLineAndTheTargetOpensTheNextLevel) {
     EXPECT_FALSE(At("Next")->activeSelf());
     RunSeconds(0.5f);
     EXPECT_TRUE(At("Next")->activeSelf() && At<SceneDirector>("Next")->skipStartPlacement);
+}
+
+TEST_F(SceneDirectorTest, TheMarkerAndThePointerKeepToTheAnchor) {
+    Load("markerAnchor: /B, pointer: /Pointer");
+    RunFrames();
+    EXPECT_THAT(At("Marker")->transform()->position(), IsNear(9, 0, 0));
+    EXPECT_EQ(At<SmoothLookAtTarget3>("Pointer")->target, At("Marker")->transform());
 }
 
 TEST_F(SceneDirectorTest, TightRingsCrowdTowardTheTarget) {

@@ -442,6 +442,11 @@ TEST_F(OptionsTest, ModelFollowsTheSavedOptionFromItsLevelOn) {
     EXPECT_EQ(chooser->currentProp, chooser->propB);
     LoadScene(worldSceneName);
     EXPECT_FALSE(At<UnlockRegistry>("Levels")->modelToggleA);
+    EXPECT_TRUE(At<UnlockRegistry>("Levels")->modelStateOption);
+    AddObjects("- {name: Setter, components: [PrefsFlagSetter: {chooser: /Levels}]}");
+    RunFrames();
+    EXPECT_FALSE(At<UnlockRegistry>("Levels")->modelStateOption);
+    EXPECT_TRUE(PlayerPrefs::HasKey(modelStateKey) && PlayerPrefs::GetInt(modelStateKey) == 0);
 }
 
 }  // namespace

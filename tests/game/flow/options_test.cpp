@@ -21,6 +21,16 @@
 #include "support/engine_test.h"
 
 namespace orvenfold {
+
+/// Hears the distance that the environment panel passes on to the camera.
+class DistanceEar : public MonoBehaviour {
+public:
+    float heard = 0;
+    void SetDistanceValue(float distance) { heard = distance; }
+    REFLECT(DistanceEar, MonoBehaviour, SetDistanceValue)
+};
+REGISTER(DistanceEar)
+
 namespace {
 
 /// The menu among as little of a world as it touches. The player's and the levels' own components stay asleep.
@@ -174,6 +184,25 @@ TEST_F(OptionsTest, PositionIsSavedHighAndRestoredOntoTheGround) {
     Begin({{savedPositionXKey, 30}, {savedPositionYKey, 70}});
     EXPECT_THAT(player->position(), IsNear(30, 13, 0, 0.05f));
     EXPECT_FALSE(At("Start")->activeSelf());
+}
+
+TEST_F(OptionsTest, RestoredPositionTakesTheCameraFurtherOutOnlyFromTheNearBoom) {
+    for (const auto& [boom, sent] : {std::pair{-2, -5}, {-3, 0}}) {
+        std::string scene(world);
+        for (const auto& [from, to] :
+             {std::pair<std::string, std::string>{"- CameraCollisionFollow\n",
+                                                  Format("- CameraCollisionFollow: {{distance: {}}}\n", boom)},
+              {"dayCyclePeriod: 99}", "dayCyclePeriod: 99, messageTarget: /Floor}"},
+              {"savedPositionHidden: /Start}", "savedPositionHidden: /Start, cameraPanel: /Environment}"},
+              {"components: [BoxCollider: {size: [4, 2, 4]}]",
+               "components: [BoxCollider: {size: [4, 2, 4]}, DistanceEar]"}}) {
+            ASSERT_NE(scene.find(from), std::string::npos) << from;
+            scene.replace(scene.find(from), from.size(), to);
+        }
+        WriteContent("scenes/world.yaml", scene);
+        Begin({{savedPositionXKey, 30}});
+        EXPECT_EQ(At<DistanceEar>("Floor")->heard, sent) << boom;
+    }
 }
 
 // ---- The message line
@@ -350,6 +379,10 @@ TEST_F(OptionsTest, ChooserPagesStopAtBothEndsAndShowWhatIsLocked) {
     EXPECT_EQ(PlayerPrefs::GetInt(highestLevelKey), 3);
     menu->ChooserResetSelection();
     EXPECT_EQ(Page(), "Dawn|Wake|Next Open");
+    chooser->startLevel = 1;
+    menu->ChooserResetSelection();
+    EXPECT_EQ(Page(), "Second||Next Previous Open") << "the way back shows again";
+    chooser->SelectPrevious();
 
     chooser->SelectNext();
     chooser->StartSelectedLevel();
@@ -409,6 +442,11 @@ TEST_F(OptionsTest, ModelFollowsTheSavedOptionFromItsLevelOn) {
     EXPECT_EQ(chooser->currentProp, chooser->propB);
     LoadScene(worldSceneName);
     EXPECT_FALSE(At<UnlockRegistry>("Levels")->modelToggleA);
+    EXPECT_TRUE(At<UnlockRegistry>("Levels")->modelStateOption);
+    AddObjects("- {name: Setter, components: [PrefsFlagSetter: {chooser: /Levels}]}");
+    RunFrames();
+    EXPECT_FALSE(At<UnlockRegistry>("Levels")->modelStateOption);
+    EXPECT_TRUE(PlayerPrefs::HasKey(modelStateKey) && PlayerPrefs::GetInt(modelStateKey) == 0);
 }
 
 }  // namespace

@@ -19,71 +19,66 @@ inline constexpr std::string_view lockedLevelTitle = "Locked";
 class UnlockRegistry : public MonoBehaviour {
 public:
     Ref<MainMenuOptions> menu;
+    Ref<DynamicToggleByComponent> levelToggleHelper;  // the two level gates
+    Ref<LevelPuzzleSolver> levelCallHelper;
+    int highestLevel = 0;  // those below it are open
+
+    // ---- The walker's model
+    Ref<GameObject> propA, propB;
+    Ref<GameObject> firstRideObject, secondRideObject;  // only held, for the zones
+    Ref<GameObject> currentProp;                        // the prop that the last variant of models 3 and 4 kept
+    bool modelToggleA = true, modelToggleB = false;     // saved
+    bool modelFamily = false;                           // models 1 and 2 instead of 3 and 4
 
     // ---- The levels
-
     List<Ref<SceneDirector>> allDirectors, levels;  // collected as it wakes
-    int selectedLevel = 0;                          // on the page
-    int startLevel = 0;                             // to which the page is reset
-    int highestLevel = 0;                           // those below it are open
-    bool fixedSelection = false;                    // the scene, not the saved level, says which level shows
-
-    void ShowCurrentLevel();
-    /// Reloads the world at the selected level.
-    void StartSelectedLevel();
-    void MarkSelectedCompleted();
+    Ref<AvatarMovementController> walker;
+    int selectedLevel = 0;  // on the page
+    int startLevel = 0;     // to which the page is reset
 
     // ---- The page
-
-    Ref<Text> numberLabel, titleText, descriptionText;
+    Ref<Text> titleText, descriptionText, numberLabel;
     Ref<ScreenSpaceTweenMover> pageMover;
     Ref<GameObject> nextArrow, previousArrow, unlockedPanel, lockedPanel;
 
+    // ---- What comes with a level
+    List<float> unlockThresholds = List<float>(6, 1000);  // levels that bring a discovery
+    float modelStateLevel = 32;                           // from this level on `modelState` is `modelStateOption`
+    List<Ref<GameObject>> unlockThresholdMarkers = List<Ref<GameObject>>(6);  // optional: levels that replace them
+    Ref<GameObject> modelStateMarker;  // optional: the level that replaces `modelStateLevel`
+    bool modelState = false;           // the first of a pair of models shows while it equals `modelToggleA`
+    bool fixedSelection = false;       // the scene, not the saved level, says which level shows
+    bool modelStateOption = false;     // saved
+
+    /// Its director calls this and `ApplyLevelUnlocks` as the level begins.
+    void NotifyLevel(int level);
+    void ApplyLevelUnlocks(int level);
+    /// Reloads the world at the selected level.
+    void StartSelectedLevel();
     void SelectNext();
+    void MarkSelectedCompleted();
     void SelectPrevious();
     void ClearBackFlag();
     void ResetSelection();
     void Refresh();
     void ShowLevelTitle();
     void ShowLevelDescription();
-
-    // ---- What comes with a level. Its director calls these two as it begins.
-
-    Ref<DynamicToggleByComponent> levelToggleHelper;
-    Ref<LevelPuzzleSolver> levelCallHelper;
-    List<float> unlockThresholds = List<float>(6, 1000);                      // levels that bring a discovery
-    List<Ref<GameObject>> unlockThresholdMarkers = List<Ref<GameObject>>(6);  // optional: levels that replace them
-
-    void ApplyLevelUnlocks(int level);
-    void NotifyLevel(int level);
-
-    // ---- The walker's model
-
-    Ref<AvatarMovementController> walker;
-    Ref<GameObject> propA, propB, currentProp;
-    Ref<GameObject> firstRideObject, secondRideObject;  // only held, for the zones
-    bool modelFamily = false;                           // models 1 and 2 instead of 3 and 4
-    bool modelToggleA = true, modelToggleB = false;     // saved
-    bool modelState = false;                            // the first of the pair shows while it equals `modelToggleA`
-    bool modelStateOption = false;                      // saved; what `modelState` is from `modelStateLevel` on
-    float modelStateLevel = 32;
-    Ref<GameObject> modelStateMarker;  // optional: the level that replaces that number
-
+    void ShowCurrentLevel();
     void SetModelToggles(bool on);
     void ApplyModelVariant();
-    void ModelVariant1() { ShowModelWithoutProps(1); }
-    void ModelVariant2() { ShowModelWithoutProps(2); }
-    void ModelVariant3() { ShowModelWithProp(3, propA, propB); }
     void ModelVariant4() { ShowModelWithProp(4, propB, propA); }
+    void ModelVariant3() { ShowModelWithProp(3, propA, propB); }
+    void ModelVariant2() { ShowModelWithoutProps(2); }
+    void ModelVariant1() { ShowModelWithoutProps(1); }
 
-    REFLECT(UnlockRegistry, MonoBehaviour, menu, allDirectors, levels, selectedLevel, startLevel, highestLevel,
-            fixedSelection, ShowCurrentLevel, StartSelectedLevel, MarkSelectedCompleted, numberLabel, titleText,
-            descriptionText, pageMover, nextArrow, previousArrow, unlockedPanel, lockedPanel, SelectNext,
-            SelectPrevious, ClearBackFlag, ResetSelection, Refresh, ShowLevelTitle, ShowLevelDescription,
-            levelToggleHelper, levelCallHelper, unlockThresholds, unlockThresholdMarkers, ApplyLevelUnlocks,
-            NotifyLevel, walker, propA, propB, currentProp, firstRideObject, secondRideObject, modelFamily,
-            modelToggleA, modelToggleB, modelState, modelStateOption, modelStateLevel, modelStateMarker,
-            SetModelToggles, ApplyModelVariant, ModelVariant1, ModelVariant2, ModelVariant3, ModelVariant4)
+    REFLECT(UnlockRegistry, MonoBehaviour, menu, levelToggleHelper, levelCallHelper, highestLevel, propA, propB,
+            firstRideObject, secondRideObject, currentProp, modelToggleA, modelToggleB, modelFamily, allDirectors,
+            levels, walker, selectedLevel, startLevel, titleText, descriptionText, numberLabel, pageMover, nextArrow,
+            previousArrow, unlockedPanel, lockedPanel, unlockThresholds, modelStateLevel, unlockThresholdMarkers,
+            modelStateMarker, modelState, fixedSelection, modelStateOption, NotifyLevel, ApplyLevelUnlocks,
+            StartSelectedLevel, SelectNext, MarkSelectedCompleted, SelectPrevious, ClearBackFlag, ResetSelection,
+            Refresh, ShowLevelTitle, ShowLevelDescription, ShowCurrentLevel, SetModelToggles, ApplyModelVariant,
+            ModelVariant4, ModelVariant3, ModelVariant2, ModelVariant1)
 
 private:
     void Awake();

@@ -18,24 +18,20 @@ public:
     /// The carousel's world without a story.
     static constexpr int freeRoamingWorld = 2;
 
-    bool skipSavedPosition = false;  // the decision: a story places the player
-    Ref<CameraCollisionFollow> cameraBoom;
-
-    // A story takes these over
-    Ref<WeatherController> weather;
-    Ref<EnvironmentSettingsPanel> environment;
-
-    // For free roaming
-    Ref<MainMenuOptions> menu;
+    Ref<WeatherController> weather;             // a story stops its cycle and clears it
+    Ref<EnvironmentSettingsPanel> environment;  // a story stops its day cycle
+    Ref<SoundSwitch> restoreTarget;             // free roaming stops its tracks
+    Ref<FollowCameraRig> cameraRig;             // optional
+    Ref<MainMenuOptions> menu;                  // puts the player back at the saved position
+    bool skipSavedPosition = false;             // the decision: a story places the player
     List<Ref<GameObject>> hideOnRestore, showOnRestore;
-    Ref<SoundSwitch> restoreTarget;          // its tracks are stopped
-    Ref<GameObject> startMover, startPoint;  // without a saved position the one is put at the other
+    Ref<GameObject> startPoint, startMover;  // without a saved position the mover is put at the point
     Ref<GameObject> savedPositionHidden;     // with one, this is hidden
     Ref<EnvironmentSettingsPanel> cameraPanel;
-    Ref<FollowCameraRig> cameraRig;  // optional
+    Ref<CameraCollisionFollow> cameraBoom;
 
-    REFLECT(SavedStateRestorer, MonoBehaviour, skipSavedPosition, cameraBoom, weather, environment, menu, hideOnRestore,
-            showOnRestore, restoreTarget, startMover, startPoint, savedPositionHidden, cameraPanel, cameraRig)
+    REFLECT(SavedStateRestorer, MonoBehaviour, weather, environment, restoreTarget, cameraRig, menu, skipSavedPosition,
+            hideOnRestore, showOnRestore, startPoint, startMover, savedPositionHidden, cameraPanel, cameraBoom)
 
 private:
     void Awake();

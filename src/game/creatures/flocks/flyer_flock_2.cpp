@@ -15,7 +15,8 @@ constexpr std::string_view waypointTimerName = "waypointTimer";
 constexpr std::string_view newTargetName = "newTarget";
 constexpr std::string_view reportBurstName = "reportBurst";
 
-constexpr float steepestPitch = 50;  // degrees
+constexpr float steepestPitch = 50;                                            // degrees
+const float levelEnough = Mathf::Sin(steepestPitch * Mathf::Deg2Rad) - 1e-5f;  // the height of a forward vector
 constexpr float avoidGainStep = 0.1f, maxAvoidGain = 1.5f;
 constexpr float probeSweep = 150;  // degrees a second
 
@@ -181,6 +182,9 @@ void FlyerAgent2::steerToTarget() {
         const Quaternion look = Quaternion::LookRotation(target - body.position());
         body.SetRotation(Quaternion::Slerp(body.rotation(), look, spawner->stepTime * turnSpeed));
     }
+    // At the root a forward vector's height is minus the sine of the pitch, so a level enough flight needs no clamp,
+    // and skips a reading and a writing of Euler angles that together cost about as much as a ray.
+    if (!body.parent() && Mathf::Abs(body.forward().y) < levelEnough) return;
     const Vector3 angles = body.eulerAngles();
     // At the root the local angles are these, and reading them again would cost as much as a ray.
     const float pitch = Mathf::DeltaAngle(0, body.parent() ? body.localEulerAngles().x : angles.x);

@@ -21,10 +21,10 @@ class HerdZone : public MonoBehaviour {
 public:
     Ref<PlayerAvatarController> player;
     List<Ref<GameObject>> animals;  // each with an `Animation` and a `SmoothLookAtTarget3`
-    Ref<GameObject> hideOnEnter;    // comes back only for a player who leaves on foot
     Ref<GameObject> afterSound, exitSound;
+    Ref<GameObject> hideOnEnter;  // comes back only for a player who leaves on foot
 
-    REFLECT(HerdZone, MonoBehaviour, player, animals, hideOnEnter, afterSound, exitSound)
+    REFLECT(HerdZone, MonoBehaviour, player, animals, afterSound, exitSound, hideOnEnter)
 
 protected:
     HerdZone() = default;
@@ -39,11 +39,11 @@ protected:
 /// A herd that either falls silent and then calls out, or just goes back to grazing.
 class HerdAnimationTrigger : public HerdZone {
 public:
-    bool stopSounds = false;             // the first of the two
-    List<Ref<GameObject>> soundObjects;  // what falls silent
     Ref<HerdAnimationStop> stopZone;     // optional; its `soundObjects` replace these
+    List<Ref<GameObject>> soundObjects;  // what falls silent
+    bool stopSounds = false;             // falls silent and calls out, rather than going back to grazing
 
-    REFLECT(HerdAnimationTrigger, HerdZone, stopSounds, soundObjects, stopZone)
+    REFLECT(HerdAnimationTrigger, HerdZone, stopZone, soundObjects, stopSounds)
 
 private:
     void Start();
@@ -54,11 +54,11 @@ private:
 /// A wider zone around a herd, which freezes the animals when the player leaves it.
 class HerdAnimationStop : public MonoBehaviour {
 public:
-    Ref<HerdAnimationTrigger> herd;  // optional
     List<Ref<GameObject>> soundObjects;
-    Ref<GameObject> soundObject;  // optional; played when the player leaves the herd's own zone
+    Ref<GameObject> soundObject;     // optional; played when the player leaves the herd's own zone
+    Ref<HerdAnimationTrigger> herd;  // optional
 
-    REFLECT(HerdAnimationStop, MonoBehaviour, herd, soundObjects, soundObject)
+    REFLECT(HerdAnimationStop, MonoBehaviour, soundObjects, soundObject, herd)
 
 private:
     void OnTriggerExit(const Ref<Collider>& other);

@@ -32,8 +32,13 @@ protected:
 };
 
 TEST_F(HerdTest, LooksUpOutOfStepAndGrazesAgainThoughThePlayerHasFlownOff) {
+    const auto herd = At<HerdAnimationTrigger>("Herd");
+    herd->stopZone = At<HerdAnimationStop>("Field");
+    herd->afterSound = At("Answer");
+    RunFrames();
     Enter("Herd", playerTag);
     EXPECT_TRUE(player->inHerd && RamIsWatching());
+    EXPECT_TRUE(IsSounding("Murmur"));
     EXPECT_NE(At<Animation>("Herd/Ram")->State(herdClip).time, At<Animation>("Herd/Ewe")->State(herdClip).time);
 
     At("Player/Model")->SetActive(false);
@@ -43,6 +48,7 @@ TEST_F(HerdTest, LooksUpOutOfStepAndGrazesAgainThoughThePlayerHasFlownOff) {
     EXPECT_TRUE(Shows("Herd/Ram", herdClip));
     RunSeconds(0.6f);
     EXPECT_TRUE(Shows("Herd/Ram", herdSecondAfterClip) && !RamIsWatching());
+    EXPECT_FALSE(IsSounding("Answer"));
 
     Leave("Field", playerTag);
     EXPECT_FALSE(At<Animation>("Herd/Ram")->isPlaying());
@@ -107,6 +113,22 @@ TEST_F(CreatureTest, AGreetingShowsOnceUntilThePlayerLeavesAndTheLaterFadeWins) 
     Enter("Hare", playerTag);
     At("Hare")->SetActive(false);
     EXPECT_TRUE(!player->walker->slowA && At("Compass")->activeSelf());
+}
+
+TEST_F(CreatureTest, AOnePanelGreetingShowsItsObjectInsteadOfTheSecondLine) {
+    AddObjects(R"(
+      - {name: Speech, prefab: prefabs/creatures/speech}
+      - {name: Sign, active: false}
+      - name: Hare
+        prefab: prefabs/creatures/greeter
+        components: [GreetingZone: {secondPanel: false, showOnEnter: /Sign, silent: true}]
+    )");
+    RunFrames();
+    Enter("Hare", playerTag);
+    EXPECT_TRUE(At("Sign")->activeSelf() && At("Speech/Card/First Line")->activeSelf());
+    EXPECT_FALSE(At("Speech/Card/Second Line")->activeSelf() || At<AudioSource>("Hare")->isPlaying());
+    Leave("Hare", playerTag);
+    EXPECT_FALSE(At("Sign")->activeSelf());
 }
 
 TEST_F(CreatureTest, AGroundSpawnerKeepsItsPopulationAroundAndAhead) {
@@ -278,6 +300,11 @@ TEST_F(CreatureTest, AGuideDrawsTheWayRoundAWall) {
     EXPECT_EQ(line[0], Vector3(0, ground, 0));
     EXPECT_GT(Mathf::Abs(line[1].x), 6);
     EXPECT_THAT(line.Last(), IsNear(PositionOf("Goal"), 0.5f));
+
+    const List<Vector3> drawn = line;
+    Put("Goal", {20, 5, 20});
+    RunFrames(3);
+    EXPECT_EQ(At<LineRenderer>("Guide")->positions, drawn);
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ public:
     Ref<NavMeshAgent> agent;
 
     Routine findPath();
-    /// Leaves the line's first point as it is.
+    /// Leaves the line's first point as it is. It logs the index of each corner it draws; the chatter
+    /// is kept on purpose.
     void drawPath(const NavMeshPath& path);
 
     REFLECT(NavPathGuide, MonoBehaviour, target, findPath)

@@ -11,6 +11,7 @@
 #include "engine/ui/overlay/gui_text.h"
 #include "engine/ui/screen_search.h"
 #include "game/common/mixer_parameters.h"
+#include "game/common/progress_keys.h"
 #include "game/flow/device/device_graphics_setup.h"
 #include "game/flow/device/mixer_settings.h"
 #include "game/flow/hud/draggable_hud_control.h"
@@ -160,7 +161,10 @@ TEST_F(HudControlTest, DraggedControlComesBackWhereItWasSavedUntilItIsReset) {
         RunFrames(2);
         return At<DraggableHudControl>("Hud/Jump");
     };
+    PlayerPrefs::SetInt(Format("{}Jump", hudPositionYKeyPrefix), -4);
     auto control = start();
+    EXPECT_THAT(control->rect->anchoredPosition(), IsNear(Vector2(20, -4)));
+    control->ResetHudPosition();
     Drag({500, 300}, {467.3f, 100});
     EXPECT_FALSE(control->button->interactable);
     control->StopEditing();

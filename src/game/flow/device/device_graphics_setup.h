@@ -46,8 +46,8 @@ public:
     void DetailDistance64() { ChooseDetailDistance(64, 2); }
     void DetailDistance128() { ChooseDetailDistance(128, 3); }
     void DetailDistance256() { ChooseDetailDistance(256, 4); }
-    void ShadowDistance128() { ChooseShadowDistance(128, 3); }
     void ShadowDistance256() { ChooseShadowDistance(256, 4); }
+    void ShadowDistance128() { ChooseShadowDistance(128, 3); }
 
     void SmallResolution1() { smallResolutions[0].Apply(); }
     void SmallResolution2() { smallResolutions[1].Apply(); }
@@ -73,7 +73,7 @@ public:
             distanceToggles, shadowToggles, viewObjectA, viewObjectB, viewToggleA, viewToggleB, frameRateToggleA,
             frameRateToggleB, extraToggle, ApplyFrameRateA, ApplyFrameRateB, CheckExtraToggle, SelectViewB,
             ClearDensityToggles, ClearDistanceToggles, ClearShadowToggles, DetailDensityLow, DetailDensityHigh,
-            DetailDistance64, DetailDistance128, DetailDistance256, ShadowDistance128, ShadowDistance256,
+            DetailDistance64, DetailDistance128, DetailDistance256, ShadowDistance256, ShadowDistance128,
             SmallResolution1, SmallResolution2, SmallResolution3, SmallResolution4, PhoneResolution1, PhoneResolution2,
             PhoneResolution3, PhoneResolution4, TabletResolution1, TabletResolution2, TabletResolution3,
             TabletResolution4, ResolutionButton1, ResolutionButton2, ResolutionButton3, ResolutionButton4,

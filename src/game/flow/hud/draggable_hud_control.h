@@ -10,25 +10,23 @@ class Selectable;
 /// Lets a finger move a control of the HUD, whose place is saved under its object's name.
 class DraggableHudControl : public MonoBehaviour {
 public:
-    bool editing = true;  // a finger on any canvas element drags every control that is editing
-
-    // Taken at start
-    Ref<Transform> ownTransform;
-    Ref<RectTransform> rect;
-    Ref<Selectable> button;      // dead from the drag until the save
+    // All but `editing` are taken at start
     float homeX = 0, homeY = 0;  // the scene's anchored position
-
+    Ref<Transform> ownTransform;
+    bool editing = true;  // a finger on any canvas element drags every control that is editing
+    Ref<RectTransform> rect;
+    Ref<Selectable> button;  // dead from the drag until the save
     int dragFinger = 0;
 
-    void StartEditing() { editing = true; }
-    void StopEditing() { editing = false; }
+    void SaveHudPosition();
     void TrackFinger();
     void FollowFinger();
-    void SaveHudPosition();
+    void StopEditing() { editing = false; }
+    void StartEditing() { editing = true; }
     void ResetHudPosition();
 
-    REFLECT(DraggableHudControl, MonoBehaviour, editing, ownTransform, rect, button, homeX, homeY, dragFinger,
-            StartEditing, StopEditing, TrackFinger, FollowFinger, SaveHudPosition, ResetHudPosition)
+    REFLECT(DraggableHudControl, MonoBehaviour, homeX, homeY, ownTransform, editing, rect, button, dragFinger,
+            SaveHudPosition, TrackFinger, FollowFinger, StopEditing, StartEditing, ResetHudPosition)
 
 private:
     void Start();

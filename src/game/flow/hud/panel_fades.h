@@ -11,19 +11,19 @@ class Text;
 class PanelFader3 : public MonoBehaviour {
 public:
     Ref<CanvasGroup> panelGroup;
-    bool hideAtStart = false;  // overrides the other three
-    bool showAtStart = false;
     bool fadeInAfterDelay = false;  // overrides the fade-out
     bool fadeOutAfterDelay = false;
-    float startDelay = 0, fadeDuration = 5;  // seconds
+    bool showAtStart = false;
+    bool hideAtStart = false;                // overrides the other three
+    float fadeDuration = 5, startDelay = 0;  // seconds
 
     Routine ApplyStartOptions();
     /// These two activate the group's object first.
-    Routine FadeGroupIn(Ref<CanvasGroup> group, float duration);
     Routine FadeGroupOut(Ref<CanvasGroup> group, float duration);
+    Routine FadeGroupIn(Ref<CanvasGroup> group, float duration);
 
-    REFLECT(PanelFader3, MonoBehaviour, panelGroup, hideAtStart, showAtStart, fadeInAfterDelay, fadeOutAfterDelay,
-            startDelay, fadeDuration, ApplyStartOptions)
+    REFLECT(PanelFader3, MonoBehaviour, panelGroup, fadeInAfterDelay, fadeOutAfterDelay, showAtStart, hideAtStart,
+            fadeDuration, startDelay, ApplyStartOptions)
 
 private:
     Routine Start() { return ApplyStartOptions(); }
@@ -37,11 +37,11 @@ public:
     bool fadeOutAtStart = false, fadeInAtStart = false;
 
     void ApplyStartFades();
-    Routine FadeOwnGroupIn(float duration);
     Routine FadeOwnGroupOut(float duration);
+    Routine FadeOwnGroupIn(float duration);
 
     REFLECT(PanelFader2, MonoBehaviour, panelGroup, fadeDuration, fadeOutAtStart, fadeInAtStart, ApplyStartFades,
-            FadeOwnGroupIn, FadeOwnGroupOut)
+            FadeOwnGroupOut, FadeOwnGroupIn)
 
 private:
     void Start() { ApplyStartFades(); }
@@ -52,17 +52,17 @@ class PanelSequence4 : public MonoBehaviour {
 public:
     Ref<GameObject> panelObject;
     Ref<Text> panelText;
-    Ref<CanvasGroup> panelGroup;
     float textDelay = 2, holdTime = 5, fadeDuration = 1;  // seconds
+    Ref<CanvasGroup> panelGroup;
 
     void ShowText(const std::string& text) { StartCoroutine(ShowTextRoutine(text)); }
     Routine ShowTextRoutine(std::string text);
     /// Waits as long as a fade-in and the hold take, then fades out and clears the panel.
     Routine HideRoutine();
-    Routine FadeGroupIn(Ref<CanvasGroup> group, float duration);
     Routine FadeGroupOut(Ref<CanvasGroup> group, float duration);
+    Routine FadeGroupIn(Ref<CanvasGroup> group, float duration);
 
-    REFLECT(PanelSequence4, MonoBehaviour, panelObject, panelText, panelGroup, textDelay, holdTime, fadeDuration,
+    REFLECT(PanelSequence4, MonoBehaviour, panelObject, panelText, textDelay, holdTime, fadeDuration, panelGroup,
             ShowText, ShowTextRoutine, HideRoutine)
 };
 

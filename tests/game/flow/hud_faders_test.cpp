@@ -218,6 +218,11 @@ TEST_F(HudFaderTest, AnArrivalBringsTheLabelsUpAndThePlayerTakesThemAway) {
     EXPECT_TRUE(zone);
     RunSeconds(0.3f);
     EXPECT_FALSE(zone || label->enabled() || shadow->enabled());
+
+    // Only a camera at exactly the close distance is sent back: this zone has no panel to send it.
+    camera->GetComponent<CameraCollisionFollow>()->distance = -2.01f;
+    Enter(Place<MessageTextFader2>("messageLabel: /Label, shadowLabel: /Shadow, checkedComponent: /Camera"));
+    EXPECT_TRUE(TakeErrors().empty());
 }
 
 TEST_F(HudFaderTest, APictureTakesSixteenSeconds) {

@@ -711,6 +711,8 @@ TEST_F(AvatarZoneTest, MountingHandsThePlayerToTheFollower) {
 TEST_F(AvatarZoneTest, AMeterRisesInsideItsZoneAndLingersAfterwards) {
     const auto meter = AddMeter();
     const auto zone = Place<MeterFillZone>("meterObject: /Meter");
+    Enter(zone, "Deer");
+    EXPECT_FALSE(meter->gameObject()->activeSelf() || meter->meterRising);
     Enter(zone);
     RunFrames(10);
     Leave(zone);

@@ -13,25 +13,22 @@ class Text;
 /// hidden in one frame, or not at all. Distances are metres.
 class InfoPoint : public MonoBehaviour {
 public:
+    bool compressedBands = false;       // the later lines come nearer to the destination
+    Ref<Transform> travellerTransform;  // taken at start from `travellerObject`
     Ref<GameObject> travellerObject, destinationObject;
     Ref<SmoothLookAtTarget3> pointerComponent;  // optional; aimed at the destination
-    List<std::string> promptLines;              // at least one
-    Ref<GameObject> promptPanel;                // carries the `Text`
-    Ref<CanvasGroup> promptGroup;
-    bool compressedBands = false;  // the later lines come nearer to the destination
-    float nearHideFactor = 0.2f;   // the margin before a band's near edge, as a share of its threshold
-
-    // Taken at start
-    Ref<Transform> travellerTransform;
-    Ref<Text> promptText;
-    float lineCount = 1;
-    float bandWidth = 0;
-    List<float> lineThresholds;  // each band's far edge
-
-    // State
     float currentDistance = 0;
+    List<std::string> promptLines;  // at least one
+    float bandWidth = 0;            // set at start
+    float lineCount = 1;            // set at start
+    float nearHideFactor = 0.2f;    // the margin before a band's near edge, as a share of its threshold
+    float farHideRadius = 1024;
     int lineIndex = 0;
-    float nearHideRadius = 16, farHideRadius = 1024;
+    List<float> lineThresholds;  // each band's far edge, set at start
+    float nearHideRadius = 16;
+    Ref<GameObject> promptPanel;  // carries the `Text`
+    Ref<Text> promptText;         // taken at start from `promptPanel`
+    Ref<CanvasGroup> promptGroup;
     bool lineShown = false;
     bool lineArmed = true;  // the current line has not been hidden yet
 
@@ -45,10 +42,10 @@ public:
     void ShowCurrentLine();
     void HideCurrentLine();
 
-    REFLECT(InfoPoint, MonoBehaviour, travellerObject, destinationObject, pointerComponent, promptLines, promptPanel,
-            promptGroup, compressedBands, nearHideFactor, lineCount, bandWidth, lineThresholds, currentDistance,
-            lineIndex, nearHideRadius, farHideRadius, lineShown, lineArmed, SetUpPrompt, AimPointer, ComputeThresholds,
-            FadePromptOut, FadePromptIn, ShowCurrentLine, HideCurrentLine)
+    REFLECT(InfoPoint, MonoBehaviour, compressedBands, travellerTransform, travellerObject, destinationObject,
+            pointerComponent, currentDistance, promptLines, bandWidth, lineCount, nearHideFactor, farHideRadius,
+            lineIndex, lineThresholds, nearHideRadius, promptPanel, promptText, promptGroup, lineShown, lineArmed,
+            SetUpPrompt, AimPointer, ComputeThresholds, FadePromptOut, FadePromptIn, ShowCurrentLine, HideCurrentLine)
 
 protected:
     InfoPoint() = default;

@@ -51,17 +51,14 @@ private:
 /// Brings up a label and its shadow when something arrives, and takes them and itself away when the player follows.
 class MessageTextFader2 : public NoticeFader {
 public:
-    Ref<GUIText> shadowLabel, messageLabel;
-
-    // On the arrival
+    Ref<GUIText> shadowLabel;  // follows the message label's alpha
+    Ref<GUIText> messageLabel;
+    Ref<EnvironmentSettingsPanel> environmentPanel;  // sends a close camera back, when the player enters
+    Ref<CameraCollisionFollow> checkedComponent;     // whose distance tells whether the camera is close
     float arrivalDelay = 0;                          // seconds
-    Ref<GameObject> arrivalObject1, arrivalObject2;  // optional
-    Ref<GameObject> hiddenObject;                    // optional; the player hides it too
-
-    // When the player enters
-    Ref<CameraCollisionFollow> checkedComponent;  // a close camera is sent back, by way of the panel
-    Ref<EnvironmentSettingsPanel> environmentPanel;
-    Ref<FollowCameraRig> adjustedComponent;  // optional; gets its usual follow speed
+    Ref<FollowCameraRig> adjustedComponent;          // optional; gets its usual follow speed when the player enters
+    Ref<GameObject> arrivalObject1, arrivalObject2;  // optional; shown on the arrival
+    Ref<GameObject> hiddenObject;                    // optional; hidden on the arrival, and when the player enters
 
     void ClearLabels() { WriteAlpha(0); }
     /// With its sound. It does not enable the labels.
@@ -70,8 +67,8 @@ public:
     Routine OnTaggedEnterRoutine(Ref<Collider> other);
     Routine OnPlayerTriggerRoutine(Ref<Collider> other);
 
-    REFLECT(MessageTextFader2, NoticeFader, shadowLabel, messageLabel, arrivalDelay, arrivalObject1, arrivalObject2,
-            hiddenObject, checkedComponent, environmentPanel, adjustedComponent, ClearLabels, ShowMessageRoutine)
+    REFLECT(MessageTextFader2, NoticeFader, shadowLabel, messageLabel, environmentPanel, checkedComponent, arrivalDelay,
+            adjustedComponent, arrivalObject1, arrivalObject2, hiddenObject, ClearLabels, ShowMessageRoutine)
 
 private:
     void Start() { ClearLabels(); }

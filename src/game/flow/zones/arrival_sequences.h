@@ -17,29 +17,26 @@ inline constexpr std::string_view swapObjectName = "Swapper";
 /// A whirlpool: draws what comes near toward a target, and defeats the avatar behind a panel when it gets there.
 class PanelFadeMover : public MonoBehaviour {
 public:
-    // The pull; distances in metres, speeds in metres a second
+    // Distances in metres, speeds in metres a second, times in seconds
+    Ref<PlayerAvatarController> playerAvatar;  // optional; without it an arrival does nothing
+    Ref<Behaviour> pausedBehaviour;            // off during the pause after an arrival
+    Ref<CanvasGroup> arrivalGroup;             // faded in on an arrival
+    List<Ref<GameObject>> arrivalObjects;      // shown on an arrival
+    Ref<Collider> moverCollider;               // switched off for good within `colliderOffRadius`
     Ref<Transform> mover, moveTarget;
-    float moveRadius = 32;
+    bool scaleSpeedByDistance = false;  // the nearer the faster, by `moverSpeedFactor` and up to `maxSpeed`
     float moverBaseSpeed = 0;
-    bool scaleSpeedByDistance = false;  // the nearer the faster, by the next two
+    float moverSpeed = 0;  // this frame's
+    float currentDistance = 0;
+    float moveRadius = 32;
+    float colliderOffRadius = 16;
     float moverSpeedFactor = 1;
     float maxSpeed = 100;
-    Ref<Collider> moverCollider;  // switched off for good within `colliderOffRadius`
-    float colliderOffRadius = 16;
-
-    // The arrival; times in seconds
     float arrivalDistance = 0;
-    Ref<PlayerAvatarController> playerAvatar;  // optional; without it an arrival does nothing
-    List<Ref<GameObject>> arrivalObjects;
-    Ref<CanvasGroup> arrivalGroup;
-    float fadeDelay = 0, fadeDuration = 3;
-    Ref<Behaviour> pausedBehaviour;
+    float pauseSpeedFactor = 32;  // `moverSpeedFactor` during the pause
     float pauseSeconds = 5;
-    float pauseSpeedFactor = 32;
-
-    // State
-    float moverSpeed = 0, currentDistance = 0;
-    float savedSpeedFactor = 32;
+    float fadeDelay = 0, fadeDuration = 3;
+    float savedSpeedFactor = 32;  // `moverSpeedFactor` before the pause
     float arrivalObjectCount = 0;
     bool arrived = false;  // until the pause is over
 
@@ -49,10 +46,10 @@ public:
     Routine ArrivalRoutine();
     Routine FadeGroupIn(Ref<CanvasGroup> group, float duration);
 
-    REFLECT(PanelFadeMover, MonoBehaviour, mover, moveTarget, moveRadius, moverBaseSpeed, scaleSpeedByDistance,
-            moverSpeedFactor, maxSpeed, moverCollider, colliderOffRadius, arrivalDistance, playerAvatar, arrivalObjects,
-            arrivalGroup, fadeDelay, fadeDuration, pausedBehaviour, pauseSeconds, pauseSpeedFactor, moverSpeed,
-            currentDistance, savedSpeedFactor, arrivalObjectCount, arrived, BeginArrival, ArrivalRoutine)
+    REFLECT(PanelFadeMover, MonoBehaviour, playerAvatar, pausedBehaviour, arrivalGroup, arrivalObjects, moverCollider,
+            mover, moveTarget, scaleSpeedByDistance, moverBaseSpeed, moverSpeed, currentDistance, moveRadius,
+            colliderOffRadius, moverSpeedFactor, maxSpeed, arrivalDistance, pauseSpeedFactor, pauseSeconds, fadeDelay,
+            fadeDuration, savedSpeedFactor, arrivalObjectCount, arrived, BeginArrival, ArrivalRoutine)
 
 private:
     void Start() { PrepareMover(); }

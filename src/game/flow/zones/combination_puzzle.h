@@ -33,19 +33,17 @@ class CombinationCheck : public MonoBehaviour {
 public:
     List<Ref<TagActivateWithSound>> selectors;
     int targetIndex = 0;
+    bool allMatch = true;       // by the last check
+    List<int> selectorIndices;  // the dials at the last check; the scene gives it an entry for each selector
     List<Ref<GameObject>> revealObjects;
     bool revealActive = true;
     bool presetSolved = false;  // the dials are set and hidden soon after the start, and nothing is checked
 
-    // The last check
-    bool allMatch = true;
-    List<int> selectorIndices;  // the scene gives it an entry for each selector
-
     Routine PresetSelectors();
     void CheckCombination();
 
-    REFLECT(CombinationCheck, MonoBehaviour, selectors, targetIndex, revealObjects, revealActive, presetSolved,
-            allMatch, selectorIndices, PresetSelectors, CheckCombination)
+    REFLECT(CombinationCheck, MonoBehaviour, selectors, targetIndex, allMatch, selectorIndices, revealObjects,
+            revealActive, presetSolved, PresetSelectors, CheckCombination)
 
 private:
     Routine Start() { return PresetSelectors(); }

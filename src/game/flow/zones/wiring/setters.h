@@ -54,16 +54,16 @@ public:
 class ViewSettingsWriter : public MonoBehaviour {
 public:
     Ref<TranslatorCopy> rateComponent;
-    Vector3 rateVector{0, 0, 16};  // metres a second
-    bool rateComponentActive = true;
     Ref<OrbitCameraByAxes> orbitComponent;
-    float orbitDistance = 1;      // metres
-    Ref<GameObject> orbitTarget;  // optional
+    float orbitDistance = 1;       // metres
+    Vector3 rateVector{0, 0, 16};  // metres a second
+    Ref<GameObject> orbitTarget;   // optional
+    bool rateComponentActive = true;
 
     void ApplyViewSettings();
 
-    REFLECT(ViewSettingsWriter, MonoBehaviour, rateComponent, rateVector, rateComponentActive, orbitComponent,
-            orbitDistance, orbitTarget, ApplyViewSettings)
+    REFLECT(ViewSettingsWriter, MonoBehaviour, rateComponent, orbitComponent, orbitDistance, rateVector, orbitTarget,
+            rateComponentActive, ApplyViewSettings)
 };
 
 /// Sets how vulnerable the avatar is.

@@ -11,6 +11,7 @@
 #include "game/common/progress_keys.h"
 #include "game/common/set_all_active.h"
 #include "game/common/sound_switch.h"
+#include "game/common/stopping_fade.h"
 #include "game/common/tags.h"
 #include "game/environment/environment_settings_panel.h"
 #include "game/environment/weather_controller.h"
@@ -235,11 +236,7 @@ void SceneDirector::SetBackground() {
 }
 
 Routine SceneDirector::OverlayFade(float from, float to, float seconds) {
-    const float rate = 1 / seconds;
-    for (float t = 0; t < 1; t += Time::deltaTime() * rate) {
-        overlay->color.a = Mathf::Lerp(from, to, t);
-        co_await NextFrame();
-    }
+    return FadeStoppingShort(from, to, seconds, [this](float alpha) { overlay->color.a = alpha; });
 }
 
 // ---- The finish

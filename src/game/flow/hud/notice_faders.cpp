@@ -5,6 +5,7 @@
 #include "engine/ui/overlay/gui_text.h"
 #include "engine/ui/overlay/gui_texture.h"
 #include "game/common/own_sound.h"
+#include "game/common/stopping_fade.h"
 #include "game/common/tags.h"
 #include "game/environment/environment_settings_panel.h"
 #include "game/player/cameras/camera_boom.h"
@@ -29,11 +30,7 @@ void SetLabelAlpha(GUIText& label, float alpha) {
 }  // namespace
 
 Routine NoticeFader::Fade(float from, float to, float duration) {
-    const float rate = 1 / duration;
-    for (float t = 0; t < 1; t += Time::deltaTime() * rate) {
-        WriteAlpha(Mathf::Lerp(from, to, t));
-        co_await NextFrame();
-    }
+    return FadeStoppingShort(from, to, duration, [this](float alpha) { WriteAlpha(alpha); });
 }
 
 Routine NoticeFader::FadeInHoldAndOut(float inSeconds, float outSeconds) {

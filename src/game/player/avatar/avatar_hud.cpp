@@ -4,6 +4,7 @@
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/overlay/gui_texture.h"
 #include "game/common/progress_keys.h"
+#include "game/common/stopping_fade.h"
 #include "game/flow/options/main_menu_options.h"
 #include "game/player/avatar/player_avatar_controller.h"
 #include "game/player/photo/photo_album_saver.h"
@@ -32,11 +33,7 @@ Routine PlayerAvatarController::TakePhoto() {
 Routine PlayerAvatarController::StartupFade() { co_await FadeOverlay(1, 0, static_cast<float>(startFadeSeconds)); }
 
 Routine PlayerAvatarController::FadeOverlay(float from, float to, float duration) {
-    const float rate = 1 / duration;
-    for (float progress = 0; progress < 1; progress += Time::deltaTime() * rate) {
-        fadeOverlay->color.a = Mathf::Lerp(from, to, progress);
-        co_await NextFrame();
-    }
+    return FadeStoppingShort(from, to, duration, [this](float alpha) { fadeOverlay->color.a = alpha; });
 }
 
 void PlayerAvatarController::SetControlSize(float size) {

@@ -70,6 +70,9 @@ TEST_F(Meshes, AnEmptyBoxBecomesACubeAndThenKeepsItsTextureSize) {
     EXPECT_TRUE(mesh->GetTriangles(1).empty());
     EXPECT_THAT(mesh->GetTriangles(2), ElementsAre(20, 21, 22, 20, 22, 23));
     ExpectWoundLikeItsNormals(*mesh);
+
+    At("Shape")->SendMessage("SetUpTileSize", Vector2(4, 4));
+    EXPECT_THAT(UvAt(*mesh, corner, Vector3::forward), IsNear(Vector2(10.5f, 20.125f)));
 }
 
 TEST_F(Meshes, ABoxSplitsSharedVerticesAndRefusesWhatIsNoBox) {

@@ -12,18 +12,17 @@ class RadialFanMesh : public MonoBehaviour {
 public:
     static constexpr int fewestSegments = 3;
 
+    // Settings, each beside its value at the last build (a difference makes the next frame build)
     int segments = 16;
-    float radius = 50;
-    Vector2 centreUv{0, 0}, rimUv{0, 1};
-
-    // The last build
     int appliedSegments = 0;
+    float radius = 50;  // local units
     float appliedRadius = 0;
-    List<Vector3> vertices;  // the centre, then the rim
+    List<Vector3> vertices;  // of the last build: the centre, then the rim
     List<Vector2> uvs;
     List<int> triangles;
-    Ref<Mesh> mesh;
-    bool building = false;
+    Vector2 centreUv{0, 0}, rimUv{0, 1};
+    Ref<Mesh> mesh;         // taken from the object's filter at the first build
+    bool building = false;  // while a build runs
 
     void buildFan();
     void OnDrawGizmos() const;

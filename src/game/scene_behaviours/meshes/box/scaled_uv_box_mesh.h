@@ -70,10 +70,12 @@ public:
     /// The face that looks most nearly that way; the earlier of two that are as near.
     static BoxFace faceOfDirection(Vector3 direction);
 
-    REFLECT(ScaledUvBoxMesh, MonoBehaviour, uniformTileSize, uniformOffset, upTileSize, downTileSize, leftTileSize,
-            rightTileSize, forwardTileSize, backTileSize, upOffset, downOffset, leftOffset, rightOffset, forwardOffset,
+    REFLECT(ScaledUvBoxMesh, MonoBehaviour, uniformTileSize, upTileSize, downTileSize, leftTileSize, rightTileSize,
+            forwardTileSize, backTileSize, uniformOffset, upOffset, downOffset, leftOffset, rightOffset, forwardOffset,
             backOffset, upRotation, downRotation, leftRotation, rightRotation, forwardRotation, backRotation, upSubMesh,
-            downSubMesh, leftSubMesh, rightSubMesh, forwardSubMesh, backSubMesh, lastScale, rebuildMesh, SetUpRotation,
+            downSubMesh, leftSubMesh, rightSubMesh, forwardSubMesh, backSubMesh, lastScale, rebuildMesh, SetUpTileSize,
+            SetDownTileSize, SetLeftTileSize, SetRightTileSize, SetForwardTileSize, SetBackTileSize, SetUpOffset,
+            SetDownOffset, SetLeftOffset, SetRightOffset, SetForwardOffset, SetBackOffset, SetUpRotation,
             SetDownRotation, SetLeftRotation, SetRightRotation, SetForwardRotation, SetBackRotation, SetUpSubMesh,
             SetDownSubMesh, SetLeftSubMesh, SetRightSubMesh, SetForwardSubMesh, SetBackSubMesh)
 

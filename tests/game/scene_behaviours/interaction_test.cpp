@@ -7,6 +7,7 @@
 #include "engine/ui/overlay/gui_text.h"
 #include "game/scene_behaviours/interaction/switches.h"
 #include "game/scene_behaviours/interaction/viewers.h"
+#include "game/scene_behaviours/motion/rotators.h"
 #include "support/engine_test.h"
 
 namespace orvenfold {
@@ -46,6 +47,33 @@ TEST_F(Switches, TheRelayTwinsDifferOnceTheirTargetIsGone) {
     At("Second")->SendMessage("fire");
     EXPECT_FALSE(At("First")->activeSelf());
     EXPECT_TRUE(At("Second")->activeSelf());
+}
+
+TEST_F(Switches, ARelayActsOnTheObjectOrBehaviourItIsGiven) {
+    struct Case {
+        const char* relay;
+        bool lampShown, rotatorEnabled;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"TriggerActionRelay2: {target: /Lamp:FrameRotator}", true, false, ""},
+        {"TriggerActionRelay: {target: /Lamp:FrameRotator, action: EnableTarget}", false, true, ""},
+        {"TriggerActionRelay: {target: /Lamp, action: EnableTarget}", false, false, ""},
+        {"TriggerActionRelay2: {target: /Lamp:Transform}", false, false, ""},
+        {"TriggerActionRelay: {target: /Lamp:Transform}", false, false, "null reference"},
+        {"TriggerActionRelay2: {target: /Lamp, triggersLeft: 3, repeatable: true}", true, false, ""},
+    };
+    for (const auto& [relay, lampShown, rotatorEnabled, error] : cases) {
+        Restart();
+        AddObjects(Format(R"(
+            - {{name: Relay, components: [{}]}}
+            - {{name: Lamp, active: false, components: [FrameRotator: {{enabled: false}}]}})",
+                          relay));
+        At("Relay")->SendMessage("fire");
+        EXPECT_EQ(At("Lamp")->activeSelf(), lampShown) << relay;
+        EXPECT_EQ(At<FrameRotator>("Lamp")->enabled(), rotatorEnabled) << relay;
+        if (*error) ExpectError(error);
+    }
 }
 
 TEST_F(Switches, DesktopContentGoesAndAMenuCycles) {
@@ -109,6 +137,8 @@ TEST_F(Pointing, AMouseLookWrapsClampsAndNeedsNoSmoothing) {
     At<SmoothAxisMouseLook>("Eye")->yawTotal = 420;
     RunFrames();
     EXPECT_FLOAT_EQ(At<SmoothAxisMouseLook>("Eye")->yawAverage, 50);
+    RunFrames();  // the third total pushes the first out, as two are averaged
+    EXPECT_FLOAT_EQ(At<SmoothAxisMouseLook>("Eye")->yawAverage, 60);
 }
 
 TEST_F(Pointing, AnOrbitIgnoresPressesOnTheButtonStrip) {

@@ -5,6 +5,7 @@
 #include "game/scene_behaviours/meshes/bending/mesh_bender.h"
 #include "game/scene_behaviours/meshes/box/scaled_uv_box_mesh.h"
 #include "game/scene_behaviours/meshes/mesh_merging.h"
+#include "game/scene_behaviours/meshes/radial_animators.h"
 #include "game/scene_behaviours/meshes/radial_fan_mesh.h"
 #include "game/scene_behaviours/meshes/sector_mesh_builder.h"
 #include "support/engine_test.h"
@@ -139,6 +140,7 @@ TEST_F(Meshes, AnimatorsWriteTheFansAndRingsSettings) {
         {"angle: 379.9", {0, 0}},
         {"angle: 200, sweepStart: true, mirror: true", {200.5f, 360}},
         {"angle: 200, mirror: true", {159.5f, 200.5f}},
+        {"angle: 370, mirror: true", {-10.5f, 370.5f}},  // a whole ring
     };
     for (const auto& [settings, arc] : sweeps) {
         Build(Format("components: [MeshFilter, MeshRenderer, SectorMeshBuilder, AngleSweepWriter: {{ring: ., {}}}]",
@@ -146,6 +148,19 @@ TEST_F(Meshes, AnimatorsWriteTheFansAndRingsSettings) {
         const Ref<SectorMeshBuilder> ring = At<SectorMeshBuilder>("Shape");
         EXPECT_THAT(Vector2(ring->startAngle, ring->arcAngle), IsNear(arc)) << settings;
     }
+    EXPECT_TRUE(At<SectorMeshBuilder>("Shape")->closed);
+}
+
+TEST_F(Meshes, ARingRebuildsNothingWhileItsSweepHoldsPastAFullTurn) {
+    const Ref<Mesh> mesh =
+        Build("components: [MeshFilter, MeshRenderer, SectorMeshBuilder, AngleSweepWriter: {ring: ., angle: 361}]");
+    const int revision = mesh->revision();
+    RunFrames(30);
+    EXPECT_EQ(mesh->revision(), revision);
+
+    At<AngleSweepWriter>("Shape")->angle = 100;
+    RunFrames(2);  // the ring, listed first, sees the write a frame later
+    EXPECT_NE(mesh->revision(), revision);
 }
 
 TEST_F(Meshes, ATubeHasAnOutsideAndAnInside) {

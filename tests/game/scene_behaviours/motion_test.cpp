@@ -47,6 +47,21 @@ TEST_F(Motion, RotatorsTurnAsFarAsTheirRatesSay) {
     }
 }
 
+TEST_F(Motion, ABillboardFollowsItsSourceOnlyWhileItIsInView) {
+    AddObjects(R"(
+        - {name: Eye, position: [1, 2, -5], components: [Camera]}
+        - {name: Prop, position: [1, 2, 3], rotation: [0, 90, 0], components: [MeshFilter: {mesh: cube}, MeshRenderer, VisibleBillboard: {orientationSource: /Mark}]}
+        - {name: Mark, rotation: [0, 30, 0]})");
+    RunFrames(3);
+    EXPECT_THAT(At<Transform>("Prop")->rotation(), IsNear(Quaternion::Euler(0, 30, 0), 0.01f));
+
+    At<Transform>("Eye")->SetRotation(Quaternion::Euler(0, 180, 0));
+    RunFrames(2);
+    At<Transform>("Mark")->SetRotation(Quaternion::Euler(0, 60, 0));
+    RunFrames(2);
+    EXPECT_THAT(At<Transform>("Prop")->rotation(), IsNear(Quaternion::Euler(0, 30, 0), 0.01f));
+}
+
 TEST_F(Motion, MoversAndFollowersEndWhereTheirSettingsSay) {
     const std::pair<const char*, Vector3> cases[] = {
         {"Translator: {velocity: [0, 0, 2]}", {3, 2, 3}},

@@ -2,6 +2,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics/rigidbody.h"
 #include "game/scene_behaviours/appearance/particle_tuners.h"
+#include "game/scene_behaviours/timing/self_destruction.h"
 #include "game/scene_behaviours/timing/timed_actions.h"
 #include "support/engine_test.h"
 
@@ -81,6 +82,40 @@ TEST_F(Timing, DelayedSwitchesActAtTheirOwnTimes) {
     At("Hut")->SetActive(false);
     RunFrames();
     EXPECT_TRUE(At("Hut/Door")->activeInHierarchy());
+}
+
+TEST_F(Timing, AScheduledReloadBringsTheSceneBackAsItWas) {
+    WriteContent("scenes/reloaded.yaml", R"(
+        objects: [{name: Clock, components: [TimedActionScheduler: {actions: {items: [{action: ReloadScene, delay: 1}]}}]}])");
+    LoadScene("reloaded");
+    const Ref<GameObject> clock = At("Clock");
+    const Ref<GameObject> stray = MakeObject("Stray");
+    RunSeconds(0.9f);
+    EXPECT_TRUE(clock);
+    RunSeconds(0.2f);
+    EXPECT_FALSE(clock);
+    EXPECT_FALSE(stray);
+    EXPECT_TRUE(GameObject::Find("/Clock"));
+}
+
+TEST_F(Timing, AParticleDestroyerStopsEverySystemAndOutwaitsTheLongestLife) {
+    AddObjects(R"(
+        - name: Fire
+          components: [ParticleSystem: {startLifetime: 3}, ParticleLifetimeDestroyer: {minEmitTime: 2, maxEmitTime: 2}]
+          children: [{name: Smoke, components: [ParticleSystem: {startLifetime: 5}]}])");
+    const Ref<GameObject> fire = At("Fire");
+    RunSeconds(1.9f);
+    EXPECT_TRUE(At<ParticleSystem>("Fire/Smoke")->enableEmission);
+    RunSeconds(0.2f);
+    EXPECT_FALSE(At<ParticleSystem>("Fire")->enableEmission);
+    EXPECT_FALSE(At<ParticleSystem>("Fire/Smoke")->enableEmission);
+    EXPECT_THAT(logLines(), testing::Contains(testing::HasSubstr("Fire")));
+
+    At<ParticleLifetimeDestroyer>("Fire")->holdEmission();  // too late to keep it
+    RunSeconds(4.8f);
+    EXPECT_TRUE(fire);
+    RunSeconds(0.2f);
+    EXPECT_FALSE(fire);
 }
 
 TEST_F(Timing, AResetterDropsWhatItPickedUpAndWantsAListener) {

@@ -44,6 +44,7 @@ private:
     WhenTargetIsGone policy_;
 };
 
+/// Falls back to its own object once its target is gone.
 class TriggerActionRelay : public TriggerRelay {
 public:
     TriggerActionRelay() : TriggerRelay(WhenTargetIsGone::ActOnSelf) {}
@@ -51,7 +52,7 @@ public:
     REFLECT(TriggerActionRelay, TriggerRelay)
 };
 
-/// Also passes quietly over a target that is neither an object nor a behaviour.
+/// Does nothing once its target is gone, nor with a target that is neither an object nor a behaviour.
 class TriggerActionRelay2 : public TriggerRelay {
 public:
     TriggerActionRelay2() : TriggerRelay(WhenTargetIsGone::DoNothing) {}

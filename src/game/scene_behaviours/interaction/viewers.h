@@ -14,22 +14,21 @@ public:
     LookAxes lookAxes = LookAxes::YawAndPitch;
     float yawSpeed = 15, pitchSpeed = 15;  // degrees for each unit of the axis
     float yawMin = -360, yawMax = 360, pitchMin = -60, pitchMax = 60;
-    float smoothingFrames = 20;  // one fewer than this is averaged
 
     float yawTotal = 0, pitchTotal = 0;  // not clamped, so the view sticks at a limit until the mouse has come back
+    List<float> recentYaw, recentPitch;  // the latest totals
     float yawAverage = 0, pitchAverage = 0;
+    float smoothingFrames = 20;  // one fewer than this is averaged
+    Quaternion restRotation;     // the local rotation at the start
 
     REFLECT(SmoothAxisMouseLook, MonoBehaviour, lookAxes, yawSpeed, pitchSpeed, yawMin, yawMax, pitchMin, pitchMax,
-            smoothingFrames, yawTotal, pitchTotal, yawAverage, pitchAverage)
+            yawTotal, pitchTotal, recentYaw, recentPitch, yawAverage, pitchAverage, smoothingFrames, restRotation)
 
 private:
     void Start();
     void Update();
     /// Takes the newest total in, and gives the mean within a turn either way.
     float Smooth(List<float>& recent, float total) const;
-
-    List<float> recentYaw, recentPitch;
-    Quaternion restRotation;
 };
 
 /// Orbits its target while the mouse button is held, unless the press was on the strip of buttons at the left.

@@ -10,10 +10,10 @@ class Camera;
 
 /// Turns one object toward what another one is looking at.
 struct CameraFocusRay {
-    Ref<Component> looker, source;
-    Vector3 offset;  // from the source to the ray's start, in world space
-
+    Ref<Component> looker;
     Vector3 hitPoint;
+    Ref<Component> source;
+    Vector3 offset;  // from the source to the ray's start, in world space
     bool hasHit = false;
 
     CameraFocusRay() = default;
@@ -26,7 +26,7 @@ struct CameraFocusRay {
     /// Does nothing when the last ray hit nothing.
     void lookAtHit() const;
 
-    RECORD(CameraFocusRay, looker, source, offset, hitPoint, hasHit)
+    RECORD(CameraFocusRay, looker, hitPoint, source, offset, hasHit)
 };
 
 /// The sway of a walker's head.
@@ -44,17 +44,17 @@ struct CurveHeadBob {
     /// The camera's local position for this frame. Its z is 0, wherever the camera rested.
     Vector3 bobStep(float speed);
 
-    RECORD(CurveHeadBob, horizontalRange, verticalRange, bobCurve, verticalToHorizontalRatio)
+    RECORD(CurveHeadBob, horizontalRange, verticalRange, bobCurve, verticalToHorizontalRatio, cyclePositionX,
+           cyclePositionY, bobInterval, restLocalPosition, curveEnd)
 };
 
 /// Widens a camera's view along a curve, and narrows it again.
 struct FieldOfViewKick {
     Ref<Camera> camera;
+    float baseFieldOfView = 0;                     // at set-up, degrees
     float fovIncrease = 3;                         // degrees
     float timeToIncrease = 1, timeToDecrease = 1;  // seconds
     AnimationCurve increaseCurve;                  // over [0, 1]
-
-    float baseFieldOfView = 0;
 
     /// Raises `ArgumentError` without a camera or a curve.
     void setup(const Ref<Camera>& kicked);
@@ -63,7 +63,7 @@ struct FieldOfViewKick {
     Routine kickUp();
     Routine kickDown();
 
-    RECORD(FieldOfViewKick, camera, fovIncrease, timeToIncrease, timeToDecrease, increaseCurve)
+    RECORD(FieldOfViewKick, camera, baseFieldOfView, fovIncrease, timeToIncrease, timeToDecrease, increaseCurve)
 
 private:
     float ShareShown() const;
@@ -79,7 +79,7 @@ struct LandingBob {
 
     Routine startBob();
 
-    RECORD(LandingBob, bobDuration, bobAmount)
+    RECORD(LandingBob, bobDuration, bobAmount, offset)
 
 private:
     Routine Slide(float from, float to);

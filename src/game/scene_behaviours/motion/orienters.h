@@ -58,6 +58,7 @@ class VisibleBillboard : public Facing {
     REFLECT(VisibleBillboard, Facing)
 };
 
+/// Faces the opposite way to its source, toward a camera that looks at it.
 class ReverseFacing : public Facing {
     void LateUpdate() { Face(Vector3::back); }
 

@@ -14,7 +14,9 @@ Routine ActAfterDelay(TimedActionEntry entry) {
     switch (entry.action) {
         case TimedAction::SwitchOn: entry.target->SetActive(true); break;
         case TimedAction::SwitchOff: entry.target->SetActive(false); break;
-        case TimedAction::ReloadScene: Application::LoadLevel(Application::loadedLevelName()); break;
+        case TimedAction::ReloadScene:  // by name, which also reaches a scene that has no index
+            Application::LoadLevel(Application::loadedLevelName());
+            break;
         default: break;
     }
 }

@@ -51,18 +51,19 @@ public:
     /// Sent to the object afterwards; something on it must listen.
     static constexpr std::string_view resetMessage = "reset";
 
-    void resetAfter(float delay) { StartCoroutine(ResetRoutine(delay)); }
-
-    REFLECT(TransformResetter, MonoBehaviour, resetAfter)
-
-private:
-    void Start();
-    Routine ResetRoutine(float delay);
-
+    // As the object was at the start, its own transform among its parts
     List<Ref<Transform>> startChildren;
     Vector3 startPosition;
     Quaternion startRotation;
     Ref<Rigidbody> body;  // optional
+
+    void resetAfter(float delay) { StartCoroutine(ResetRoutine(delay)); }
+
+    REFLECT(TransformResetter, MonoBehaviour, startChildren, startPosition, startRotation, body, resetAfter)
+
+private:
+    void Start();
+    Routine ResetRoutine(float delay);
 };
 
 /// Frees unused assets every so many frames.

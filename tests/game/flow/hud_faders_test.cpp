@@ -343,5 +343,21 @@ TEST_F(ShowHideTest, ARowOfButtonsSlidesPanelsInAndMovesTheMarker) {
     EXPECT_TRUE(At("Row/Later/Selected")->activeSelf());
 }
 
+TEST_F(ShowHideTest, AButtonOfItsOwnMarksItselfAndItsPanelSlidesFromWhereItIs) {
+    AddObjects(R"(
+        - name: Lone
+          components: [ActivateOnArrival: {panel: /A, keepPosition: true, targetX: 0.5}]
+          children: [{name: Selected, active: false}]
+    )");
+    a->SetActive(false);
+    At<ActivateOnArrival>("Lone")->Arrive();
+    EXPECT_FALSE(a->activeSelf()) << "even without a delay the panel waits for the next pass";
+    RunFrames();
+    EXPECT_TRUE(a->activeSelf() && At("Lone/Selected")->activeSelf());
+    EXPECT_GT(Position(a).x, 1);
+    RunSeconds(0.5f);
+    EXPECT_THAT(Position(a), IsNear(0.5f, 2, 0));
+}
+
 }  // namespace
 }  // namespace orvenfold

@@ -739,6 +739,8 @@ TEST_F(AvatarZoneTest, AFullMeterDrainsTheAvatarUntilItSuccumbs) {
         EXPECT_EQ(avatar->ringDrainPerFrame, 0);
         RunFrames();
         EXPECT_EQ(avatar->ringDrainPerFrame, 0.2f);
+        RunFrames();
+        EXPECT_EQ(meter->ringA->arcAngle, 362) << "a full meter goes on rising until it is reset";
         avatar->ringAngle = 10.9f;
         RunFrames();
         EXPECT_EQ(avatar->defeated, !spared);

@@ -24,16 +24,16 @@ void PanelMover::HideSiblingMarkers() {
     }
 }
 
-void PanelMover::PlaySound() {
+void PanelMover::PlaySound(const Ref<GameObject>& soundObject) {
     if (soundObject) soundObject->GetComponent<AudioSource>()->Play();
 }
 
-void PanelMover::PlacePanelAt(float x) {
+void PanelMover::PlacePanelAt(const Ref<GameObject>& panel, float x) {
     const Vector3 position = panel->transform()->position();
     panel->transform()->SetPosition({x, position.y, position.z});
 }
 
-void PanelMover::SlidePanel(bool realTime) {
+void PanelMover::SlidePanel(const Ref<GameObject>& panel, float targetX, bool realTime) {
     TweenOptions slide;
     slide.xyz = Vector3(targetX, panel->transform()->position().y, 0);
     slide.time = 0.5f;
@@ -49,11 +49,11 @@ void PanelMover::ShowOwnMarker() {
 void MoveObjectByTween::Show() {
     if (resetSiblings) HideSiblingMarkers();
     if (messageReceiver) messageReceiver->SendMessage(messageName);
-    PlaySound();
+    PlaySound(soundObject);
     if (panel) {
         panel->SetActive(true);
-        PlacePanelAt(enterFromLeft ? -1 : 1);
-        SlidePanel(false);
+        PlacePanelAt(panel, enterFromLeft ? -1 : 1);
+        SlidePanel(panel, targetX, false);
     }
     ShowOwnMarker();
     if (objectToHide) objectToHide->SetActive(false);
@@ -61,7 +61,7 @@ void MoveObjectByTween::Show() {
 
 void ActivateOnArrival::Arrive() {
     if (resetSiblings) HideSiblingMarkers();
-    PlaySound();
+    PlaySound(soundObject);
     if (objectToHide) objectToHide->SetActive(false);
     Invoke(arrivalStepMethodName, delay);
 }
@@ -69,8 +69,8 @@ void ActivateOnArrival::Arrive() {
 void ActivateOnArrival::ShowPanel() {
     if (panel) {
         panel->SetActive(true);
-        if (!keepPosition) PlacePanelAt(1);
-        SlidePanel(true);
+        if (!keepPosition) PlacePanelAt(panel, 1);
+        SlidePanel(panel, targetX, true);
     }
     ShowOwnMarker();
 }

@@ -10,20 +10,16 @@ inline constexpr std::string_view selectedMarkerName = "Selected";
 /// One of a row of sibling buttons, each of which slides a panel in. Positions are fractions of the screen.
 class PanelMover : public MonoBehaviour {
 public:
-    Ref<GameObject> objectToHide, panel, soundObject;  // all optional
-    bool resetSiblings = true;                         // a press hides the markers of the whole row first
-    float targetX = 0;
-
     void HideSiblingMarkers();
 
-    REFLECT(PanelMover, MonoBehaviour, objectToHide, panel, soundObject, resetSiblings, targetX, HideSiblingMarkers)
+    REFLECT(PanelMover, MonoBehaviour, HideSiblingMarkers)
 
 protected:
     PanelMover() = default;
 
-    void PlaySound();
-    void PlacePanelAt(float x);
-    void SlidePanel(bool realTime);
+    static void PlaySound(const Ref<GameObject>& soundObject);  // if it is present
+    static void PlacePanelAt(const Ref<GameObject>& panel, float x);
+    static void SlidePanel(const Ref<GameObject>& panel, float targetX, bool realTime);
     void ShowOwnMarker();
 };
 
@@ -32,23 +28,31 @@ class MoveObjectByTween : public PanelMover {
 public:
     Ref<GameObject> messageReceiver;  // optional
     std::string messageName;
+    Ref<GameObject> objectToHide, panel, soundObject;  // all optional
+    bool resetSiblings = true;                         // a press hides the markers of the whole row first
     bool enterFromLeft = false;
+    float targetX = 0;
 
     void Show();
 
-    REFLECT(MoveObjectByTween, PanelMover, messageReceiver, messageName, enterFromLeft, Show)
+    REFLECT(MoveObjectByTween, PanelMover, messageReceiver, messageName, objectToHide, panel, soundObject,
+            resetSiblings, enterFromLeft, targetX, Show)
 };
 
 /// Answers the press at once and brings its panel in later. The slide runs on real time.
 class ActivateOnArrival : public PanelMover {
 public:
-    bool keepPosition = false;  // slides from where the panel is instead of from the right edge
-    float delay = 0;            // seconds
+    Ref<GameObject> objectToHide, panel, soundObject;  // all optional
+    bool resetSiblings = true;                         // a press hides the markers of the whole row first
+    bool keepPosition = false;                         // slides from where the panel is instead of from the right edge
+    float targetX = 0;
+    float delay = 0;  // seconds
 
     void Arrive();
     void ShowPanel();
 
-    REFLECT(ActivateOnArrival, PanelMover, keepPosition, delay, Arrive, ShowPanel)
+    REFLECT(ActivateOnArrival, PanelMover, objectToHide, panel, soundObject, resetSiblings, keepPosition, targetX,
+            delay, Arrive, ShowPanel)
 };
 
 }  // namespace orvenfold

@@ -13,21 +13,22 @@ class SectorMeshBuilder;
 class DrainMeter : public MonoBehaviour {
 public:
     Ref<PlayerAvatarController> avatar;
-    Ref<GameObject> ringAObject;              // the ring that fills
-    Ref<GameObject> ringBObject, fullMarker;  // shown while it is full
-    float fillStep = 1;                       // degrees a frame
-    float drainRate = 0.2f;                   // degrees of the avatar's ring a frame
-    Ref<AudioSource> sound;                   // optional; silent while it is full
-
-    Ref<SectorMeshBuilder> ringA, ringB;  // taken at start
+    Ref<SectorMeshBuilder> ringA;  // taken at start
+    Ref<GameObject> ringAObject;   // the ring that fills
+    Ref<GameObject> ringBObject;   // shown while it is full
+    Ref<SectorMeshBuilder> ringB;  // taken at start
+    float fillStep = 1;            // degrees a frame
+    float drainRate = 0.2f;        // degrees of the avatar's ring a frame
     bool meterRising = false, meterFull = false;
+    Ref<AudioSource> sound;      // optional; silent while it is full
+    Ref<GameObject> fullMarker;  // shown while it is full
 
     void UpdateMeter();
     /// Defeats or spares the avatar, refills its energy and puts the meter away, empty.
     void ResetMeter();
 
-    REFLECT(DrainMeter, MonoBehaviour, avatar, ringAObject, ringBObject, fullMarker, fillStep, drainRate, sound,
-            meterRising, meterFull, ResetMeter)
+    REFLECT(DrainMeter, MonoBehaviour, avatar, ringAObject, ringBObject, fillStep, drainRate, meterRising, meterFull,
+            sound, fullMarker, ResetMeter)
 
 private:
     void Start();

@@ -40,14 +40,14 @@ public:
     float volume = 1;
     float pitchSpread = 0.05f;
     Ref<PlayerAvatarController> avatar;
-    Ref<AudioSource> extraSource;  // optional
     bool alternateInUse = false;
+    Ref<AudioSource> extraSource;  // optional
 
     void PlayExtra();
     void PlayRandomClip();
 
-    REFLECT(RandomClipPlayer, MonoBehaviour, clips, alternateClips, volume, pitchSpread, avatar, extraSource,
-            alternateInUse, PlayExtra, PlayRandomClip)
+    REFLECT(RandomClipPlayer, MonoBehaviour, clips, alternateClips, volume, pitchSpread, avatar, alternateInUse,
+            extraSource, PlayExtra, PlayRandomClip)
 };
 
 /// Plays from one of two shared sets.

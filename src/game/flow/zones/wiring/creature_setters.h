@@ -87,10 +87,10 @@ class ActivateAndPlace : public MonoBehaviour {
 public:
     Ref<CreatureListHolder> creatureList;
     List<std::string> greetingTexts;
-    List<Ref<GameObject>> placementPoints;  // one for each text; an unset one leaves the creature where it is
     List<Ref<GreetingZone>> greetingZones;  // the last creature's
+    List<Ref<GameObject>> placementPoints;  // one for each text; an unset one leaves the creature where it is
 
-    REFLECT(ActivateAndPlace, MonoBehaviour, creatureList, greetingTexts, placementPoints, greetingZones)
+    REFLECT(ActivateAndPlace, MonoBehaviour, creatureList, greetingTexts, greetingZones, placementPoints)
 
 private:
     void Start();

@@ -60,12 +60,13 @@ public:
     // ---- The walker's model
 
     Ref<AvatarMovementController> walker;
-    Ref<GameObject> propA, propB, currentProp;
+    Ref<GameObject> propA, propB;
     Ref<GameObject> firstRideObject, secondRideObject;  // only held, for the zones
-    bool modelFamily = false;                           // models 1 and 2 instead of 3 and 4
-    bool modelToggleA = true, modelToggleB = false;     // saved
-    bool modelState = false;                            // the first of the pair shows while it equals `modelToggleA`
-    bool modelStateOption = false;                      // saved; what `modelState` is from `modelStateLevel` on
+    Ref<GameObject> currentProp;
+    bool modelFamily = false;                        // models 1 and 2 instead of 3 and 4
+    bool modelToggleA = true, modelToggleB = false;  // saved
+    bool modelState = false;                         // the first of the pair shows while it equals `modelToggleA`
+    bool modelStateOption = false;                   // saved; what `modelState` is from `modelStateLevel` on
     float modelStateLevel = 32;
     Ref<GameObject> modelStateMarker;  // optional: the level that replaces that number
 
@@ -81,7 +82,7 @@ public:
             descriptionText, pageMover, nextArrow, previousArrow, unlockedPanel, lockedPanel, SelectNext,
             SelectPrevious, ClearBackFlag, ResetSelection, Refresh, ShowLevelTitle, ShowLevelDescription,
             levelToggleHelper, levelCallHelper, unlockThresholds, unlockThresholdMarkers, ApplyLevelUnlocks,
-            NotifyLevel, walker, propA, propB, currentProp, firstRideObject, secondRideObject, modelFamily,
+            NotifyLevel, walker, propA, propB, firstRideObject, secondRideObject, currentProp, modelFamily,
             modelToggleA, modelToggleB, modelState, modelStateOption, modelStateLevel, modelStateMarker,
             SetModelToggles, ApplyModelVariant, ModelVariant1, ModelVariant2, ModelVariant3, ModelVariant4)
 

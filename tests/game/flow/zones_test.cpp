@@ -195,6 +195,9 @@ TEST_F(ZoneTest, SheltersKeepFogAndWeatherOut) {
     Leave(cave);
     EXPECT_TRUE(fog->enabled());
     EXPECT_EQ(fog->heightFogDensity, 0.7f);
+    Leave(Place<TagFlag2>("environmentPanel: /Sky"));
+    EXPECT_FALSE(fog->enabled()) << "a shelter left before it was entered restores no fog";
+    EXPECT_EQ(fog->heightFogDensity, 0);
 
     const auto weather = sky->GetComponent<WeatherController>();
     const auto roof = Place<TagActiveCheck>("weather: /Sky");

@@ -10,10 +10,10 @@ namespace orvenfold {
 class TagParentTrigger : public TagZone {
 public:
     Ref<Component> carriedComponent;  // what an exit releases, whoever leaves
-    Ref<Transform> newParent;
     bool inside = false;
+    Ref<Transform> newParent;
 
-    REFLECT(TagParentTrigger, TagZone, carriedComponent, newParent, inside)
+    REFLECT(TagParentTrigger, TagZone, carriedComponent, inside, newParent)
 
 private:
     void OnTriggerEnter(const Ref<Collider>& other);

@@ -48,7 +48,7 @@ public:
 
     void ReleaseWalker();
 
-    REFLECT(TagFindTrigger, TagZone, active, ReleaseWalker)
+    REFLECT(TagFindTrigger, TagZone, active, playerObject, walker, ReleaseWalker)
 
 private:
     void Start();
@@ -64,7 +64,7 @@ public:
     Ref<GameObject> anchorObject;
     Ref<Transform> anchorTransform, ownTransform;  // taken at start
 
-    REFLECT(TagObjectTrigger, TagZone, avatar, anchorObject)
+    REFLECT(TagObjectTrigger, TagZone, avatar, anchorObject, anchorTransform, ownTransform)
 
 private:
     void Start();
@@ -96,6 +96,7 @@ private:
     void Left() override;
 };
 
+/// Defeats the avatar: as the scene starts, or when the player enters.
 class DefeatZone : public TagZone {
 public:
     Ref<PlayerAvatarController> avatar;

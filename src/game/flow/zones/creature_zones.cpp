@@ -12,6 +12,14 @@ namespace orvenfold {
 REGISTER(TagRetagger, CreatureAwarenessZone, TagTriggerHooks, WalkerStartZone, TagEnterExitFlags,
          SnapAndReparentTrigger, TagEnableTrigger2, TeleportOnTag)
 
+namespace {
+
+// The notifications of a walker zone's `notifiedScript`.
+constexpr std::string_view startMovingOperation = "StartMoving";
+constexpr std::string_view stopMovingOperation = "StopMoving";
+
+}  // namespace
+
 void TagRetagger::Entered() {
     Retag(retagEnterTag);
     spawner->scale = spawnCentre;
@@ -58,14 +66,14 @@ void TagTriggerHooks::Left() {
 }
 
 void WalkerStartZone::Entered() {
-    if (notifiedScript) MemberRef::CallOperation(*notifiedScript, "StartMoving");
+    if (notifiedScript) MemberRef::CallOperation(*notifiedScript, startMovingOperation);
     Board();
     if (walkerCreature && !walkerCreature->speedLocked) walkerCreature->speed = zoneSpeed;
 }
 
 void WalkerStartZone::Left() {
     Alight();
-    if (notifiedScript) MemberRef::CallOperation(*notifiedScript, "StopMoving");
+    if (notifiedScript) MemberRef::CallOperation(*notifiedScript, stopMovingOperation);
     if (stopOnExit && walkerCreature) walkerCreature->speed = 0;
 }
 

@@ -72,7 +72,8 @@ private:
     void Left() override;
 };
 
-/// The base of the zones that set a walking creature going while the player is inside.
+/// The base of the zones that set a walking creature going while the player is inside. Each zone lists these
+/// settings itself, after its own that come first.
 class WalkerStartZone : public TagZone {
 public:
     Ref<SimpleWalker2> walkerCreature;  // optional; not started while its speed is locked
@@ -80,7 +81,7 @@ public:
     float zoneSpeed = 7;            // metres a second
     Ref<Component> notifiedScript;  // optional; has the operations `StartMoving` and `StopMoving`
 
-    REFLECT(WalkerStartZone, TagZone, walkerCreature, stopOnExit, zoneSpeed, notifiedScript)
+    REFLECT(WalkerStartZone, TagZone)
 
 protected:
     WalkerStartZone() = default;
@@ -93,8 +94,9 @@ private:
     virtual void Alight() {}
 };
 
+/// Sets a walking creature going while the player is inside.
 class TagEnterExitFlags : public WalkerStartZone {
-    REFLECT(TagEnterExitFlags, WalkerStartZone)
+    REFLECT(TagEnterExitFlags, WalkerStartZone, walkerCreature, stopOnExit, zoneSpeed, notifiedScript)
 };
 
 /// Also takes a rider along on a seat.
@@ -102,7 +104,7 @@ class SnapAndReparentTrigger : public WalkerStartZone {
 public:
     Ref<GameObject> rider, seat;
 
-    REFLECT(SnapAndReparentTrigger, WalkerStartZone, rider, seat)
+    REFLECT(SnapAndReparentTrigger, WalkerStartZone, rider, seat, walkerCreature, stopOnExit, zoneSpeed, notifiedScript)
 
 private:
     void Board() override;

@@ -38,27 +38,21 @@ private:
 class AttachSequence : public MonoBehaviour {
 public:
     Ref<UnlockRegistry> levelChooser;
+    Ref<GameObject> chosenObject;    // taken when it runs
+    Ref<NavCreatureAI2> creature;    // the companion's, taken when it runs
     Ref<GameObject> placementPoint;  // optional
+    Ref<GameObject> followTarget;    // optional; the companion's
+    float walkSpeed = 0;             // metres a second; the companion's
     bool useFirstProp = false;       // otherwise the one that goes with the player's model
     bool rideMode = false;
+    bool animatorValue = false;  // the ride's
+    bool stopShort = false;      // the companion waits for a player who lags by `stopDistance`
+    float stopDistance = 10;     // metres
+    Ref<GameObject> rider;       // optional
+    float riderHeight = 1;       // its local height on the ride
 
-    // A companion
-    Ref<GameObject> followTarget;  // optional
-    float walkSpeed = 0;           // metres a second
-    bool stopShort = false;        // it waits for a player who lags by `stopDistance`
-    float stopDistance = 10;       // metres
-
-    // A ride
-    Ref<GameObject> rider;  // optional
-    float riderHeight = 1;
-    bool animatorValue = false;
-
-    // State
-    Ref<GameObject> chosenObject;
-    Ref<NavCreatureAI2> creature;
-
-    REFLECT(AttachSequence, MonoBehaviour, levelChooser, placementPoint, useFirstProp, rideMode, followTarget,
-            walkSpeed, stopShort, stopDistance, rider, riderHeight, animatorValue, chosenObject, creature)
+    REFLECT(AttachSequence, MonoBehaviour, levelChooser, chosenObject, creature, placementPoint, followTarget,
+            walkSpeed, useFirstProp, rideMode, animatorValue, stopShort, stopDistance, rider, riderHeight)
 
 private:
     Routine Start();

@@ -106,6 +106,7 @@ private:
     void SetParentSolid(bool solid);
 };
 
+/// Removes an object when the player enters.
 class TagDestroyTrigger : public TagZone {
 public:
     Ref<GameObject> object;
@@ -116,6 +117,7 @@ private:
     void Entered() override { Destroy(object); }
 };
 
+/// Calls an operation by name on an object when the player enters. The receiver must have it.
 class TagSendMessage : public TagZone {
 public:
     Ref<GameObject> receiver;  // optional

@@ -1,6 +1,8 @@
 #include "engine/particles/particle_emitter.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/renderer.h"
+#include "game/scene_behaviours/appearance/material_setters.h"
 #include "game/scene_behaviours/appearance/particle_tuners.h"
 #include "game/scene_behaviours/timing/self_destruction.h"
 #include "game/scene_behaviours/timing/timed_actions.h"
@@ -31,6 +33,7 @@ TEST_F(Timing, SpawnersMakeAsManyAsTheySay) {
         EXPECT_EQ(seeds.size(), count) << spawner;
         for (const Ref<GameObject>& seed : seeds) EXPECT_THAT(seed->transform()->position(), IsNear(9, 0, 0, 1));
     }
+    EXPECT_THAT(logLines(), testing::IsSupersetOf({"0.5", "10", "0.01"}));
 }
 
 TEST_F(Timing, ATrailCanKeepOneHeadingAndItsClones) {
@@ -157,6 +160,17 @@ TEST_F(Timing, ABurstFollowsItsStrengthWithinLimits) {
         EXPECT_EQ(At<ParticleSystem>("Puff")->particleCount(), total);
     }
     EXPECT_THAT(At<Transform>("Puff")->position(), IsNear(1, 2, 3));
+}
+
+TEST_F(Timing, ATextureIsChosenForEachRendererAlone) {
+    WriteContent("materials/plain.yaml", "gloss: 0");
+    AddObjects(R"(
+        - {name: A, components: [MeshRenderer: {material: materials/plain}, RandomMainTextureSetter: {textures: [textures/clouds]}]}
+        - {name: B, components: [MeshRenderer: {material: materials/plain}]})");
+    RunFrames();
+    EXPECT_EQ(At<RandomMainTextureSetter>("A")->chosenIndex, 0);
+    EXPECT_EQ(At<Renderer>("A")->sharedMaterial()->mainTexture(), Resources::Load<Texture>("textures/clouds"));
+    EXPECT_FALSE(At<Renderer>("B")->sharedMaterial()->mainTexture());
 }
 
 }  // namespace

@@ -56,14 +56,12 @@ enum class RouteTrackingMode { AlongRoute, WaypointToWaypoint };
 class RouteProgressTracker : public MonoBehaviour {
 public:
     Ref<WaypointLoop> route;
-    Ref<Transform> target;  // made at the start when unset
-    RouteTrackingMode trackingMode = RouteTrackingMode::AlongRoute;
-
     // Along the route: how far ahead the target's place and heading are taken, in metres plus seconds of travel
     float targetLeadDistance = 5, targetLeadPerSpeed = 0.1f;
     float headingLeadDistance = 10, headingLeadPerSpeed = 0.2f;
-    // From waypoint to waypoint
-    float arrivalRadius = 4;  // metres
+    RouteTrackingMode trackingMode = RouteTrackingMode::AlongRoute;
+    float arrivalRadius = 4;  // metres; from waypoint to waypoint, nearer the target than this takes the next
+    Ref<Transform> target;    // made at the start when unset
 
     float progressDistance = 0;
     RouteSample progressSample;
@@ -74,8 +72,8 @@ public:
     void restartProgress();
     void OnDrawGizmos() const;
 
-    REFLECT(RouteProgressTracker, MonoBehaviour, route, target, trackingMode, targetLeadDistance, targetLeadPerSpeed,
-            headingLeadDistance, headingLeadPerSpeed, arrivalRadius, progressDistance, waypointIndex, speed,
+    REFLECT(RouteProgressTracker, MonoBehaviour, route, targetLeadDistance, targetLeadPerSpeed, headingLeadDistance,
+            headingLeadPerSpeed, trackingMode, arrivalRadius, target, progressDistance, waypointIndex, speed,
             restartProgress)
 
 private:

@@ -26,7 +26,7 @@ Ref<GameObject> ScatterSpawner::Spawn(bool drawRotation) {
 void RandomSpawner::Start() {
     spawnsPerSecond = Mathf::Max(spawnsPerSecond, 0.1f);
     interval = 1 / spawnsPerSecond;
-    Debug::Log(Format("{}", interval));
+    Debug::Log(Format("{}", interval));  // the bare number, on purpose
 }
 
 void RandomSpawner::Update() {

@@ -5,6 +5,7 @@
 namespace orvenfold {
 
 /// The base of those that clone random prefabs round themselves, one a frame at most. Clones are not kept track of.
+/// Each member lists these fields itself, among its own, in the order that scenes and dumps show them.
 class ScatterSpawner : public MonoBehaviour {
 public:
     List<Ref<GameObject>> prefabs;
@@ -15,8 +16,7 @@ public:
     int prefabIndex = 0;
     Vector3 spawnPosition, rotationOffset;
 
-    REFLECT(ScatterSpawner, MonoBehaviour, prefabs, positionRange, rotationRange, interval, timer, prefabIndex,
-            spawnPosition, rotationOffset)
+    REFLECT(ScatterSpawner, MonoBehaviour)
 
 protected:
     ScatterSpawner() = default;
@@ -31,7 +31,8 @@ class RandomSpawner : public ScatterSpawner {
 public:
     float spawnsPerSecond = 1;  // at least 0.1
 
-    REFLECT(RandomSpawner, ScatterSpawner, spawnsPerSecond)
+    REFLECT(RandomSpawner, ScatterSpawner, prefabs, spawnsPerSecond, positionRange, rotationRange, interval, timer,
+            prefabIndex, spawnPosition, rotationOffset)
 
 private:
     void Start();
@@ -49,7 +50,8 @@ public:
     int spawned = 0;
     bool rotationChosen = false;
 
-    REFLECT(CountedSpawner, ScatterSpawner, count, duration, keepFirstRotation, detached, spawned, rotationChosen)
+    REFLECT(CountedSpawner, ScatterSpawner, prefabs, count, duration, positionRange, rotationRange, keepFirstRotation,
+            detached, interval, timer, spawned, prefabIndex, spawnPosition, rotationOffset, rotationChosen)
 
 protected:
     CountedSpawner() = default;

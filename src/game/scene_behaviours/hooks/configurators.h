@@ -106,7 +106,7 @@ class TrailToggle : public TrailGroupTuner {
 public:
     Ref<Component> root;
     bool active = true;
-    float translatorSpeed = 4;  // the leader's, toward the first look target
+    float translatorSpeed = 4;  // metres a second: the leader's forward speed once it has a first look target
     float firstLookDamping = 2;
     Ref<Transform> firstLookTarget;  // optional; the leader heads for it
 

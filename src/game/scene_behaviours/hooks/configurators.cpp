@@ -14,9 +14,9 @@ REGISTER(ComponentConfigurator, ComponentConfigurator2, ArrayPropertyApplier, Tr
          TrailToggle)
 
 void ComponentConfigurator::Start() {
-    const Ref<SmoothLookAtCamera> lookA = objectA->GetComponent<SmoothLookAtCamera>();
-    const Ref<SmoothLookAtCamera> lookB = objectB->GetComponent<SmoothLookAtCamera>();
-    const Ref<FollowMover> moverA = objectA->GetComponent<FollowMover>();
+    lookA = objectA->GetComponent<SmoothLookAtCamera>();
+    lookB = objectB->GetComponent<SmoothLookAtCamera>();
+    moverA = objectA->GetComponent<FollowMover>();
     lookB->target = lookTargetB;
     lookA->target = sharedTarget;
     moverA->maxSpeed = moverMaxSpeed;
@@ -26,14 +26,14 @@ void ComponentConfigurator::Start() {
 }
 
 void ComponentConfigurator2::Start() {
-    WingFlapper& flapper = *target->GetComponent<WingFlapper>();
-    flapper.flapAmount = flapAmount;
-    flapper.flapInterval = flapInterval;
-    flapper.flapScale = flapScale;
-    flapper.toggledActive = showExtra;
-    flapper.slerpRate = flapSpeed;
-    flapper.pitchBase = pitchBase;
-    flapper.baseAngle = baseAngle;
+    flapper = target->GetComponent<WingFlapper>();
+    flapper->flapAmount = flapAmount;
+    flapper->flapInterval = flapInterval;
+    flapper->flapScale = flapScale;
+    flapper->toggledActive = showExtra;
+    flapper->slerpRate = flapSpeed;
+    flapper->pitchBase = pitchBase;
+    flapper->baseAngle = baseAngle;
 }
 
 void ArrayPropertyApplier::Start() {

@@ -7,21 +7,28 @@ namespace orvenfold {
 // Components that hand their own settings to others as the scene starts, so that a group is tuned in one place.
 
 class ControlSwitchZone;
+class FollowMover;
 class SmoothLookAtCamera;
 class TargetChaser;
 class TargetChaser2;
 class TrailRenderer;
+class WingFlapper;
 
 /// Sets up a follower (A: a look-at and a `FollowMover`) and a second look-at (B).
 class ComponentConfigurator : public MonoBehaviour {
 public:
     Ref<GameObject> objectA, objectB;
-    Ref<Transform> sharedTarget;  // A looks at it and goes to it
     Ref<Transform> lookTargetB;
-    float moverMaxSpeed = 9, moverSpeedFactor = 1, lookDamping = 3;
+    Ref<Transform> sharedTarget;  // A looks at it and goes to it
+    float moverMaxSpeed = 9, lookDamping = 3, moverSpeedFactor = 1;
 
-    REFLECT(ComponentConfigurator, MonoBehaviour, objectA, objectB, sharedTarget, lookTargetB, moverMaxSpeed,
-            moverSpeedFactor, lookDamping)
+    // What it found on the two objects.
+    Ref<SmoothLookAtCamera> lookA;
+    Ref<FollowMover> moverA;
+    Ref<SmoothLookAtCamera> lookB;
+
+    REFLECT(ComponentConfigurator, MonoBehaviour, objectA, objectB, lookTargetB, sharedTarget, moverMaxSpeed,
+            lookDamping, moverSpeedFactor, lookA, moverA, lookB)
 
 private:
     void Start();
@@ -31,11 +38,14 @@ private:
 class ComponentConfigurator2 : public MonoBehaviour {
 public:
     Ref<GameObject> target;
-    float flapAmount = 0, flapInterval = 1, flapScale = 0, flapSpeed = 8, pitchBase = 1, baseAngle = 45;
+    float flapAmount = 0, flapInterval = 1, flapScale = 0;
     bool showExtra = false;
+    float flapSpeed = 8, pitchBase = 1, baseAngle = 45;
 
-    REFLECT(ComponentConfigurator2, MonoBehaviour, target, flapAmount, flapInterval, flapScale, flapSpeed, pitchBase,
-            baseAngle, showExtra)
+    Ref<WingFlapper> flapper;  // found on the target
+
+    REFLECT(ComponentConfigurator2, MonoBehaviour, target, flapAmount, flapInterval, flapScale, showExtra, flapSpeed,
+            pitchBase, baseAngle, flapper)
 
 private:
     void Start();
@@ -57,13 +67,15 @@ private:
 /// The base of those that tune every chaser, look-at and trail of a group, inactive ones too.
 class TrailGroupTuner : public MonoBehaviour {
 public:
-    float chaseSmoothTime = 1, trailTime = 1;  // seconds
-    float lookDamping = 1, trailStartWidth = 0.3f;
+    float chaseSmoothTime = 1;  // seconds
+    float lookDamping = 1;
+    float trailTime = 1;  // seconds
+    float trailStartWidth = 0.3f;
 
     void apply();
     void applyTrails();
 
-    REFLECT(TrailGroupTuner, MonoBehaviour, chaseSmoothTime, trailTime, lookDamping, trailStartWidth, apply,
+    REFLECT(TrailGroupTuner, MonoBehaviour, chaseSmoothTime, lookDamping, trailTime, trailStartWidth, apply,
             applyTrails)
 
 protected:
@@ -94,11 +106,11 @@ class TrailToggle : public TrailGroupTuner {
 public:
     Ref<Component> root;
     bool active = true;
+    float translatorSpeed = 4;  // metres a second: the leader's forward speed once it has a first look target
     float firstLookDamping = 2;
     Ref<Transform> firstLookTarget;  // optional; the leader heads for it
-    float translatorSpeed = 4;       // at this speed
 
-    REFLECT(TrailToggle, TrailGroupTuner, root, active, firstLookDamping, firstLookTarget, translatorSpeed)
+    REFLECT(TrailToggle, TrailGroupTuner, root, active, translatorSpeed, firstLookDamping, firstLookTarget)
 
 private:
     void Start();

@@ -112,12 +112,14 @@ private:
 /// Takes an object to a target at a steady speed, with a camera watching the target.
 class MoveTowardsTarget : public MonoBehaviour {
 public:
-    Ref<Transform> mover, target;
-    float speed = 0;                    // metres a second
-    Ref<Behaviour> disableA, disableB;  // optional; switched off at the start
-    Ref<SmoothLookAtCamera> follower;   // optional
+    Ref<Transform> target;
+    Ref<Behaviour> disableA;           // optional; switched off at the start
+    Ref<SmoothLookAtCamera> follower;  // optional
+    Ref<Transform> mover;
+    float speed = 0;          // metres a second
+    Ref<Behaviour> disableB;  // optional; switched off at the start
 
-    REFLECT(MoveTowardsTarget, MonoBehaviour, mover, target, speed, disableA, disableB, follower)
+    REFLECT(MoveTowardsTarget, MonoBehaviour, target, disableA, follower, mover, speed, disableB)
 
 private:
     void Start();

@@ -126,6 +126,24 @@ TEST_F(Hooks, AChildGivesItsLinesToTheStepAndNamesRunTogether) {
     EXPECT_EQ(MemberRef::GetField(*At("Step")->GetComponent("Text"), "text").As<std::string>(), "StepLines");
 }
 
+TEST_F(Hooks, LinesGoToTheSetStepWhenTheParentHasNone) {
+    const char* lookup = "{name: Lines, components: [ParentComponentLookup: {step: /Step, lines: [new]}]}";
+    const std::pair<std::string, const char*> cases[] = {
+        {Format("{{name: Parent, children: [{}]}}", lookup), "new"},
+        {lookup, "new"},
+        {Format("{{name: Parent, components: [ScenarioStep], children: [{}]}}", lookup), "old"},
+    };
+    for (const auto& [objects, line] : cases) {
+        Restart();
+        AddObjects(Format("[{{name: Step, components: [ScenarioStep: {{lines: [old]}}]}}, {}]", objects));
+        RunFrames();
+        EXPECT_THAT(At<ScenarioStep>("Step")->lines, testing::ElementsAre(line)) << objects;
+    }
+    Restart();
+    AddObjects("[{components: [ParentComponentLookup: {lines: [new]}]}]");
+    RunFrames();  // no step anywhere: nothing to fill, and no error
+}
+
 TEST_F(Hooks, AFlickerIsTwoFlashesAndARotationIsWrittenRaw) {
     AddObjects(R"(
         - {name: Storm, components: [RandomTimedActivator: {flashObject: /Flash, threshold: 99}, TimedLocalRotate: {target: ., y: 1}]}

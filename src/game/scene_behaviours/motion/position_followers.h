@@ -36,6 +36,7 @@ protected:
     }
 };
 
+/// Stands a height above its target.
 class FollowPosition2 : public PositionFollower {
 public:
     Ref<GameObject> target;
@@ -49,6 +50,7 @@ private:
     void Update() { StandAt(targetTransform, {0, heightOffset, 0}); }
 };
 
+/// Stands on its target.
 class FollowPosition3 : public PositionFollower {
 public:
     Ref<GameObject> target;
@@ -59,6 +61,7 @@ private:
     void Update() { StandAt(target->transform()); }
 };
 
+/// Stands on its target, raised or lowered by a height.
 class PositionSetters2 : public PositionFollower {
 public:
     Ref<Transform> target;

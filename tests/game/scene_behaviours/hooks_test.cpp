@@ -1,5 +1,13 @@
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/light.h"
+#include "engine/ui/canvas/text.h"
+#include "game/creatures/movers/walkers.h"
+#include "game/creatures/nav_creature.h"
 #include "game/flow/scenario/scenario_director.h"
+#include "game/scene_behaviours/hooks/story_hooks.h"
+#include "game/scene_behaviours/hooks/timed_sequences.h"
+#include "game/scene_behaviours/interaction/hit_counter.h"
 #include "support/engine_test.h"
 
 namespace orvenfold {
@@ -118,6 +126,24 @@ TEST_F(Hooks, AChildGivesItsLinesToTheStepAndNamesRunTogether) {
     EXPECT_EQ(MemberRef::GetField(*At("Step")->GetComponent("Text"), "text").As<std::string>(), "StepLines");
 }
 
+TEST_F(Hooks, LinesGoToTheSetStepWhenTheParentHasNone) {
+    const char* lookup = "{name: Lines, components: [ParentComponentLookup: {step: /Step, lines: [new]}]}";
+    const std::pair<std::string, const char*> cases[] = {
+        {Format("{{name: Parent, children: [{}]}}", lookup), "new"},
+        {lookup, "new"},
+        {Format("{{name: Parent, components: [ScenarioStep], children: [{}]}}", lookup), "old"},
+    };
+    for (const auto& [objects, line] : cases) {
+        Restart();
+        AddObjects(Format("[{{name: Step, components: [ScenarioStep: {{lines: [old]}}]}}, {}]", objects));
+        RunFrames();
+        EXPECT_THAT(At<ScenarioStep>("Step")->lines, testing::ElementsAre(line)) << objects;
+    }
+    Restart();
+    AddObjects("[{components: [ParentComponentLookup: {lines: [new]}]}]");
+    RunFrames();  // no step anywhere: nothing to fill, and no error
+}
+
 TEST_F(Hooks, AFlickerIsTwoFlashesAndARotationIsWrittenRaw) {
     AddObjects(R"(
         - {name: Storm, components: [RandomTimedActivator: {flashObject: /Flash, threshold: 99}, TimedLocalRotate: {target: ., y: 1}]}
@@ -150,6 +176,114 @@ TEST_F(Hooks, ZonesRunTheirParticlesWhileThePlayerIsInside) {
             inside);
         At<Transform>("Walker")->SetPosition({9, 0, 0});
     }
+}
+
+TEST_F(Hooks, ACreatureIsLetLooseWithItsOrders) {
+    AddObjects(R"(
+        - name: Wolf
+          active: false
+          components: [NavMeshAgent: {enabled: false}, NavCreatureAI2: {enabled: false, walkSpeed: 3}]
+        - {name: Den, position: [4, 0, 6]}
+        - {name: Guide}
+        - components:
+            - TimedMoveActivate: {creature: /Wolf, spawnPoint: /Den, followTarget: /Guide, walkSpeed: 1.5,
+                                  keepNearPlayer: true, nearPlayerDistance: 7})");
+    RunSeconds(0.05f);
+    EXPECT_FALSE(At("Wolf")->activeSelf());
+    RunSeconds(0.1f);
+    const Ref<NavCreatureAI2> wolf = At<NavCreatureAI2>("Wolf");
+    EXPECT_TRUE(At("Wolf")->activeSelf());
+    EXPECT_TRUE(At<NavMeshAgent>("Wolf")->enabled());
+    EXPECT_EQ(wolf->target, At<Transform>("Guide"));
+    EXPECT_EQ(wolf->walkSpeed, 1.5f);
+    EXPECT_TRUE(wolf->leashEnabled);
+    EXPECT_EQ(wolf->leashDistance, 7);
+    EXPECT_EQ(At<TimedMoveActivate>("#4")->creatureAi, wolf);
+}
+
+TEST_F(Hooks, TheSavedToggleChoosesWhichObjectShows) {
+    for (const bool set : {true, false}) {
+        Restart();
+        AddObjects(Format(R"(
+            - {{name: Registry, components: [UnlockRegistry: {{enabled: false, modelToggleB: {}}}]}}
+            - {{name: IfSet, active: false}}
+            - {{name: IfClear, active: false}}
+            - {{name: Chooser, components: [DelayedEnable: {{registry: /Registry, objectIfSet: /IfSet, objectIfClear: /IfClear}}]}})",
+                          set));
+        RunSeconds(0.05f);
+        EXPECT_FALSE(At("IfSet")->activeSelf() || At("IfClear")->activeSelf());
+        RunSeconds(0.1f);
+        EXPECT_EQ(At("IfSet")->activeSelf(), set);
+        EXPECT_EQ(At("IfClear")->activeSelf(), !set);
+        EXPECT_FALSE(At<DelayedEnable>("Chooser")->enabled());
+    }
+}
+
+TEST_F(Hooks, OnlyTheExpectedVisitorPutsItsMessageOnThePanel) {
+    AddObjects(R"(
+        - name: Level
+          components: [SceneDirector: {enabled: false, textPanel: /Panel, textGroup: /Panel, lineText: /Panel}]
+        - {name: Panel, active: false, components: [Text: {text: old}, CanvasGroup: {alpha: 0}]}
+        - {name: Gate, components: [BoxCollider: {isTrigger: true}, DelayedActivate: {hud: /Level, expectedCollider: /Guest, message: Welcome}]}
+        - {name: Stranger, position: [9, 0, 0], components: [CharacterController]}
+        - {name: Guest, position: [-9, 0, 0], components: [CharacterController]})");
+    RunFrames();
+    At<Transform>("Stranger")->SetPosition({});
+    RunFrames(3);
+    EXPECT_FALSE(At("Panel")->activeSelf());
+    At<Transform>("Guest")->SetPosition({});
+    RunFrames();
+    EXPECT_TRUE(At("Panel")->activeSelf());
+    EXPECT_EQ(At<Text>("Panel")->text, "Welcome");
+}
+
+TEST_F(Hooks, AFlickerStartsWhenTheRollIsAboveTheThreshold) {
+    for (const auto& [threshold, flickers] : {std::pair{99.0f, false}, {-1.0f, true}}) {
+        Restart();
+        AddObjects(Format(R"([{{name: Flash, active: false}},
+                              {{components: [RandomTimedActivator: {{flashObject: /Flash, threshold: {}}}]}}])",
+                          threshold));
+        bool seen = false;
+        for (int frame = 0; frame < 120; ++frame, RunFrames()) seen = seen || At("Flash")->activeSelf();
+        EXPECT_EQ(seen, flickers) << threshold;
+    }
+}
+
+TEST_F(Hooks, ACounterGivesWayAtItsExactLimitAndFreesALockedWalker) {
+    struct Row {
+        int limit, hits;
+        bool locked, givesWay;
+    };
+    for (const Row row :
+         {Row{0, 3, true, false}, {3, 2, true, false}, {2, 2, true, true}, {2, 3, true, true}, {2, 2, false, true}}) {
+        Restart();
+        AddObjects(Format(R"(
+            - {{name: Ox, components: [SimpleWalker2: {{enabled: false, speedLocked: {}}}, Light: {{enabled: false}}]}}
+            - {{name: Log, components: [HitCounter: {{limit: {}, flagHolder: /Ox, behaviour: /Ox:Light}}]}})",
+                          row.locked, row.limit));
+        RunFrames();
+        const Ref<HitCounter> counter = At<HitCounter>("Log");
+        for (int hit = 0; hit < row.hits; ++hit) counter->countHit();
+        EXPECT_EQ(counter->count, row.hits);
+        EXPECT_EQ(At("Log")->activeSelf(), !row.givesWay) << row.limit << " " << row.hits;
+        EXPECT_EQ(At<Light>("Ox")->enabled(), row.givesWay && row.locked) << row.limit << " " << row.hits;
+        EXPECT_EQ(At<SimpleWalker2>("Ox")->speedLocked, row.locked && !row.givesWay);
+    }
+}
+
+TEST_F(Hooks, ANameListStopsForGoodOnceItsWriterIsDisabled) {
+    AddObjects(R"(
+        - {name: Label, components: [Text]}
+        - {name: Group, children: [{name: A}]}
+        - {name: Writer, components: [ChildNameTextWriter: {textObject: /Label, root: /Group}]})");
+    RunFrames();
+    EXPECT_EQ(At<Text>("Label")->text, "GroupA");
+    At<ChildNameTextWriter>("Writer")->SetEnabled(false);
+    MakeChild(At("Group"), "B");
+    RunSeconds(1.1f);
+    At<ChildNameTextWriter>("Writer")->SetEnabled(true);
+    RunSeconds(2);
+    EXPECT_EQ(At<Text>("Label")->text, "GroupA");
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
+#include "engine/animation/animation.h"
+#include "engine/audio/audio_source.h"
+#include "engine/render/effects/line_renderer.h"
+#include "engine/render/light.h"
 #include "game/player/input/touch_thumbstick.h"
 #include "game/scene_behaviours/motion/position_followers.h"
 #include "game/scene_behaviours/motion/rotators.h"
+#include "game/scene_behaviours/motion/translators.h"
 #include "support/engine_test.h"
 
 namespace orvenfold {
@@ -154,6 +159,34 @@ TEST_F(Motion, ATiltFollowsTheStickAndLevelsOnRelease) {
     RunFrames();
     EXPECT_THAT(prop->rotation(), IsNear(Quaternion::Euler(0, 90, 0), 0.01f));
     EXPECT_EQ(stick->offsetX, 0);
+}
+
+TEST_F(Motion, AnAnimatedMoverHandsOverAfterItsFrameLimit) {
+    const Ref<Transform> prop = Place(
+        "Animation: {clips: [animations/stag/walk]}, Light: {enabled: false}, AudioSource: {enabled: false},"
+        "AnimatedMover: {clip: animations/stag/walk, speed: 4, frameLimit: 3, enableA: .:Light, enableB: .:AudioSource,"
+        "disableC: .:Animation}");
+    const Ref<AnimatedMover> mover = prop->GetComponent<AnimatedMover>();
+    RunFrames(3, 0.25f);
+    EXPECT_TRUE(mover->enabled());
+    EXPECT_TRUE(prop->GetComponent<Animation>()->IsPlaying("Walk"));
+    EXPECT_THAT(prop->position(), IsNear(4, 2, 3));  // it faces along x
+    RunFrames(1, 0.25f);
+    EXPECT_FALSE(mover->enabled());
+    EXPECT_FALSE(prop->GetComponent<Animation>()->enabled());
+    EXPECT_TRUE(prop->GetComponent<Light>()->enabled() && prop->GetComponent<AudioSource>()->enabled());
+    EXPECT_THAT(prop->position(), IsNear(5, 2, 3));
+    RunFrames(1, 0.25f);
+    EXPECT_THAT(prop->position(), IsNear(5, 2, 3));
+}
+
+TEST_F(Motion, ALineRunsThroughThePointsThatAreSet) {
+    Place(
+        "LineRenderer: {positions: [[0, 0, 0], [0, 0, 0], [0, 0, 0], [8, 8, 8]]},"
+        "LineToTarget: {start: ., point2: /Mark}");
+    RunFrames();
+    EXPECT_THAT(At<LineRenderer>("Prop")->positions,
+                testing::ElementsAre(Vector3(1, 2, 3), Vector3(0, 0, 0), Vector3(1, 5, 7), Vector3(8, 8, 8)));
 }
 
 }  // namespace

@@ -16,12 +16,12 @@ class UnlockRegistry;
 class DelayedActiveCheck : public MonoBehaviour {
 public:
     Ref<ScenarioDirector> director;
-    List<Ref<GameObject>> watched;  // those that are gone do not count
     bool anyInactive = false;       // one that is off is enough
-    float delay = 0;                // seconds
+    List<Ref<GameObject>> watched;  // those that are gone do not count
+    float delay = 0;                // seconds; a positive one moves on after it, whatever the watched do
     bool done = false;
 
-    REFLECT(DelayedActiveCheck, MonoBehaviour, director, watched, anyInactive, delay, done)
+    REFLECT(DelayedActiveCheck, MonoBehaviour, director, anyInactive, watched, delay, done)
 
 private:
     Routine Start();

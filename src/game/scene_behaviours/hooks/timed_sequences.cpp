@@ -27,12 +27,12 @@ Routine TimedMoveActivate::Start() {
     creature->SetActive(true);
 }
 
-void TimedMoveActivate::Instruct() const {
-    NavCreatureAI2& creatureAi = *creature->GetComponent<NavCreatureAI2>();
-    if (followTarget) creatureAi.target = followTarget->transform();
-    creatureAi.walkSpeed = walkSpeed;
-    creatureAi.leashEnabled = keepNearPlayer;
-    creatureAi.leashDistance = nearPlayerDistance;
+void TimedMoveActivate::Instruct() {
+    creatureAi = creature->GetComponent<NavCreatureAI2>();
+    if (followTarget) creatureAi->target = followTarget->transform();
+    creatureAi->walkSpeed = walkSpeed;
+    creatureAi->leashEnabled = keepNearPlayer;
+    creatureAi->leashDistance = nearPlayerDistance;
     creature->GetComponent<NavMeshAgent>()->SetEnabled(true);
 }
 

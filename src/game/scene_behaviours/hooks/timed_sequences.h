@@ -8,6 +8,7 @@ namespace orvenfold {
 
 class CameraCollisionFollow;
 class FollowCameraRig;
+class NavCreatureAI2;
 class SmoothLookAtCamera;
 class Text;
 
@@ -15,34 +16,36 @@ class Text;
 class TimedMoveActivate : public MonoBehaviour {
 public:
     Ref<GameObject> creature;
-    Ref<GameObject> replacement;               // optional; it is let loose instead, as it is
     Ref<GameObject> spawnPoint, followTarget;  // optional
-    float walkSpeed = 0;
-    bool keepNearPlayer = false;  // it waits when it gets too far ahead
-    float nearPlayerDistance = 10;
+    float walkSpeed = 0;                       // metres a second, near its target
+    Ref<GameObject> replacement;               // optional; it is let loose instead, as it is
+    bool keepNearPlayer = false;               // it waits when it gets too far ahead
+    float nearPlayerDistance = 10;             // metres
 
-    REFLECT(TimedMoveActivate, MonoBehaviour, creature, replacement, spawnPoint, followTarget, walkSpeed,
-            keepNearPlayer, nearPlayerDistance)
+    Ref<NavCreatureAI2> creatureAi;
+
+    REFLECT(TimedMoveActivate, MonoBehaviour, creature, spawnPoint, followTarget, walkSpeed, replacement,
+            keepNearPlayer, nearPlayerDistance, creatureAi)
 
 private:
     Routine Start();
-    void Instruct() const;
+    void Instruct();
 };
 
 /// Retunes the player's camera, and points it at something or fixes it at a tilt. All three references are optional.
 class TimedRotate : public MonoBehaviour {
 public:
     Ref<FollowCameraRig> first;
-    float firstValue = 2;  // its follow speed
     Ref<CameraCollisionFollow> second;
-    float secondValue = 0.3f;  // its smooth time
+    float firstValue = 2;  // the rig's follow speed
+    float delay = 0.1f;
     Ref<SmoothLookAtCamera> viewer;
     Ref<GameObject> viewerTarget;
     bool resetAndTilt = false;
-    float delay = 0.1f;
+    float secondValue = 0.3f;  // the boom's smooth time, in seconds
 
-    REFLECT(TimedRotate, MonoBehaviour, first, firstValue, second, secondValue, viewer, viewerTarget, resetAndTilt,
-            delay)
+    REFLECT(TimedRotate, MonoBehaviour, first, second, firstValue, delay, viewer, viewerTarget, resetAndTilt,
+            secondValue)
 
 private:
     Routine Start();

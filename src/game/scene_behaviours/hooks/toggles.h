@@ -9,6 +9,7 @@ namespace orvenfold {
 class ParticleSystem;
 class PlayerAvatarController;
 
+/// Sets a particle system emitting, or not, at the start.
 class ParticleEmissionOn : public MonoBehaviour {
 public:
     Ref<ParticleSystem> system;
@@ -67,6 +68,7 @@ class GuiTextRevealer : public MonoBehaviour {
     REFLECT(GuiTextRevealer, MonoBehaviour)
 };
 
+/// Switches a behaviour off at the start, or on when `disable` is cleared.
 class EnableIfExists : public MonoBehaviour {
 public:
     Ref<Behaviour> behaviour;  // optional
@@ -83,12 +85,12 @@ class NearestCandidateMarker : public MonoBehaviour {
 public:
     List<Ref<GameObject>> candidates;  // gaps are allowed
     Ref<Component> origin;
-    bool pickActive = false;
     Ref<GameObject> marker;  // without one nothing moves
-    bool moveMarker = true;  // else `altTarget` moves, if there is one
     Ref<Transform> altTarget;
+    bool pickActive = false;
+    bool moveMarker = true;  // else `altTarget` moves, if there is one
 
-    REFLECT(NearestCandidateMarker, MonoBehaviour, candidates, origin, pickActive, marker, moveMarker, altTarget)
+    REFLECT(NearestCandidateMarker, MonoBehaviour, candidates, origin, marker, altTarget, pickActive, moveMarker)
 
 private:
     void Start();

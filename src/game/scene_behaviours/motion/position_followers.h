@@ -36,6 +36,7 @@ protected:
     }
 };
 
+/// Stands a height above its target.
 class FollowPosition2 : public PositionFollower {
 public:
     Ref<GameObject> target;
@@ -49,6 +50,7 @@ private:
     void Update() { StandAt(targetTransform, {0, heightOffset, 0}); }
 };
 
+/// Stands on its target.
 class FollowPosition3 : public PositionFollower {
 public:
     Ref<GameObject> target;
@@ -59,6 +61,7 @@ private:
     void Update() { StandAt(target->transform()); }
 };
 
+/// Stands on its target, raised or lowered by a height.
 class PositionSetters2 : public PositionFollower {
 public:
     Ref<Transform> target;
@@ -112,12 +115,14 @@ private:
 /// Takes an object to a target at a steady speed, with a camera watching the target.
 class MoveTowardsTarget : public MonoBehaviour {
 public:
-    Ref<Transform> mover, target;
-    float speed = 0;                    // metres a second
-    Ref<Behaviour> disableA, disableB;  // optional; switched off at the start
-    Ref<SmoothLookAtCamera> follower;   // optional
+    Ref<Transform> target;
+    Ref<Behaviour> disableA;           // optional; switched off at the start
+    Ref<SmoothLookAtCamera> follower;  // optional
+    Ref<Transform> mover;
+    float speed = 0;          // metres a second
+    Ref<Behaviour> disableB;  // optional; switched off at the start
 
-    REFLECT(MoveTowardsTarget, MonoBehaviour, mover, target, speed, disableA, disableB, follower)
+    REFLECT(MoveTowardsTarget, MonoBehaviour, target, disableA, follower, mover, speed, disableB)
 
 private:
     void Start();

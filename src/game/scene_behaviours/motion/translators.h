@@ -127,15 +127,15 @@ class AnimationClip;
 /// Goes forward with a clip playing, and after so many frames hands over to other behaviours.
 class AnimatedMover : public MonoBehaviour {
 public:
-    Ref<AnimationClip> clip;  // only its name is used
-    float speed = 20;
+    bool stopCounting = false;  // it then goes on for ever
+    float speed = 20;           // metres a second
+    Ref<AnimationClip> clip;    // only its name is used
     int frameLimit = 500;
-    bool stopCounting = false;
-    Ref<Behaviour> enableA, enableB, disableC;
+    Ref<Behaviour> enableA, enableB, disableC;  // needed once the limit is reached
 
     int frameCount = 0;
 
-    REFLECT(AnimatedMover, MonoBehaviour, clip, speed, frameLimit, stopCounting, enableA, enableB, disableC, frameCount)
+    REFLECT(AnimatedMover, MonoBehaviour, stopCounting, speed, clip, frameLimit, enableA, enableB, disableC, frameCount)
 
 private:
     void Start();

@@ -237,6 +237,19 @@ TEST_F(Meshes, AWaveMovesOnlyTheTop) {
     ExpectWarning("Bare");
 }
 
+TEST_F(Meshes, AWaveOffTheOriginAddsItsLeftEdgeAndRisesFromZero) {
+    for (const char* animator : {"CurveVertexAnimator: {curveSpan: 2, ", "CurveVertexAnimatorCopy: {"}) {
+        const Ref<Mesh> mesh =
+            Build(Format("components: [MeshFilter: {{mesh: {{vertices: [[1, -1, 0], [1, -0.005, 0], "
+                         "[3, -0.005, 0], [3, -2, 0]]}}}}, {}curve: [[-5, -5], [5, 5]]}}]",
+                         animator));
+        const float t = Time::time();
+        EXPECT_THAT(mesh->vertices(),
+                    ElementsAre(IsNear(1, -1, 0), IsNear(1, 1 + t, 0), IsNear(3, 3 + t, 0), IsNear(3, -2, 0)))
+            << animator;
+    }
+}
+
 TEST_F(Meshes, AlphasArePackedInGroupsOfFour) {
     List<Ref<Texture2D>> textures;
     for (uint8_t i = 0; i < 10; ++i) AlphaChannelPacker::fillTexture(*textures.Add(New<Texture2D>(2, 2)), {9, 9, 9, i});
@@ -254,6 +267,7 @@ protected:
         strip->SetVertices({{-1, 0.5f, 0}, {1, 0.5f, 0}, {-1, 0.5f, 4}, {1, 0.5f, 4}});
         strip->SetUv(List<Vector2>(4));
         strip->SetTangents(List<Vector4>(4));
+        strip->SetUv2(List<Vector2>(4, {1, 1}));
         strip->SetTriangles({0, 2, 1, 1, 2, 3});
         const Ref<GameObject> object = MakeObject("Shape");
         object->AddComponent<MeshFilter>()->SetSharedMesh(strip);
@@ -271,6 +285,7 @@ TEST_F(Bending, AFreshPathKeepsTheShapeAndSwitchingOffGivesTheSourceBack) {
     EXPECT_EQ(Shown()->fault(), "");
     RunFrames(2);
     for (int i = 0; i < 4; ++i) EXPECT_THAT(Vertex(i), IsNear(strip->vertices()[i]));
+    EXPECT_EQ(Shown()->uv2(), strip->uv2());  // a single copy is never laid out afresh
     EXPECT_THAT(bender->nodes[0]->outHandle, IsNear(0, 0, 4 * 0.333f));
 
     const Ref<Mesh> bent = Shown(), solid = At<MeshCollider>("Shape")->sharedMesh();
@@ -290,6 +305,7 @@ TEST_F(Bending, CopiesSpreadEvenlyAlongThePathInItsFrame) {
     bender->nodes[0]->outHandle = {6, 0, 0};
     RunFrames(3);
     EXPECT_EQ(Shown()->vertexCount(), 16);
+    EXPECT_EQ(Shown()->uv2(), List<Vector2>(16));
     EXPECT_THAT(Vertex(0), IsNear(0, 0.5f, 1));
     EXPECT_NEAR(Vertex(8).x, 4, 0.05f);
     EXPECT_THAT(Vertex(15), IsNear(8, 1, -3));
@@ -320,6 +336,24 @@ TEST_F(Bending, HandlesFollowTheirModes) {
     RunFrames(3);
     EXPECT_THAT(bender->nodes[1]->outHandle, IsNear(0.001f, 0, 0, 1e-6f));
     EXPECT_EQ(Shown()->fault(), "");
+}
+
+TEST_F(Bending, ASegmentOfNoLengthPutsTheWholeMeshAtItsNode) {
+    for (int i = 0; i < 2; ++i) {
+        Node(i)->SetPosition(Vector3::zero);
+        bender->nodes[i]->handleMode = 2;  // keeps the handles as they are set
+    }
+    bender->nodes[0]->outHandle = bender->nodes[1]->inHandle = Vector3::zero;
+    bender->nodes[0]->inHandle = bender->nodes[1]->outHandle = {0.2f, 0, 0};
+    RunFrames(2);
+    const MeshBendPath& start = *bender->nodes[0];
+    for (int k = 0; k < MeshBendPath::sampleCount; ++k) {
+        EXPECT_FLOAT_EQ(start.sampleDistances[k], static_cast<float>(k) / 9) << k;
+        EXPECT_EQ(start.sampleSlopes[k], k < 9 ? 1 : 0) << k;
+    }
+    EXPECT_EQ(bender->nodes[1]->normalizedDistance, 0);
+    EXPECT_EQ(Shown()->fault(), "");
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(Vertex(i), Vector3::zero) << i;
 }
 
 TEST_F(Bending, AClosedPathBringsTheEndBackToTheStart) {

@@ -31,7 +31,7 @@ Ref<Texture2D> AlphaChannelPacker::packAlphaChannels(const Texture2D& red, const
 
     const Ref<Texture2D> packed = New<Texture2D>(red.width(), red.height(), TextureFormat::ARGB32, true);
     packed->SetPixels32(std::move(pixels));
-    packed->Apply();
+    packed->Apply();  // the engine keeps textures as plain linear bytes, so there is nothing to compress
     packed->filterMode = FilterMode::Trilinear;
     return packed;
 }

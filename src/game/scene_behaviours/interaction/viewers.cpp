@@ -69,10 +69,7 @@ void ButtonOrbitRotator::LateUpdate() {
     if (!target || !orbiting) return;
     x += Input::GetAxis(mouseXAxisName) * yawSpeed * orbitStep;
     y = clampAngle(y - Input::GetAxis(mouseYAxisName) * pitchSpeed * orbitStep, pitchLowLimit, pitchHighLimit);
-    const Quaternion rotation = Quaternion::Euler(y, x, 0);
-    const Vector3 position = rotation * Vector3(0, 0, -distance) + target->position();
-    transform()->SetRotation(rotation);
-    transform()->SetPosition(position);
+    PlaceOnOrbit(*transform(), target->position(), y, x, distance);
 }
 
 void SmoothFollowBehind::LateUpdate() {

@@ -5,6 +5,8 @@
 #include "engine/render/quality_settings.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/overlay/gui_text.h"
+#include "game/scene_behaviours/appearance/material_setters.h"
+#include "game/scene_behaviours/appearance/texture_scrollers.h"
 #include "game/scene_behaviours/interaction/switches.h"
 #include "game/scene_behaviours/interaction/viewers.h"
 #include "game/scene_behaviours/motion/rotators.h"
@@ -118,6 +120,26 @@ TEST_F(Pointing, BothDraggersPullABodyAndGiveItsDragBack) {
     }
 }
 
+TEST_F(Pointing, ADraggerKeepsOneHandleAndLeavesKinematicBodiesAlone) {
+    AddObjects(R"(
+        - {name: Eye, components: [Camera, SpringJointMouseDrag]}
+        - {name: Post, position: [-1.5, 0, 5], components: [BoxCollider, Rigidbody: {isKinematic: true, drag: 1}]}
+        - {name: Box, position: [0, 0, 5], components: [BoxCollider, Rigidbody: {useGravity: false}]}
+        - {name: Crate, position: [1.5, 0, 5], components: [BoxCollider, Rigidbody: {useGravity: false}]})");
+    Tap(middle - Vector2(140, 0));
+    EXPECT_FALSE(FindObjectOfType<SpringJoint>());
+    EXPECT_EQ(At<Rigidbody>("Post")->drag, 1);
+
+    for (const char* body : {"Box", "Crate"}) {
+        TouchDown(body == std::string_view("Box") ? middle : middle + Vector2(140, 0));
+        const List<Ref<SpringJoint>> joints = FindObjectsOfType<SpringJoint>();
+        ASSERT_EQ(joints.size(), 1) << body;
+        EXPECT_EQ(joints[0]->connectedBody(), At<Rigidbody>(body));
+        TouchUp();
+        RunFrames();
+    }
+}
+
 TEST_F(Pointing, TheAnchorFindsTheCentreOfMassWhateverTheDraggersRotation) {
     AddObjects(R"(
         - {name: Eye, tag: MainCamera, components: [Camera]}
@@ -142,16 +164,18 @@ TEST_F(Pointing, AMouseLookWrapsClampsAndNeedsNoSmoothing) {
 }
 
 TEST_F(Pointing, AnOrbitIgnoresPressesOnTheButtonStrip) {
-    AddObjects("[{name: Eye, components: [ButtonOrbitRotator: {target: /Mark, y: 400}]}, {name: Mark}]");
+    AddObjects("[{name: Eye, components: [ButtonOrbitRotator: {target: /Mark}]}, {name: Mark}]");
     TouchDown({50, 270});
     EXPECT_THAT(At<Transform>("Eye")->position(), IsNear(0, 0, 0));
     TouchUp();
     RunFrames();
+    At<ButtonOrbitRotator>("Eye")->y = 400;  // as many turns of input would leave it
     TouchDown(middle);
     TouchMove(middle + Vector2(60, 0));
     EXPECT_NEAR(At<Transform>("Eye")->position().magnitude(), 10, 1e-3f);
     EXPECT_THAT(At<Transform>("Eye")->position() + At<Transform>("Eye")->forward() * 10, IsNear(0, 0, 0));
     EXPECT_GT(At<ButtonOrbitRotator>("Eye")->x, 0);
+    EXPECT_FLOAT_EQ(At<ButtonOrbitRotator>("Eye")->y, 40);  // a turn taken off before the clamp to [-20, 80]
 }
 
 TEST_F(Appearance, ScrollersOffsetTheirOwnTextures) {
@@ -178,6 +202,37 @@ TEST_F(Appearance, ScrollersOffsetTheirOwnTextures) {
         EXPECT_THAT(At<Renderer>("Wall")->materials()[row.material]->GetTextureOffset(row.texture), IsNear(row.offset))
             << row.scroller;
     }
+}
+
+TEST_F(Appearance, AScrollerPutsItsTextureBackWhenSwitchedOff) {
+    AddObjects("[{name: Wall, components: [MeshRenderer: {material: [{}]}, IndexedMaterialUvScroller: {uSpeed: 1}]}]");
+    RunFrames(2, 0.25f);
+    const Ref<IndexedMaterialUvScroller> scroller = At<IndexedMaterialUvScroller>("Wall");
+    scroller->SetEnabled(false);
+    EXPECT_THAT(At<Renderer>("Wall")->material()->mainTextureOffset(), IsNear(Vector2(0, 0)));
+    EXPECT_EQ(scroller->offsetU, 0);
+    EXPECT_EQ(scroller->offsetV, 0);
+}
+
+TEST_F(Appearance, SettersChangeOnlyTheFirstOfTheirOwnMaterials) {
+    WriteContent("materials/stone.yaml", "{}");
+    AddObjects(R"(
+        - {name: Mirror, components: [MeshRenderer: {material: materials/stone}, TextureTiling]}
+        - {name: Plain, components: [MeshRenderer: {material: materials/stone}]}
+        - {name: Slab, components: [MeshRenderer: {material: [{}, {}]}, MaterialFloatSetter2]}
+        - {name: Setter, components: [MaterialFloatSetter: {renderers: [/Mirror, /Slab], value: 0.7}]})");
+    RunFrames();
+    At("Slab")->SendMessage("setValue", 0.25f);
+
+    EXPECT_THAT(At<Renderer>("Mirror")->material()->mainTextureScale(), IsNear(Vector2(-1, -1)));
+    EXPECT_THAT(At<Renderer>("Plain")->sharedMaterial()->mainTextureScale(), IsNear(Vector2(1, 1)));
+    EXPECT_FLOAT_EQ(At<Renderer>("Mirror")->material()->GetFloat(floatProperty), 0.7f);
+    EXPECT_FLOAT_EQ(At<Renderer>("Plain")->sharedMaterial()->GetFloat(floatProperty), 0);
+    const List<Ref<Material>> slab = At<Renderer>("Slab")->materials();
+    EXPECT_FLOAT_EQ(slab[0]->GetFloat(floatProperty), 0.7f);
+    EXPECT_FLOAT_EQ(slab[0]->GetFloat(floatProperty2), 0.25f);
+    EXPECT_FLOAT_EQ(slab[1]->GetFloat(floatProperty), 0);
+    EXPECT_FLOAT_EQ(slab[1]->GetFloat(floatProperty2), 0);
 }
 
 TEST_F(Appearance, TheSwapperCopiesASharedMaterialOnce) {

@@ -93,11 +93,22 @@ TEST_F(Motion, MoversAndFollowersEndWhereTheirSettingsSay) {
         {"SnapToTarget: {mover: ., anchor: /Mark, manual: true}", {1, 2, 3}},
         {"SnapToTarget2: {mover: ., anchor: /Mark}", {1, 5, 7}},
         {"SmoothFollowBehind: {target: /Mark, heightSmoothing: 4, yawSmoothing: 4}", {1, 10, -3}},
+        // The yaw goes 90, 22.5, 5.625, 1.40625, 0.3515625 and the height 2, 6, 8, 9, 9.5
+        {"SmoothFollowBehind: {target: /Mark}",
+         {1 - 10 * std::sin(0.3515625f * Mathf::Deg2Rad), 9.5f, 7 - 10 * std::cos(0.3515625f * Mathf::Deg2Rad)}},
     };
     for (const auto& [component, position] : cases) {
         const Ref<Transform> prop = Place(component);
         RunOneSecond();
         EXPECT_THAT(prop->position(), IsNear(position, 0.01f)) << component;
+    }
+}
+
+TEST_F(Motion, ANudgerHalvesItsWayToUpsideDownEachFrame) {
+    AddObjects("[{name: Prop, components: [QuaternionZNudger]}]");
+    for (const float z : {90.0f, 135.0f, 157.5f}) {
+        RunFrames();
+        EXPECT_THAT(At<Transform>("Prop")->rotation(), IsNear(Quaternion::Euler(0, 0, z), 1e-4f)) << z;
     }
 }
 

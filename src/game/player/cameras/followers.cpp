@@ -24,13 +24,19 @@ void PlanarChaser::LateUpdate() {
     transform()->SetPosition(position);
 }
 
+void FollowBehind(Transform& camera, const Transform& target, float distance, float height, float yawShare,
+                  float heightShare) {
+    const float yaw = Mathf::LerpAngle(camera.eulerAngles().y, target.eulerAngles().y, yawShare);
+    const float y = Mathf::Lerp(camera.position().y, target.position().y + height, heightShare);
+    camera.SetPosition((target.position() - Quaternion::Euler(0, yaw, 0) * Vector3::forward * distance).WithY(y));
+    camera.LookAt(target.position());
+}
+
 void SmoothChaseCamera::LateUpdate() {
-    if (!target) return;
-    Transform& own = *transform();
-    const float yaw = Mathf::LerpAngle(own.eulerAngles().y, target->eulerAngles().y, turnDamping * Time::deltaTime());
-    const float y = Mathf::Lerp(own.position().y, target->position().y + height, heightDamping * Time::deltaTime());
-    own.SetPosition((target->position() - Quaternion::Euler(0, yaw, 0) * Vector3::forward * distance).WithY(y));
-    own.LookAt(target);
+    if (target) {
+        FollowBehind(*transform(), *target, distance, height, turnDamping * Time::deltaTime(),
+                     heightDamping * Time::deltaTime());
+    }
 }
 
 void FollowAndLookAt::Update() {

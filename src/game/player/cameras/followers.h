@@ -4,6 +4,11 @@
 
 namespace orvenfold {
 
+/// Puts a camera `distance` behind `target` and `height` above it, having closed these shares of the way in heading and
+/// in height this frame, and turns it to look at the target.
+void FollowBehind(Transform& camera, const Transform& target, float distance, float height, float yawShare,
+                  float heightShare);
+
 /// The base of what goes wherever a target goes.
 class TargetFollower : public MonoBehaviour {
 public:

@@ -11,6 +11,13 @@ float ClampAngleRange(float angle, float min, float max) {
     return Mathf::Clamp(angle, min, max);
 }
 
+void PlaceOnOrbit(Transform& camera, Vector3 centre, float pitch, float yaw, float distance) {
+    const Quaternion rotation = Quaternion::Euler(pitch, yaw, 0);
+    const Vector3 position = rotation * Vector3(0, 0, -distance) + centre;
+    camera.SetRotation(rotation);
+    camera.SetPosition(position);
+}
+
 void OrbitCamera::Start() {
     yaw = transform()->eulerAngles().y;
     pitch = transform()->eulerAngles().x;
@@ -22,12 +29,7 @@ void OrbitCamera::Swing(Vector2 drag) {
     pitch -= drag.y * pitchSpeed * dragScale;
 }
 
-void OrbitCamera::Place() {
-    const Quaternion rotation = Quaternion::Euler(pitch, yaw, 0);
-    const Vector3 position = rotation * Vector3(0, 0, -distance) + target->position();
-    transform()->SetRotation(rotation);
-    transform()->SetPosition(position);
-}
+void OrbitCamera::Place() { PlaceOnOrbit(*transform(), target->position(), pitch, yaw, distance); }
 
 void TouchOrbitCamera::Start() {
     OrbitCamera::Start();

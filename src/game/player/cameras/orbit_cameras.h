@@ -7,6 +7,10 @@ namespace orvenfold {
 /// Takes one full turn off an angle beyond 360 degrees either way, then clamps it.
 float ClampAngleRange(float angle, float min, float max);
 
+/// Turns a camera to these angles (degrees) and puts it `distance` back from `centre` along its view, so that it looks
+/// at the centre.
+void PlaceOnOrbit(Transform& camera, Vector3 centre, float pitch, float yaw, float distance);
+
 /// The base of the cameras that circle a target and look at it.
 class OrbitCamera : public MonoBehaviour {
 public:

@@ -10,10 +10,10 @@ class Light;
 /// Swaps a light's flare at every click.
 class FlareToggle : public MonoBehaviour {
 public:
-    Ref<Light> light;
     Ref<Flare> flareA, flareB;
+    Ref<Light> light;
 
-    REFLECT(FlareToggle, MonoBehaviour, light, flareA, flareB)
+    REFLECT(FlareToggle, MonoBehaviour, flareA, flareB, light)
 
 private:
     void Update();

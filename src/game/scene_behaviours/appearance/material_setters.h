@@ -47,14 +47,14 @@ private:
 /// Lets a slider set `floatProperty2` on its own renderer.
 class MaterialFloatSetter2 : public MonoBehaviour {
 public:
+    Ref<Renderer> rend;  // its own, taken at start
+
     void setValue(float value);
 
-    REFLECT(MaterialFloatSetter2, MonoBehaviour, setValue)
+    REFLECT(MaterialFloatSetter2, MonoBehaviour, rend, setValue)
 
 private:
     void Start();
-
-    Ref<Renderer> rend;
 };
 
 struct ShaderPair {

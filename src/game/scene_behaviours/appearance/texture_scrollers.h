@@ -29,26 +29,25 @@ class MaterialOffsetScroller : public MonoBehaviour {
 public:
     float speed = 0.2f;
     float offsetV = 0;
+    Ref<Material> material;  // the renderer's own first one, taken at start
 
-    REFLECT(MaterialOffsetScroller, MonoBehaviour, speed, offsetV)
+    REFLECT(MaterialOffsetScroller, MonoBehaviour, speed, offsetV, material)
 
 private:
     void Start();
     void Update();
-
-    Ref<Material> material;
 };
 
 /// The base of those that scroll one chosen material, and put it back when they are switched off.
 class UvScroller : public MonoBehaviour {
 public:
     int materialIndex = 0;
-    float uSpeed = 0, vSpeed = 0.5f;  // repeats a second
+    float vSpeed = 0.5f, uSpeed = 0;  // repeats a second
     float offsetU = 0, offsetV = 0;   // never wrapped
 
     void resetOffset();
 
-    REFLECT(UvScroller, MonoBehaviour, materialIndex, uSpeed, vSpeed, offsetU, offsetV, resetOffset)
+    REFLECT(UvScroller, MonoBehaviour, materialIndex, vSpeed, uSpeed, offsetU, offsetV, resetOffset)
 
 protected:
     explicit UvScroller(List<std::string_view> textures) : textures_(std::move(textures)) {}

@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/rigidbody.h"
 #include "game/common/input_names.h"
+#include "game/player/cameras/followers.h"
 #include "game/player/cameras/orbit_cameras.h"
 
 namespace orvenfold {
@@ -68,19 +69,14 @@ void ButtonOrbitRotator::LateUpdate() {
     if (!target || !orbiting) return;
     x += Input::GetAxis(mouseXAxisName) * yawSpeed * orbitStep;
     y = clampAngle(y - Input::GetAxis(mouseYAxisName) * pitchSpeed * orbitStep, pitchLowLimit, pitchHighLimit);
-    const Quaternion rotation = Quaternion::Euler(y, x, 0);
-    const Vector3 position = rotation * Vector3(0, 0, -distance) + target->position();
-    transform()->SetRotation(rotation);
-    transform()->SetPosition(position);
+    PlaceOnOrbit(*transform(), target->position(), y, x, distance);
 }
 
 void SmoothFollowBehind::LateUpdate() {
-    if (!target) return;
-    Transform& self = *transform();
-    const float yaw = Mathf::LerpAngle(self.eulerAngles().y, target->eulerAngles().y, yawSmoothing * Time::deltaTime());
-    const float y = Mathf::Lerp(self.position().y, target->position().y + height, heightSmoothing * Time::deltaTime());
-    self.SetPosition((target->position() - Quaternion::Euler(0, yaw, 0) * Vector3::forward * distance).WithY(y));
-    self.LookAt(target);
+    if (target) {
+        FollowBehind(*transform(), *target, distance, height, yawSmoothing * Time::deltaTime(),
+                     heightSmoothing * Time::deltaTime());
+    }
 }
 
 void MouseFollower::Update() { transform()->SetPosition(Input::mousePosition().WithZ(0)); }

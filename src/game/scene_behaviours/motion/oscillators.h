@@ -30,18 +30,18 @@ class ScalePulse2 : public Grower { REFLECT(ScalePulse2, Grower) };
 /// Takes an object's y scale to a value by a step a frame. A step that does not divide the way alternates round it.
 class ScaleSetter : public MonoBehaviour {
 public:
+    float step = 0.1f, targetY = 1;
     Ref<GameObject> scaled;
-    float targetY = 1, step = 0.1f;
-    bool immediate = false;
+    bool immediate = false;  // sets the scale at the start and switches itself off
 
-    REFLECT(ScaleSetter, MonoBehaviour, scaled, targetY, step, immediate)
+    Ref<Transform> scaledTransform;  // taken at start from `scaled`
+
+    REFLECT(ScaleSetter, MonoBehaviour, step, targetY, scaled, immediate, scaledTransform)
 
 private:
     void Start();
     void Update();
     void SetHeight(float y) const { scaledTransform->SetLocalScale(scaledTransform->localScale().WithY(y)); }
-
-    Ref<Transform> scaledTransform;
 };
 
 /// Swings its heading about the world's forward, and stays level.
@@ -61,13 +61,12 @@ private:
 class SwayMotion : public MonoBehaviour {
 public:
     float amplitude = 10;
-    float swayX = 10, swayY = 5, swayZ = 0.1f;
+    float swayX = 10, swayY = 5, swayZ = 0.1f;                         // metres for each unit of amplitude
+    float swayFrequencyX = 1, swayFrequencyY = 5, swayFrequencyZ = 5;  // radians a second
     float tiltX = 10, tiltY = 5, tiltZ = 0.1f;
-    // Radians a second
-    float swayFrequencyX = 1, swayFrequencyY = 5, swayFrequencyZ = 5;
-    float tiltFrequencyX = 1, tiltFrequencyY = 5, tiltFrequencyZ = 5;
-    float verticalFrequencyScale = 1;
+    float tiltFrequencyX = 1, tiltFrequencyY = 5, tiltFrequencyZ = 5;  // radians a second
     float tiltCurve = 2;
+    float verticalFrequencyScale = 1;
     float phaseScale = 1;
     float forwardSpeed = 1;  // metres a second; at 0 it bounces instead
 
@@ -77,9 +76,10 @@ public:
 
     float curve(float value) const { return tiltCurve * value * value; }
 
-    REFLECT(SwayMotion, MonoBehaviour, amplitude, swayX, swayY, swayZ, tiltX, tiltY, tiltZ, swayFrequencyX,
-            swayFrequencyY, swayFrequencyZ, tiltFrequencyX, tiltFrequencyY, tiltFrequencyZ, verticalFrequencyScale,
-            tiltCurve, phaseScale, forwardSpeed, currentAmplitude, clock, startPosition)
+    REFLECT(SwayMotion, MonoBehaviour, amplitude, swayX, swayY, swayZ, swayFrequencyX, swayFrequencyY, swayFrequencyZ,
+            tiltX, tiltY, tiltZ, tiltFrequencyX, tiltFrequencyY, tiltFrequencyZ, tiltCurve, verticalFrequencyScale,
+            phaseScale, forwardSpeed, currentAmplitude, clock, startPosition, startRotationX, startRotationY,
+            startRotationZ)
 
 private:
     void Start();

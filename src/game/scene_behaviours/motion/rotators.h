@@ -13,7 +13,10 @@ class SteadyRotator : public MonoBehaviour {
 protected:
     SteadyRotator() = default;
 
-    void Turn(Vector3 rate, Space space = Space::Self) const { transform()->Rotate(rate * Time::deltaTime(), space); }
+    void Turn(Vector3 rate, Space space = Space::Self) const { Turn(*transform(), rate, space); }
+    static void Turn(Transform& turned, Vector3 rate, Space space = Space::Self) {
+        turned.Rotate(rate * Time::deltaTime(), space);
+    }
 };
 
 class FrameRotator : public SteadyRotator {
@@ -38,9 +41,14 @@ private:
 
 /// Turns slowly about the world's up axis.
 class RotateAroundAxis : public SteadyRotator {
-    void Update() { Turn({0, 8, 0}, Space::World); }
+public:
+    Ref<Transform> self;  // taken at start
 
-    REFLECT(RotateAroundAxis, SteadyRotator)
+    REFLECT(RotateAroundAxis, SteadyRotator, self)
+
+private:
+    void Start() { self = transform(); }
+    void Update() { Turn(*self, {0, 8, 0}, Space::World); }
 };
 
 template <float x, float y, float z>
@@ -49,7 +57,8 @@ public:
     float speed = 1;
 
 protected:
-    void Update() { Turn(Vector3(x, y, z) * speed); }
+    Vector3 Rate() const { return Vector3(x, y, z) * speed; }
+    void Update() { Turn(Rate()); }
 };
 
 class RateRotator : public SteadyRotator {
@@ -68,10 +77,20 @@ private:
 // clang-format off
 class AxisSpinner  : public SpinnerAbout<0.f, -1.f, 0.f> { REFLECT(AxisSpinner,  SteadyRotator, speed) };
 class AxisSpinner2 : public SpinnerAbout<1.f, 0.f, 0.f>  { REFLECT(AxisSpinner2, SteadyRotator, speed) };
-class AxisSpinner3 : public SpinnerAbout<0.f, 0.f, -1.f> { REFLECT(AxisSpinner3, SteadyRotator, speed) };
 class Rotator      : public RateRotator { REFLECT(Rotator,     RateRotator) };
 class RotatorCopy  : public RateRotator { REFLECT(RotatorCopy, RateRotator) };
 // clang-format on
+
+class AxisSpinner3 : public SpinnerAbout<0.f, 0.f, -1.f> {
+public:
+    Ref<Transform> self;  // taken at start
+
+    REFLECT(AxisSpinner3, SteadyRotator, speed, self)
+
+private:
+    void Start() { self = transform(); }
+    void Update() { Turn(*self, Rate()); }
+};
 
 /// A spin about y that speeds up and slows down for random spells.
 class RandomSpeedRotator : public MonoBehaviour {

@@ -11,22 +11,25 @@ class FlyerAgent;
 /// The voice of the `FlyerAgent` beside it.
 class AmbientSoundPlayer : public MonoBehaviour {
 public:
-    List<Ref<AudioClip>> perchCalls, flightCalls;
-    float perchCallChance = 0.05f, flightCallChance = 0.05f;  // in each second
-    List<Ref<AudioClip>> takeOffSounds;                       // heard only from a bird that called on its perch
+    List<Ref<AudioClip>> perchCalls;
+    float perchCallChance = 0.05f;  // in each second
+    List<Ref<AudioClip>> flightCalls;
+    float flightCallChance = 0.05f;      // in each second
+    List<Ref<AudioClip>> takeOffSounds;  // heard only from a bird that called on its perch
     float minPitch = 0.85f, maxPitch = 1;
     float minVolume = 0.6f, maxVolume = 0.8f;
 
     // State
-    Ref<FlyerAgent> flyer;
-    Ref<AudioSource> audioSource;
+    Ref<FlyerAgent> flyer;         // the one beside it, taken at start
+    Ref<AudioSource> audioSource;  // likewise
     bool calledWhilePerched = false;
 
     void callTick();
     void takeOffTick();
 
-    REFLECT(AmbientSoundPlayer, MonoBehaviour, perchCalls, flightCalls, perchCallChance, flightCallChance,
-            takeOffSounds, minPitch, maxPitch, minVolume, maxVolume, calledWhilePerched, callTick, takeOffTick)
+    REFLECT(AmbientSoundPlayer, MonoBehaviour, perchCalls, perchCallChance, flightCalls, flightCallChance,
+            takeOffSounds, minPitch, maxPitch, minVolume, maxVolume, flyer, audioSource, calledWhilePerched, callTick,
+            takeOffTick)
 
 private:
     void Start();

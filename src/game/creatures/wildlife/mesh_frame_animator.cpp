@@ -71,6 +71,7 @@ void MeshFrameAnimator::randomiseRotation() {
 }
 
 void MeshFrameAnimator::tick() {
+    stepScale = tickInterval;
     elapsed += tickInterval;
     if (elapsed > startDelay) {
         meshRenderer->SetEnabled(true);
@@ -85,7 +86,7 @@ void MeshFrameAnimator::tick() {
 
 void MeshFrameAnimator::advanceAndShow() {
     if (!meshRenderer->isVisible()) return;
-    const float step = currentRate * tickInterval;
+    const float step = currentRate * stepScale;
     if (pingPong ? stepPingPong(step) : stepForward(step)) onLoopEnd();
     ShowFrame();
 }

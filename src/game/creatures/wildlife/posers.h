@@ -27,31 +27,28 @@ class BodyLeanByVelocity : public MonoBehaviour {
 public:
     Ref<FollowMover> speedSource;
     Ref<NavMeshAgent> agent;  // used when there is no speed source
-    float agentSpeedFactor = 1;
-
     // Frequencies are in radians a second.
     float bobAmplitudeX = 10, bobAmplitudeY = 5, bobAmplitudeZ = 0.1f;
     float bobFrequencyX = 1, bobFrequencyY = 5, bobFrequencyZ = 5;
     float leanAmplitudeX = 10, leanAmplitudeY = 5, leanAmplitudeZ = 0.1f;
     float leanFrequencyX = 1, leanFrequencyY = 5, leanFrequencyZ = 5;
-    float frequencyScale = 1;  // of the two along y, and of the sway
-    float phaseScale = 1;      // bodies at different depths start out of step
-    float swayLimitX = 1, swayLimitY = 1;
-
-    // State
-    float drive = 0;
-    float phase = 0;  // seconds
-    Vector3 basePosition, baseAngles;
+    float drive = 0;  // this frame's
+    float agentSpeedFactor = 1;
+    float phase = 0;                   // seconds
+    Vector3 basePosition, baseAngles;  // the local pose at start
+    float frequencyScale = 1;          // of the two along y, and of the sway
+    float phaseScale = 1;              // bodies at different depths start out of step
     float swayX = 0, swayY = 0;
     int swayDirX = 1, swayDirY = 1;
+    float swayLimitX = 1, swayLimitY = 1;
 
     /// One step of a to-and-fro in x and y, for a scene to call.
     void sway();
 
-    REFLECT(BodyLeanByVelocity, MonoBehaviour, speedSource, agent, agentSpeedFactor, bobAmplitudeX, bobAmplitudeY,
-            bobAmplitudeZ, bobFrequencyX, bobFrequencyY, bobFrequencyZ, leanAmplitudeX, leanAmplitudeY, leanAmplitudeZ,
-            leanFrequencyX, leanFrequencyY, leanFrequencyZ, frequencyScale, phaseScale, swayLimitX, swayLimitY, drive,
-            phase, swayX, swayY, swayDirX, swayDirY, sway)
+    REFLECT(BodyLeanByVelocity, MonoBehaviour, speedSource, agent, bobAmplitudeX, bobAmplitudeY, bobAmplitudeZ,
+            bobFrequencyX, bobFrequencyY, bobFrequencyZ, leanAmplitudeX, leanAmplitudeY, leanAmplitudeZ, leanFrequencyX,
+            leanFrequencyY, leanFrequencyZ, drive, agentSpeedFactor, phase, basePosition, baseAngles, frequencyScale,
+            phaseScale, swayX, swayY, swayDirX, swayDirY, swayLimitX, swayLimitY, sway)
 
 private:
     void Start();
@@ -66,28 +63,26 @@ class HeadLookAndVoice : public MonoBehaviour {
 public:
     Ref<FollowCameraRig> cameraRig;  // its signs say which way the stick turns things
     Ref<GameObject> head;
-    Ref<TouchThumbstick> inputStick, magnitudeStick;
-    float maxLookY = 45, maxRoll = 45;
-    float rollScale = 1;
-    float rollFactor = 0.1f, pitchFactor = 0.1f, headYawFactor = 0.1f;
-
     Ref<Animation> animation;
+    float lookX = 0;  // this frame's
+    Ref<TouchThumbstick> inputStick, magnitudeStick;
+    float stickMagnitude = 0, lookY = 0;  // this frame's
+    float pitchVariation = 0.05f;
+    List<Ref<AudioClip>> voiceClips;
+    float maxLookY = 45, maxRoll = 45;
     Ref<AnimationClip> lookUpClip, lookDownClip, idleClip;
     Ref<AnimationClip> overrideClip;  // optional; stands in for the up and idle clips
+    float roll = 0;                   // this frame's
     bool overrideActive = false;
-
-    List<Ref<AudioClip>> voiceClips;
-    float pitchVariation = 0.05f;
-
-    // State
-    float stickMagnitude = 0, lookX = 0, lookY = 0, roll = 0;
+    float rollScale = 1;
+    float rollFactor = 0.1f, pitchFactor = 0.1f, headYawFactor = 0.1f;
 
     void setOverrideActive(bool active) { overrideActive = active; }
     void playVoice();
 
-    REFLECT(HeadLookAndVoice, MonoBehaviour, cameraRig, head, inputStick, magnitudeStick, maxLookY, maxRoll, rollScale,
-            rollFactor, pitchFactor, headYawFactor, animation, lookUpClip, lookDownClip, idleClip, overrideClip,
-            overrideActive, voiceClips, pitchVariation, stickMagnitude, lookX, lookY, roll, setOverrideActive,
+    REFLECT(HeadLookAndVoice, MonoBehaviour, cameraRig, head, animation, lookX, inputStick, magnitudeStick,
+            stickMagnitude, lookY, pitchVariation, voiceClips, maxLookY, maxRoll, lookUpClip, lookDownClip, idleClip,
+            overrideClip, roll, overrideActive, rollScale, rollFactor, pitchFactor, headYawFactor, setOverrideActive,
             playVoice)
 
 private:

@@ -103,9 +103,11 @@ struct HeldRegionState {
     HeldNumbers<4> heldInts{2048, 18, 9, 6};
     std::array<float, 4> heldFloats{1, 9000, 9000, 1};
     HeldNumbers<12> heldNumbers{};
-    HeldValues<14> heldValues;
+    std::array<double, 3> heldWideNumbers{};
+    HeldValues<11> heldValues;
 
-    RECORD(HeldRegionState, texts, heldCells, heldVector, heldFlags, heldInts, heldFloats, heldNumbers, heldValues)
+    RECORD(HeldRegionState, texts, heldCells, heldVector, heldFlags, heldInts, heldFloats, heldNumbers, heldWideNumbers,
+           heldValues)
 };
 
 /// Of a project.

@@ -28,14 +28,14 @@ struct MapRegionGroup {
     List<std::string> regionNames;
 
     // For a front end
-    GeoPosition position;
     Ref<Object> heldValue;
+    GeoPosition position;
 
     explicit MapRegionGroup(int number = 0) : name(Format("Group {}", number)) {}
 
     void refreshRegionNames();
 
-    RECORD(MapRegionGroup, name, regions, regionNames, position, heldValue)
+    RECORD(MapRegionGroup, name, regions, regionNames, heldValue, position)
 };
 
 /// All that the map tool is working on.

@@ -48,9 +48,7 @@ void RawImageFile::readBuffer() {
 void RawImageFile::writeTile() {
     for (int row = 0; row < ToInt(tileRect.height); ++row) {
         const std::span bytes = bufferPixels(ToInt(tileOffset.x), ToInt(tileOffset.y + row), ToInt(tileRect.width));
-        std::iostream& file = seekTo(ToInt(tileRect.x), ToInt(tileRect.y + row), bytes.size());
-        file.write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes));
-        if (!file.flush()) throw FileError("cannot write the raw image");
+        writeAt(ToInt(tileRect.x), ToInt(tileRect.y + row), bytes);
     }
 }
 
@@ -69,8 +67,24 @@ std::span<uint8_t> RawImageFile::bufferPixels(int x, int y, int count) {
 
 void RawImageFile::readAt(int x, int y, std::span<uint8_t> bytes) {
     std::iostream& file = seekTo(x, y, bytes.size());
+    if (!file.seekg(static_cast<std::streamoff>(filePosition))) return;  // past the end of a short string stream
     file.read(reinterpret_cast<char*>(bytes.data()), std::ssize(bytes));
     if (file.bad()) throw FileError("cannot read the raw image");
+}
+
+void RawImageFile::writeAt(int x, int y, std::span<const uint8_t> bytes) {
+    std::iostream& file = seekTo(x, y, bytes.size());
+    // A file stream may write past its end and a string stream may not, so a short one is filled out to here first.
+    if (!file.seekp(0, std::ios::end)) throw FileError("cannot seek in the raw image");
+    for (auto end = static_cast<uint64_t>(file.tellp()); end < filePosition && file;) {
+        static constexpr char zeros[4096] = {};
+        const uint64_t count = std::min<uint64_t>(filePosition - end, sizeof zeros);
+        file.write(zeros, static_cast<std::streamsize>(count));
+        end += count;
+    }
+    file.seekp(static_cast<std::streamoff>(filePosition));
+    file.write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes));
+    if (!file.flush()) throw FileError("cannot write the raw image");
 }
 
 std::iostream& RawImageFile::seekTo(int x, int y, size_t byteCount) {
@@ -80,9 +94,7 @@ std::iostream& RawImageFile::seekTo(int x, int y, size_t byteCount) {
         throw ArgumentError("these pixels are not in the raw image");
     }
     filePosition = rowStride * y + inRow;
-    const auto position = static_cast<std::streamoff>(filePosition);
     file.clear();  // a short read leaves the stream failed
-    if (!file.seekg(position) || !file.seekp(position)) throw FileError("cannot seek in the raw image");
     return file;
 }
 

@@ -15,19 +15,19 @@ struct RawImageFile {
     static constexpr int bytesPerPixel = 3;
 
     Shared<std::iostream> stream;  // opened and closed by the user
-    Vector2 imageSize, tileSize;   // pixels
-    int margin = 0;                // pixels that are read round a tile, beyond the usual 20
-
+    Vector2 imageSize;             // pixels
+    List<uint8_t> buffer;          // the pixels of `bufferRect`
+    uint64_t bufferLength = 0;
+    Vector2 tileSize;  // pixels
     DetailSyncRecord tileCount;
-    uint64_t rowStride = 0;     // bytes in a row of the image
     uint64_t filePosition = 0;  // of the last seek
+    uint64_t rowStride = 0;     // bytes in a row of the image
 
     // The present tile; both rectangles are cut to the image
-    Rect tileRect;         // with a border of 5 pixels
-    Rect bufferRect;       // with the margin too
-    Vector2 tileOffset;    // of `tileRect` in `bufferRect`
-    List<uint8_t> buffer;  // the pixels of `bufferRect`
-    uint64_t bufferLength = 0;
+    Rect tileRect;       // with a border of 5 pixels
+    Rect bufferRect;     // with the margin too
+    Vector2 tileOffset;  // of `tileRect` in `bufferRect`
+    int margin = 0;      // pixels that are read round a tile, beyond the usual 20
 
     void computeTileCount();
     /// The buffer keeps its bytes only if it keeps its length.
@@ -44,10 +44,12 @@ struct RawImageFile {
     /// Fills `bytes` from that pixel of the image on, as far as the file goes.
     void readAt(int x, int y, std::span<uint8_t> bytes);
 
-    RECORD(RawImageFile, imageSize, tileSize, margin, tileCount, rowStride, filePosition, tileRect, bufferRect,
-           tileOffset, buffer, bufferLength)
+    RECORD(RawImageFile, imageSize, buffer, bufferLength, tileSize, tileCount, filePosition, rowStride, tileRect,
+           bufferRect, tileOffset, margin)
 
 private:
+    void writeAt(int x, int y, std::span<const uint8_t> bytes);
+    /// Sets `filePosition`; `ArgumentError` unless the bytes lie in one row of the image.
     std::iostream& seekTo(int x, int y, size_t byteCount);
 };
 

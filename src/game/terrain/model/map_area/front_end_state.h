@@ -29,25 +29,39 @@ struct ColourTable {
            colour8, colour9, colour10, colour11, colour12, colour13)
 };
 
+/// The settings of the map tool's front end, in the order in which it saves them.
 struct MapAreaSettings {
+    bool flagA = false, flagB = true;
     ColourTable colours;
-    List<std::string> labels{"Map", "Regions", "Heights", "Images", "Settings"};
-    int mode = 2, count = 3;
+    bool flagC = false, flagD = true, flagE = false, flagF = true, flagG = false, flagH = false, flagI = false;
+    bool flagJ = true;
+    int valueA = 0, mode = 2;
+    Ref<Object> refA, refB, refC, refD;
+    bool flagK = true, flagL = false, flagM = false, flagN = true;
+    int valueB = 1;
     float factor = 5;
-    Vector2 size{2, 2};
+    Ref<Object> refE;
+    int valueC = 0;
+    bool flagO = true, flagP = true;
+    Ref<Object> refF;
+    int valueD = 0;
+    bool flagQ = true, flagR = true;
+    Ref<Object> refG;
+    int valueE = 0, valueF = 0, valueG = 0;
+    bool flagS = false, flagT = false, flagU = false, flagV = false;
+    List<std::string> labels{"Map", "Regions", "Heights", "Images", "Settings"};
+    int valueH = 0;
     HeldFlags<8> switches{true, true, true, true, true, true, true, true};
-    bool flagA = false, flagB = true, flagC = false, flagD = true, flagE = false, flagF = true, flagG = false;
-    bool flagH = false, flagI = false, flagJ = true, flagK = true, flagL = false, flagM = false, flagN = true;
-    bool flagO = true, flagP = true, flagQ = true, flagR = true, flagS = false, flagT = false, flagU = false;
-    bool flagV = false, flagW = true, flagX = true, flagY = true;
-    int valueA = 0, valueB = 1, valueC = 0, valueD = 0, valueE = 0, valueF = 0, valueG = 0, valueH = 0, valueI = 0;
-    int valueJ = -1, valueK = 1;
-    Ref<Object> refA, refB, refC, refD, refE, refF, refG;
+    int count = 3;
+    Vector2 size{2, 2};
+    int valueI = 0, valueJ = -1;
+    bool flagW = true, flagX = true, flagY = true;
+    int valueK = 1;
 
-    RECORD(MapAreaSettings, colours, labels, mode, count, factor, size, switches, flagA, flagB, flagC, flagD, flagE,
-           flagF, flagG, flagH, flagI, flagJ, flagK, flagL, flagM, flagN, flagO, flagP, flagQ, flagR, flagS, flagT,
-           flagU, flagV, flagW, flagX, flagY, valueA, valueB, valueC, valueD, valueE, valueF, valueG, valueH, valueI,
-           valueJ, valueK, refA, refB, refC, refD, refE, refF, refG)
+    RECORD(MapAreaSettings, flagA, flagB, colours, flagC, flagD, flagE, flagF, flagG, flagH, flagI, flagJ, valueA, mode,
+           refA, refB, refC, refD, flagK, flagL, flagM, flagN, valueB, factor, refE, valueC, flagO, flagP, refF, valueD,
+           flagQ, flagR, refG, valueE, valueF, valueG, flagS, flagT, flagU, flagV, labels, valueH, switches, count,
+           size, valueI, valueJ, flagW, flagX, flagY, valueK)
 };
 
 /// A block of cells that has been picked on the map.

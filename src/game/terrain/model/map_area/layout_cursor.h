@@ -7,7 +7,7 @@ namespace orvenfold {
 /// Hands out the rectangles of immediate-mode controls, along rows and down columns.
 struct LayoutCursor {
     List<float> columnOffsets;
-    float cursorX = 0, cursorY = 0;
+    float cursorY = 0, cursorX = 0;
 
     explicit LayoutCursor(int columnCount = 0) : columnOffsets(Mathf::Max(columnCount, 0)) {}
 
@@ -23,7 +23,7 @@ struct LayoutCursor {
         return {at.x + columnOffsets[column] + indent, at.y, width, height};
     }
 
-    RECORD(LayoutCursor, columnOffsets, cursorX, cursorY)
+    RECORD(LayoutCursor, columnOffsets, cursorY, cursorX)
 };
 
 }  // namespace orvenfold

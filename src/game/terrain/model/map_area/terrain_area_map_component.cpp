@@ -129,6 +129,7 @@ GeoArea TerrainAreaMapComponent::snapAreaToGrid(GeoPosition& first, GeoPosition&
                                                 AreaHandle handle, double zoom) const {
     using enum AreaHandle;
     MapPixel a = geoToPixel(first, zoom), b = geoToPixel(second, zoom);
+    // At least one step, so that a square area too keeps a step along a moved edge where its width rounds to none.
     const auto snapped = [step](double length) { return 1.0 * step * Mathf::Max(NearestSteps(length, step), 1); };
     const MapPixel span = b - a;
     const double width = snapped(span.x);

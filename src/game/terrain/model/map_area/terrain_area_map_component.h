@@ -22,8 +22,8 @@ class TerrainAreaMapComponent : public MonoBehaviour, public HeldMapState {
 public:
     Shared<MapAreaProject> project;
     MapViewState viewState;
+    float pi = Mathf::PI;  // of `rotatePoint`
     GeoPosition viewCentre;
-    float pi = Mathf::PI;                                      // of `rotatePoint`
     double latitudeMin = -85.05113f, latitudeMax = 85.05113f;  // where the square map ends, in single precision
     double longitudeMin = -180, longitudeMax = 180;            // for a front end
 
@@ -120,7 +120,7 @@ public:
     static void drawScrollingGrid(int lineWidth, bool showAxes, Rect rect, Vector2 offset, float spacing, Color colour,
                                   Rect bounds);
 
-    REFLECT(TerrainAreaMapComponent, (MonoBehaviour, HeldMapState), project, viewState, viewCentre, pi, latitudeMin,
+    REFLECT(TerrainAreaMapComponent, (MonoBehaviour, HeldMapState), project, viewState, pi, viewCentre, latitudeMin,
             latitudeMax, longitudeMin, longitudeMax)
 
 private:

@@ -14,56 +14,56 @@ inline constexpr std::string_view oneSetLabel = "Terrain set", severalSetsLabel 
 struct TerrainSetTile : TileRendering, TilePrototypes {
     Ref<Terrain> terrain;
     bool selected = true;
-    Vector3 size{1000, 250, 1000};  // metres
-    int heightmapResolution = 129, alphamapResolution = 128, basemapResolution = 128;
-    int detailResolution = 128, detailResolutionPerPatch = 8;
-    int heightmapChoice = 5, alphamapChoice = 4, basemapChoice = 4;
+    int heightmapChoice = 5, alphamapChoice = 4, basemapChoice = 4;  // places of the resolutions in their lists
+    Vector3 size{1000, 250, 1000};                                   // metres
+    int heightmapResolution = 129, alphamapResolution = 128, detailResolution = 128, detailResolutionPerPatch = 8;
+    int basemapResolution = 128;
     Shared<GenerationArea> area = MakeShared<GenerationArea>();
     Shared<SplatPrototypeEntry> wholeTileSplat = MakeShared<SplatPrototypeEntry>();
     List<StoredTree> treeInstances;
     TileFileLink fileLink;
-    TileNeighbours neighbours;
     Color displayColour = neutralColour;
+    TileNeighbours neighbours;
 
-    REFLECT(TerrainSetTile, (TileRendering, TilePrototypes), terrain, selected, size, heightmapResolution,
-            alphamapResolution, basemapResolution, detailResolution, detailResolutionPerPatch, heightmapChoice,
-            alphamapChoice, basemapChoice, area, wholeTileSplat, treeInstances, fileLink, neighbours, displayColour)
+    REFLECT(TerrainSetTile, (TileRendering, TilePrototypes), terrain, selected, heightmapChoice, alphamapChoice,
+            basemapChoice, size, heightmapResolution, alphamapResolution, detailResolution, detailResolutionPerPatch,
+            basemapResolution, area, wholeTileSplat, treeInstances, fileLink, displayColour, neighbours)
 };
 
+/// Besides its tiles, place in the list, names and folder, a set holds what a front end saves with it.
 struct TerrainSet {
     List<Shared<TerrainSetTile>> tiles;
     int setIndex = 0;  // in its list
-    std::string name, label;
-    std::string folderPath;
-
-    // For a front end
-    TileFileName heightFileName, imageFileName;
-    std::string labelTextA{oneTerrainLabel}, labelTextB{severalTerrainsLabel};
     DetailSyncRecord recordA, recordB;
-    Vector3 origin, originB;
-    ItemTag tag;
-    bool setFlag = true;
-    int setValue = 1, setValueB = 0;
-    Ref<Object> setRef, setRef2;
-    HeldFlags<22> heldFlags{false, false, false, false, false, true, true, true, true, true, true, true};
     HeldNumbers<3> heldNumbers{};
+    bool setFlag = true;
+    Vector3 origin, originB;
+    HeldFlags<8> heldFlags1{false, false, false, false, false, true, true, true};
     std::array<Rect, 2> heldRects;
+    std::string label, name;
+    Ref<Object> setRef;
+    ItemTag tag;
+    int setValue = 1, setValueB = 0;
+    HeldFlags<4> heldFlags2{true, true, true, true};
+    TileFileName heightFileName, imageFileName;
+    std::string folderPath;
+    Ref<Object> setRef2;
+    std::string labelTextA{oneTerrainLabel}, labelTextB{severalTerrainsLabel};
+    HeldFlags<10> heldFlags3{};
 
     void clearTiles();
     void keepFirstTile();
     void refreshLabel();
 
-    RECORD(TerrainSet, tiles, setIndex, name, label, folderPath, heightFileName, imageFileName, labelTextA, labelTextB,
-           recordA, recordB, origin, originB, tag, setFlag, setValue, setValueB, setRef, setRef2, heldFlags,
-           heldNumbers, heldRects)
+    RECORD(TerrainSet, tiles, setIndex, recordA, recordB, heldNumbers, setFlag, origin, originB, heldFlags1, heldRects,
+           label, name, setRef, tag, setValue, setValueB, heldFlags2, heightFileName, imageFileName, folderPath,
+           setRef2, labelTextA, labelTextB, heldFlags3)
 };
 
 struct TerrainSetList {
-    List<Shared<TerrainSet>> sets{MakeShared<TerrainSet>()};
+    bool expanded = true, listFlag = true;  // for a front end
     std::string label{oneSetLabel};
-
-    // For a front end
-    bool expanded = true, listFlag = true;
+    List<Shared<TerrainSet>> sets{MakeShared<TerrainSet>()};
     HeldNumbers<3> heldNumbers{};
 
     /// The new set's files are looked for in the application's own folder.
@@ -72,7 +72,7 @@ struct TerrainSetList {
     void renumberSets();
     void refreshLabel();
 
-    RECORD(TerrainSetList, sets, label, expanded, listFlag, heldNumbers)
+    RECORD(TerrainSetList, expanded, listFlag, label, sets, heldNumbers)
 };
 
 }  // namespace orvenfold

@@ -1,0 +1,144 @@
+#include "engine/core/time.h"
+#include "engine/platform/application.h"
+#include "game/terrain/model/map_area/layout_cursor.h"
+#include "game/terrain/model/map_area/map_project.h"
+#include "game/terrain/model/map_area/terrain_area_map_component.h"
+#include "game/terrain/model/tiles/terrain_sets.h"
+#include "support/engine_test.h"
+
+namespace orvenfold {
+namespace {
+
+using testing::FieldsAre;
+
+class MapToolRecords : public EngineTest {};
+
+TEST_F(MapToolRecords, ResetKeepsTheFlagAndModesExcludeEachOther) {
+    DetailSyncRecord cell{3, 4};
+    cell.reset();
+    EXPECT_THAT(cell, FieldsAre(0, 0, true));
+
+    MapViewState view;
+    view.selectSecondMode();
+    EXPECT_THAT((std::array{view.firstMode, view.secondMode, view.thirdMode}),
+                testing::ElementsAre(false, true, false));
+    view.selectFirstMode();
+    EXPECT_THAT((std::array{view.firstMode, view.secondMode, view.thirdMode}),
+                testing::ElementsAre(true, false, false));
+    view.selectThirdMode();
+    EXPECT_THAT((std::array{view.firstMode, view.secondMode, view.thirdMode}),
+                testing::ElementsAre(false, false, true));
+}
+
+TEST_F(MapToolRecords, AStampReadsTheClockOnceForAllItsFields) {
+    // The simulated clock starts at noon on the first of June; every reading here moves it on by a second, from the
+    // last second before midnight.
+    Global<Clock>().realTimeSource = [now = 12 * 3600.0 - 1.5]() mutable { return now += 1; };
+    RunTimeStamp stamp;
+    stamp.extra = 7;
+    stamp.stampNow();
+    Global<Clock>().realTimeSource = nullptr;
+    EXPECT_EQ(stamp.extra, 0);
+    EXPECT_THAT((std::array{stamp.day, stamp.hour, stamp.minute}), testing::ElementsAre(1, 23, 59));
+}
+
+TEST_F(MapToolRecords, ACursorHandsOutRectanglesAlongItsColumns) {
+    LayoutCursor cursor(2);
+    EXPECT_THAT(cursor.columnOffsets, testing::ElementsAre(0, 0));
+    EXPECT_EQ(cursor.nextRect(1, true, false, 100, 20), Rect(0, 0, 100, 20));
+    EXPECT_EQ(cursor.nextRect(1, true, false, 100, 20), Rect(100, 0, 100, 20));
+
+    cursor.columnOffsets[1] = 7;
+    EXPECT_EQ(cursor.nextRect(1, false, true, 50, 30), Rect(207, 0, 50, 30));
+    EXPECT_EQ(cursor.nextIndentedRect(1, true, true, 15, 50, 10), Rect(222, 30, 50, 10));
+    EXPECT_EQ(cursor.cursorX, 265);  // moved by the indent and the width
+    EXPECT_EQ(cursor.cursorY, 40);
+
+    EXPECT_TRUE(LayoutCursor(0).columnOffsets.empty());
+    EXPECT_TRUE(LayoutCursor(-3).columnOffsets.empty());
+    LayoutCursor none(0);
+    EXPECT_THROW(none.nextRect(0, false, false, 1, 1), ScriptError);
+}
+
+TEST_F(MapToolRecords, ASetListNumbersAndLabelsItsSets) {
+    TerrainSetList list;
+    ASSERT_EQ(list.sets.size(), 1);
+    EXPECT_EQ(list.sets[0]->folderPath, "");  // only an inserted set looks in the application's folder
+    EXPECT_EQ(list.label, oneSetLabel);
+
+    list.insertSet(0);
+    list.insertSet(2);
+    ASSERT_EQ(list.sets.size(), 3);
+    EXPECT_EQ(list.label, severalSetsLabel);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(list.sets[i]->setIndex, i);
+    EXPECT_EQ(list.sets[0]->folderPath, Application::dataPath());
+    EXPECT_EQ(list.sets[1]->folderPath, "");
+    EXPECT_EQ(list.sets[2]->label, "Terrain (0)");
+
+    const Shared<TerrainSet> last = list.sets[2];
+    list.removeSet(0);
+    list.removeSet(0);
+    EXPECT_EQ(list.sets[0], last);
+    EXPECT_EQ(last->setIndex, 0);
+    EXPECT_EQ(list.label, oneSetLabel);
+    EXPECT_THROW(list.removeSet(4), ScriptError);
+}
+
+TEST_F(MapToolRecords, ASetIsLabelledByItsNameOrItsTileCount) {
+    TerrainSet set;
+    for (int i = 0; i < 3; ++i) set.tiles.Add(MakeShared<TerrainSetTile>());
+    const Shared<TerrainSetTile> first = set.tiles[0];
+    set.refreshLabel();
+    EXPECT_EQ(set.label, "Terrains (3)");
+
+    set.keepFirstTile();
+    ASSERT_EQ(set.tiles.size(), 1);
+    EXPECT_EQ(set.tiles[0], first);
+    EXPECT_EQ(set.label, "Terrain (1)");
+
+    set.name = "Valley";
+    set.keepFirstTile();  // one tile: only the label changes
+    EXPECT_EQ(set.tiles.size(), 1);
+    EXPECT_EQ(set.label, "Valley (1)");
+
+    set.clearTiles();
+    EXPECT_TRUE(set.tiles.empty());
+    EXPECT_EQ(set.label, "Valley (0)");
+    set.name.clear();
+    set.keepFirstTile();
+    EXPECT_EQ(set.label, "Terrain (0)");
+}
+
+TEST_F(MapToolRecords, TheMapComponentIsPlacedFromASceneAndClonedWithItsRecords) {
+    AddObjects(R"(
+        - name: Map
+          components:
+            - TerrainAreaMapComponent:
+                viewCentre: {latitude: 47.5, longitude: 8.25}
+                viewState: {rowHeight: 24, secondMode: true}
+                pi: 3.25
+                latitudeMax: 80
+                mapSettings: {mode: 4, size: [3, 5], colours: {colour3: [0.25, 0.5, 0.75, 1]}}
+                project: {regionGroups: [{name: Alps, regions: [{name: Summit, centre: {latitude: 46, longitude: 7}}]}]}
+        )");
+    const Ref<TerrainAreaMapComponent> map = At<TerrainAreaMapComponent>("Map");
+    const Ref<TerrainAreaMapComponent> copy = Instantiate(map->gameObject())->GetComponent<TerrainAreaMapComponent>();
+    for (const Ref<TerrainAreaMapComponent>& each : {map, copy}) {
+        EXPECT_THAT(each->viewCentre, FieldsAre(47.5, 8.25));
+        EXPECT_EQ(each->viewState.rowHeight, 24);
+        EXPECT_TRUE(each->viewState.secondMode);
+        EXPECT_EQ(each->pi, 3.25f);
+        EXPECT_EQ(each->latitudeMax, 80);
+        EXPECT_EQ(each->mapSettings.mode, 4);
+        EXPECT_EQ(each->mapSettings.size, Vector2(3, 5));
+        EXPECT_EQ(each->mapSettings.colours.colour3, Color(0.25f, 0.5f, 0.75f));
+        ASSERT_EQ(each->project->regionGroups.size(), 1);
+        EXPECT_THAT(each->project->regionGroups[0]->regions[0]->centre, FieldsAre(46, 7));
+    }
+    EXPECT_NE(copy->project, map->project);  // the copy owns its own project
+    GeoPosition far{82, 0};
+    EXPECT_EQ(map->wrapGeoPosition(far).latitude, 82 - 160);  // the limit from the scene
+}
+
+}  // namespace
+}  // namespace orvenfold

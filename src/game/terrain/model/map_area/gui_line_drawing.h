@@ -20,10 +20,10 @@ struct LineSegment2D {
 class GuiLineDrawing {
 public:
     struct State {
-        Ref<Material> lineMaterial;  // no GL line is drawn without one; "shaders/overlay" suits
-        bool clipEnabled = true;     // the clip is only recorded: no line is cut
-        Rect clipBounds;
         Ref<Texture2D> antiAliasedLineTexture, lineTexture;
+        bool clipEnabled = true;  // the clip is only recorded: no line is cut
+        Rect clipBounds;
+        Ref<Material> lineMaterial;  // no GL line is drawn without one; "shaders/overlay" suits
 
         State();
     };

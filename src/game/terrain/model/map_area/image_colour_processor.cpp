@@ -84,7 +84,8 @@ void ImageColourProcessor::processStep(bool timed) {
     stepStartTime = Time::realtimeSinceStartup();
     const Rect tile(source.tileOffset, source.tileRect.size());
     for (y = resumeRow; y < ToInt(tile.yMax()); ++y) {
-        // A row that was paused keeps its spiral, so the picture does not depend on where the frames fall.
+        // A row that was paused keeps its spiral and its last filled pixel, so that a fill carries on as it would
+        // have without the pause: the picture does not depend on where the frames fall.
         if (resumeColumn == 0) beginRow();
         for (x = ToInt(tile.x + resumeColumn); x < ToInt(tile.xMax()); ++x) {
             writePixel(output, x, y, applyRules(readPixel(source, x, y)));

@@ -10,10 +10,10 @@ enum class ColourRuleMode { Add, Subtract, Blend, Multiply, Divide, Difference, 
 
 /// Recolours the pixels within a box of colours. The corners of a box may be in either order, channel by channel.
 struct ColourRangeRule {
+    // One after the other, the two curves take a position in the first box to one in the second.
     Color colourLow = Color::black, colourHigh{0.3f, 0.3f, 0.3f};
-    Color outputLow = Color::white, outputHigh = Color::white;
-    // One after the other, these take a position in the first box to one in the second.
     Shared<AnimationCurve> positionCurve = MakeShared<AnimationCurve>(AnimationCurve::Linear(0, 0, 1, 1));
+    Color outputLow = Color::white, outputHigh = Color::white;
     Shared<AnimationCurve> outputCurve = MakeShared<AnimationCurve>(AnimationCurve::Linear(0, 0, 1, 1));
     float strength = 1;
     ColourRuleMode mode = ColourRuleMode::Add;
@@ -24,7 +24,7 @@ struct ColourRangeRule {
     float heldFloat = 300;
     int heldInt = 4;
 
-    RECORD(ColourRangeRule, colourLow, colourHigh, outputLow, outputHigh, positionCurve, outputCurve, strength, mode,
+    RECORD(ColourRangeRule, colourLow, colourHigh, positionCurve, outputLow, outputHigh, outputCurve, strength, mode,
            enabled, showMask, heldFloat, heldInt)
 };
 
@@ -58,21 +58,23 @@ struct ImageColourProcessor : SpiralWalk, HeldProcessorState {
     static constexpr int bufferOnlyRunMode = 1, measuredRunMode = 2;
 
     List<ColourRangeRule> rules;  // applied in order
-    RawImageFile source, output;
-    float framesPerSecond = 30;
-    int runMode = bufferOnlyRunMode;  // in any other, pixels beyond the buffer come from the file
-    int probeDistance = 300;          // pixels from which a fill takes its colour, in every pass but the last
-    int passIndex = 0, passCount = 3;
 
     // Progress
-    bool running = false;
     int resumeRow = 0;     // in the buffer
     int resumeColumn = 0;  // from the tile's left edge
     int x = 0, y = 0;
-    float stepStartTime = 0, runStartTime = 0;  // real time
-    float runDuration = 0;                      // seconds until the last pause of a measured run
-    Vector2 lastFillPixel, probePoint;
+    float stepStartTime = 0;  // real time
+    float framesPerSecond = 30;
+    float runStartTime = 0;  // real time
+    float runDuration = 0;   // seconds until the last pause of a measured run
+    bool running = false;
     bool probeHit = false;  // a probe has landed in a blob again
+    Vector2 probePoint, lastFillPixel;
+
+    RawImageFile source, output;
+    int probeDistance = 300;          // pixels from which a fill takes its colour, in every pass but the last
+    int runMode = bufferOnlyRunMode;  // in any other, pixels beyond the buffer come from the file
+    int passIndex = 0, passCount = 3;
 
     /// A timed step pauses after the pixel with which its frame is used up.
     void processStep(bool timed);
@@ -98,9 +100,9 @@ struct ImageColourProcessor : SpiralWalk, HeldProcessorState {
     /// 0 to 765.
     static int colourDistance(Color a, Color b);
 
-    REFLECT(ImageColourProcessor, (SpiralWalk, HeldProcessorState), rules, source, output, framesPerSecond, runMode,
-            probeDistance, passIndex, passCount, running, resumeRow, resumeColumn, x, y, stepStartTime, runStartTime,
-            runDuration, lastFillPixel, probePoint, probeHit)
+    REFLECT(ImageColourProcessor, (SpiralWalk, HeldProcessorState), rules, resumeRow, resumeColumn, x, y, stepStartTime,
+            framesPerSecond, runStartTime, runDuration, running, probeHit, probePoint, lastFillPixel, source, output,
+            probeDistance, runMode, passIndex, passCount)
 
 private:
     void beginRow();

@@ -1,7 +1,6 @@
 #include "game/player/photo/jpeg_encoder.h"
 
 #include <algorithm>
-#include <bit>
 #include <chrono>
 #include <cmath>
 #include <numbers>
@@ -107,12 +106,6 @@ int RoundToEven(float value) {
     return static_cast<int>(value + noFraction - noFraction);
 }
 
-/// A coefficient's bits: as many as its magnitude has (its category), and inverted for a negative one.
-JpegBitString ValueBits(int value) {
-    const int category = static_cast<int>(std::bit_width(static_cast<unsigned>(std::abs(value))));
-    return {category, value < 0 ? (1 << category) - 1 + value : value};
-}
-
 }  // namespace
 
 JpegPixelSource::JpegPixelSource(const Texture2D& texture)
@@ -146,10 +139,25 @@ void JpegEncoder::BuildTables() {
     lumaAcCodes = CodesFor(jpeg::lumaAcBits, jpeg::lumaAcValues);
     chromaDcCodes = CodesFor(jpeg::chromaDcBits, jpeg::chromaDcValues);
     chromaAcCodes = CodesFor(jpeg::chromaAcBits, jpeg::chromaAcValues);
+    BuildValueBits();
     lumaTable = QuantisersFor(jpeg::lumaBaseTable, scaleFactor);
     chromaTable = QuantisersFor(jpeg::chromaBaseTable, scaleFactor);
     lumaDivisors = DivisorsFor(lumaTable);
     chromaDivisors = DivisorsFor(chromaTable);
+}
+
+void JpegEncoder::BuildValueBits() {
+    bitCodes.assign(2 * largestValue + 1, JpegBitString{});
+    categories.assign(2 * largestValue + 1, 0);
+    // A value of category c has c bits: itself when positive, and inverted (upper - 1 + v) when negative.
+    for (int category = 1; category <= 15; ++category) {
+        const int lower = 1 << (category - 1), upper = 1 << category;
+        for (int value = lower; value < upper; ++value) {
+            categories[largestValue + value] = categories[largestValue - value] = category;
+            bitCodes[largestValue + value] = {category, value};
+            bitCodes[largestValue - value] = {category, upper - 1 - value};
+        }
+    }
 }
 
 void JpegEncoder::WriteHeaders() {
@@ -242,9 +250,8 @@ void JpegEncoder::WriteBlock(int& predictor, const HuffmanCodes& dcCodes, const 
 }
 
 void JpegEncoder::WriteCoefficient(int zeros, int coefficient, const HuffmanCodes& codes) {
-    const JpegBitString bits = ValueBits(coefficient);
-    WriteBits(codes[zeros * 16 + bits.length]);
-    WriteBits(bits);
+    WriteBits(codes[zeros * 16 + categories[largestValue + coefficient]]);
+    WriteBits(bitCodes[largestValue + coefficient]);
 }
 
 void JpegEncoder::WriteBits(JpegBitString bits) {

@@ -60,6 +60,7 @@ private:
 
     void Work(const std::stop_token& stop);
     void BuildTables();
+    void BuildValueBits();
 
     void WriteHeaders();
     void WriteSegment(std::uint8_t marker, std::initializer_list<std::span<const std::uint8_t>> pieces);
@@ -75,6 +76,11 @@ private:
     Quantisers lumaTable{}, chromaTable{};   // in zig-zag order
     Block lumaDivisors{}, chromaDivisors{};  // reciprocals, with the transform's own scale folded in
     HuffmanCodes lumaDcCodes, chromaDcCodes, lumaAcCodes, chromaAcCodes;
+    // Of every coefficient value v from -largestValue to largestValue, at largestValue + v: its value bits, and its
+    // category (how many they are), so that the block loop counts no bits.
+    static constexpr int largestValue = 32767;
+    std::vector<JpegBitString> bitCodes;
+    std::vector<int> categories;
 
     int pendingByte = 0;
     int pendingBitPos = 7;  // 7 is the most significant bit

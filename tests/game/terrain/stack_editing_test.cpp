@@ -167,6 +167,69 @@ TEST_F(StackEditing, EntriesChangeOwnersWithTheirWeights) {
     EXPECT_EQ(generator->subFilters[filter.subFilters.indices()[0]]->inputKind, FilterInputKind::Random);
 }
 
+TEST_F(StackEditing, ExchangesMarkWhatTheyMovedEachKindByItsOwnRule) {
+    // Each record's own red decides; the record placed first is marked first.
+    ObjectOutputSettings objectsA, objectsB;
+    for (ObjectOutputSettings* objects : {&objectsA, &objectsB}) TerrainGenerator::InsertObjectEntry(*objects, 0);
+    objectsA.objectEntries[0]->displayColour = {0.5f, 1, 1, 1};
+    objectsA.weights.weights[0] = 30;
+    TerrainGenerator::SwapObjectEntries(objectsA, 0, objectsB, 0);
+    EXPECT_EQ(objectsA.objectEntries[0]->displayColour, Color(1.5f, 2, 1.5f, 1));
+    EXPECT_EQ(objectsB.objectEntries[0]->displayColour, Color(0.5f, 1, 1, 1));
+    EXPECT_EQ(std::pair(objectsA.weights.total, objectsB.weights.total), std::pair(50.0f, 30.0f));
+
+    TreeOutputSettings trees;
+    trees.insertEntry(0, *generator, false);
+    trees.insertEntry(1, *generator, false);
+    trees.treeEntries[0]->displayColour = neutralColour;
+    trees.treeEntries[1]->displayColour = {1, 0, 0, 1};
+    TerrainGenerator::SwapTreeEntries(trees, 0, trees, 1);
+    EXPECT_EQ(trees.treeEntries[0]->displayColour, Color(1.5f, 0.5f, 0.5f, 1));
+    EXPECT_EQ(trees.treeEntries[1]->displayColour, neutralColour);
+
+    TextureCurve rampA(1, 0), rampB(1, 0);
+    rampB.colourKeys[0]->displayColour = {1.4f, 0, 0, 0};
+    TerrainGenerator::SwapColourRanges(rampA, 0, rampB, 0);
+    EXPECT_EQ(rampA.colourKeys[0]->displayColour, Color(2.4f, 1, 1, 1));
+    EXPECT_EQ(rampB.colourKeys[0]->displayColour, neutralColour);
+}
+
+TEST_F(StackEditing, ANewCurveIsFlatOrACopyOfTheOneBefore) {
+    List<CurveSetting> curves(1);
+    curves[0].curve = AnimationCurve::Linear(0, 0.5f, 1, 1);
+    TerrainGenerator::InsertCurveSetting(curves, 1, /*copyPrevious=*/false);
+    EXPECT_EQ(curves[1].curve, AnimationCurve::Linear(0, 0, 1, 0));
+    EXPECT_EQ(curves[1].savedCurve, curves[1].curve);
+    TerrainGenerator::InsertCurveSetting(curves, 1, /*copyPrevious=*/true);
+    EXPECT_EQ(curves[1].curve, curves[0].curve);
+    EXPECT_THROW(TerrainGenerator::InsertCurveSetting(curves, 0, /*copyPrevious=*/true), IndexError);
+    EXPECT_EQ(curves.size(), 3);
+}
+
+TEST_F(StackEditing, AResetLeavesOneEmptyGroupOnTheTilesArea) {
+    GeneratorLayer& objects = AddLayer(Objects);
+    AddOwner(objects, 1);
+    AddOwner(objects, 2);
+    AddSubFilter(AddFilter(AddLayer(Splat).filters));
+    const GeneratorLayer& colours = AddLayer(ColourMap);
+    GeneratorLayer odd;
+    odd.kind = static_cast<LayerOutputKind>(7);
+    EXPECT_EQ(std::vector({TerrainGenerator::EntryCountOfLayer(objects), TerrainGenerator::EntryCountOfLayer(colours),
+                           TerrainGenerator::EntryCountOfLayer(odd)}),
+              std::vector({2, 0, -1}));
+
+    generator->stackName = "old";
+    generator->ResetStack();
+    ASSERT_EQ(generator->groups.size(), 1);
+    EXPECT_EQ(generator->currentGroup, generator->groups[0]);
+    EXPECT_TRUE(generator->groups[0]->layers.empty());
+    EXPECT_FALSE(generator->groups[0]->area->useOwnArea);
+    EXPECT_TRUE(generator->filters.empty() && generator->subFilters.empty() && generator->stackName.empty());
+    for (const LayerOutputKind kind : {Heightmap, ColourMap, Splat, Trees, Grass, Objects}) {
+        EXPECT_FALSE(*generator->outputSwitch(kind));
+    }
+}
+
 TEST_F(StackEditing, BulkSwitchesToggleOrTakeTheMasterValue) {
     FilterReferenceList& refs = AddLayer(Splat).filters;
     LayerFilter &on = AddFilter(refs), &off = AddFilter(refs);

@@ -74,7 +74,7 @@ void TerrainGenerator::SwapColourRanges(TextureCurve& curveA, int a, TextureCurv
 }
 
 void TerrainGenerator::InsertCurveSetting(List<CurveSetting>& list, int index, bool copyPrevious) {
-    list.Insert(index, copyPrevious ? list[index - 1] : CurveSetting::Line({0, 0}, {1, 0}));
+    list.Insert(index, copyPrevious ? CopyCurveSetting(list[index - 1]) : CurveSetting::Line({0, 0}, {1, 0}));
 }
 
 void TerrainGenerator::InsertPointSet(List<ColourPointList>& list, int index) { list.Insert(index, {}); }

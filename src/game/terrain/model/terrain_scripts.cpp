@@ -53,19 +53,20 @@ void TerrainFrustumCuller::Start() {
 
 void TerrainFrustumCuller::Update() {
     refreshPlanes();
-    for (int i = 0; i < terrains.size(); ++i) {
-        const bool visible = isVisible(bounds[i]);
-        if (visible == enabledStates[i]) continue;
-        terrains[i]->SetEnabled(visible);
-        enabledStates[i] = visible;
+    for (current = 0; current < terrains.size(); ++current) {
+        const bool visible = isVisible(bounds[current]);
+        if (visible == enabledStates[current]) continue;
+        terrains[current]->SetEnabled(visible);
+        enabledStates[current] = visible;
     }
 }
 
 void TerrainFrustumCuller::computeBounds() {
-    for (int i = 0; i < terrains.size(); ++i) {
-        const Vector3 size = terrains[i]->terrainData->size();
-        bounds[i] = Bounds(terrains[i]->transform()->position() + size / 2, size);
-        enabledStates[i] = true;
+    for (boundsIndex = 0; boundsIndex < terrains.size(); ++boundsIndex) {
+        const Terrain& terrain = *terrains[boundsIndex];
+        const Vector3 size = terrain.terrainData->size();
+        bounds[boundsIndex] = Bounds(terrain.transform()->position() + size / 2, size);
+        enabledStates[boundsIndex] = true;
     }
 }
 

@@ -13,18 +13,17 @@ class TerrainData;
 /// Finds which of several terrains lies under a point, and logs the ground's height under its target every frame.
 class TerrainHeightSampler : public MonoBehaviour {
 public:
-    Ref<GameObject> root;   // the terrains are on it and its active descendants
-    Ref<Transform> target;  // optional
-
+    Ref<GameObject> root;  // the terrains are on it and its active descendants
     List<Ref<Transform>> terrains;
-    List<Rect> areas;  // of each, in the world's x and z
+    List<Rect> areas;       // of each, in the world's x and z
+    Ref<Transform> target;  // optional
 
     /// The first that covers the point; unset when none does.
     Ref<Terrain> findTerrain(Vector3 point) const;
     /// Metres above that terrain's own position; -1 off all of them.
     float sampleHeight(Vector3 point) const;
 
-    REFLECT(TerrainHeightSampler, MonoBehaviour, root, target, terrains, areas, findTerrain, sampleHeight)
+    REFLECT(TerrainHeightSampler, MonoBehaviour, root, terrains, areas, target, findTerrain, sampleHeight)
 
 private:
     void Start();
@@ -35,24 +34,26 @@ private:
 class TerrainFrustumCuller : public MonoBehaviour {
 public:
     Ref<Camera> viewCamera;
+    List<bool> enabledStates;  // as the culler left them; what others switch, it does not notice
     List<Ref<Terrain>> terrains;
     List<Bounds> bounds;
-    List<bool> enabledStates;  // as the culler left them; what others switch, it does not notice
     FrustumPlanes planes;
+    int boundsIndex = 0, current = 0;  // where `computeBounds` and the frame's test have got to
 
     void computeBounds();
     void refreshPlanes();
     bool isVisible(const Bounds& box) const { return GeometryUtility::TestPlanesAABB(planes, box); }
 
-    REFLECT(TerrainFrustumCuller, MonoBehaviour, viewCamera, terrains, bounds, enabledStates, computeBounds,
-            refreshPlanes)
+    REFLECT(TerrainFrustumCuller, MonoBehaviour, viewCamera, enabledStates, terrains, bounds, boundsIndex, current,
+            computeBounds, refreshPlanes)
 
 private:
     void Start();
     void Update();
 };
 
-/// Shows splat layer 1 as layer 2 while space is held. On release both become layer 1 for good.
+/// Shows splat layer 1 as layer 2 while space is held. On release the two stay merged in layer 1 and layer 2 is left
+/// empty: that loss is kept on purpose.
 class AlphamapKeyToggler : public MonoBehaviour {
 public:
     Ref<Terrain> terrain;

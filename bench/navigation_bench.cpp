@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/harness/project_runtime.h"
 #include "bench/harness/target.h"
 #include "engine/engine.h"
 #include "engine/navigation/nav_mesh_agent.h"
@@ -43,7 +44,7 @@ Ref<NavMeshAgent> AddAgent(Vector3 position) {
 /// Agents ten metres apart pace to and fro across each other's ground, and are sent to their goals every frame.
 void AgentFrame(benchmark::State& state) {
     constexpr int framesOneWay = 400;
-    Runtime runtime({});
+    Runtime runtime(ProjectRuntimeOptions());
     BuildWorld();
     std::vector<std::pair<Ref<NavMeshAgent>, Vector3>> walkers;
     for (int i = 0; i < state.range(0); ++i) {
@@ -70,7 +71,7 @@ TARGET(.what = "200 navigation agents against 50", .of = "AgentFrame/200", .over
 void FirstPath(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        Runtime runtime({});
+        Runtime runtime(ProjectRuntimeOptions());
         BuildWorld();
         runtime.RunFrame();
         state.ResumeTiming();

@@ -5,6 +5,7 @@
 #include <deque>
 #include <random>
 
+#include "bench/harness/project_runtime.h"
 #include "bench/harness/target.h"
 #include "engine/engine.h"
 #include "engine/physics/character_controller.h"
@@ -75,7 +76,7 @@ struct Country {
 };
 
 void RaysThroughTheEngine(benchmark::State& state) {
-    Runtime runtime({});
+    Runtime runtime(ProjectRuntimeOptions());
     const Country country(2000);
     country.AddToScene();
     RaycastHit hit;
@@ -131,7 +132,7 @@ TARGET(.what = "a ray cast through the engine, over the same cast made on Bullet
 
 /// The whole frame is counted, with a physics step in each and a character standing by.
 void FrameOfRestingColliders(benchmark::State& state) {
-    Runtime runtime({});
+    Runtime runtime(ProjectRuntimeOptions());
     const std::vector<Ref<Collider>> colliders = Country(static_cast<int>(state.range())).AddToScene();
     for (size_t i = 0; i < colliders.size(); i += 3) colliders[i]->SetIsTrigger(true);
     const Ref<CharacterController> walker = GameObject::Create()->AddComponent<CharacterController>();

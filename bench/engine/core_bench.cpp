@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/harness/heap.h"
+#include "bench/harness/project_runtime.h"
 #include "bench/harness/target.h"
 #include "engine/engine.h"
 #include "engine/scene/runtime.h"
@@ -27,7 +28,7 @@ public:
 REGISTER(BenchTurner, BenchSleeper)
 
 void TurningFrame(benchmark::State& state) {
-    Runtime runtime({});
+    Runtime runtime(ProjectRuntimeOptions());
     for (int i = 0; i < state.range(); ++i) GameObject::Create("Turner")->AddComponent<BenchTurner>();
     for (int i = 0; i < 3; ++i) runtime.RunFrame();
 
@@ -46,7 +47,7 @@ TARGET(.what = "a turning component among 100,000, to one among 1,000", .of = "T
        .over = "TurningFrame/1000", .times = 0.01, .atMost = 2);
 
 void IdleFrame(benchmark::State& state) {
-    Runtime runtime({});
+    Runtime runtime(ProjectRuntimeOptions());
     const auto make = [] { return GameObject::Create("Sleeper")->AddComponent<BenchSleeper>(); };
     for (int i = 0; i < 10000; ++i) {
         make();
@@ -63,7 +64,7 @@ TARGET(.what = "10,000 each of idle components, sleeping coroutines and invokes"
 
 /// A hundred at a time, with the frame that takes them away.
 void CloneAndDestroy(benchmark::State& state) {
-    Runtime runtime({});
+    Runtime runtime(ProjectRuntimeOptions());
     const Ref<GameObject> original = GameObject::Create("Spark");
     original->AddComponent<BenchSleeper>();
     for (auto _ : state) {

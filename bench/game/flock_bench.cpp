@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "bench/harness/project_runtime.h"
 #include "bench/harness/target.h"
 #include "engine/engine.h"
 #include "engine/physics/physics.h"
-#include "engine/platform/project_folder.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/terrain/terrain.h"
@@ -86,7 +86,7 @@ std::string BirdFlock(const benchmark::State& state) {
 
 struct FlockRun {
     FlockContent content;
-    Runtime runtime{{.contentFolders = {(ProjectFolder() / "content").string(), content.folder()}}};
+    Runtime runtime{ProjectRuntimeOptions({content.folder()})};
 };
 
 template <class Spawner>

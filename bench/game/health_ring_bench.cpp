@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/harness/heap.h"
+#include "bench/harness/project_runtime.h"
 #include "bench/harness/target.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/runtime.h"
@@ -12,7 +13,7 @@ namespace {
 /// A thousand rings whose arc is written in every frame, as the avatar's is, but stays the same.
 void UnchangedRings(benchmark::State& state) {
     constexpr float arc = 240;
-    Runtime runtime({});
+    Runtime runtime(ProjectRuntimeOptions());
     List<Ref<SectorMeshBuilder>> rings;
     for (int i = 0; i < 1000; ++i) {
         const Ref<GameObject> ring = GameObject::Create("Ring");

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include "bench/harness/project_runtime.h"
 #include "bench/harness/target.h"
 #include "engine/render/camera.h"
 #include "engine/scene/runtime.h"
@@ -20,7 +21,7 @@ Ref<LightningEmitterBase> MakeEmitter() {
 /// Forked bolts of that many generations through their whole life: shaped, meshed, shown and given back. It takes
 /// many seeds for the number of forks to even out.
 void BoltLife(benchmark::State& state) {
-    Runtime runtime({});
+    Runtime runtime(ProjectRuntimeOptions());
     const Ref<LightningEmitterBase> emitter = MakeEmitter();
     runtime.RunFrame();
     for (auto _ : state) {
@@ -58,7 +59,7 @@ Footprint RunMinute(Runtime& runtime) {
 /// It strikes without pause, so that two minutes are enough for the caches to meet the largest strikes.
 void LongStorm(benchmark::State& state) {
     for (auto _ : state) {
-        Runtime runtime({});
+        Runtime runtime(ProjectRuntimeOptions());
         const auto storm = GameObject::Create("Storm")->AddComponent<LightningStorm>();
         storm->StormCamera = storm->gameObject()->AddComponent<Camera>();
         storm->StormCamera->farClipPlane = 10000;

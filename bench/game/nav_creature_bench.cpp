@@ -2,9 +2,9 @@
 
 #include <fstream>
 
+#include "bench/harness/project_runtime.h"
 #include "bench/harness/target.h"
 #include "engine/engine.h"
-#include "engine/platform/project_folder.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene_loader.h"
 
@@ -34,9 +34,7 @@ bool LoadDeerPark(int deer) {
 /// A frame of wandering, animated deer, once they have roamed long enough for the mesh under them to be made.
 void NavCreatureFrame(benchmark::State& state) {
     constexpr int warmUpFrames = 3600;
-    RuntimeOptions options;
-    options.contentFolders = {ProjectFolder() / "content"};
-    Runtime runtime(options);
+    Runtime runtime(ProjectRuntimeOptions());
     if (!LoadDeerPark(static_cast<int>(state.range(0)))) return state.SkipWithError("the park did not load");
     for (int frame = 0; frame < warmUpFrames; ++frame) runtime.RunFrame();
     for (auto _ : state) runtime.RunFrame();

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/harness/heap.h"
+#include "bench/harness/project_runtime.h"
 #include "bench/harness/target.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/runtime.h"
@@ -12,7 +13,7 @@ namespace orvenfold {
 namespace {
 
 void FrameRotators(benchmark::State& state) {
-    Runtime runtime({});
+    Runtime runtime(ProjectRuntimeOptions());
     for (int i = 0; i < 10000; ++i) GameObject::Create("Rotator")->AddComponent<FrameRotator>()->speed = 20;
     for (int i = 0; i < 3; ++i) runtime.RunFrame();
     for (auto _ : state) runtime.RunFrame();
@@ -36,7 +37,7 @@ Ref<Mesh> Ribbon(int vertexCount) {
 
 /// One rebuild of a ribbon along a path of three nodes.
 void BendVertices(benchmark::State& state) {
-    Runtime runtime({});
+    Runtime runtime(ProjectRuntimeOptions());
     const Ref<GameObject> object = GameObject::Create("Ribbon");
     object->AddComponent<MeshFilter>()->SetSharedMesh(Ribbon(static_cast<int>(state.range())));
     const Ref<MeshBender> bender = object->AddComponent<MeshBender>();

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "bench/harness/project_runtime.h"
 #include "bench/harness/target.h"
 #include "engine/engine.h"
-#include "engine/platform/project_folder.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/terrain/terrain.h"
@@ -82,11 +82,7 @@ bool LoadTreeStage(float side) {
 }
 
 struct GeneratorRun {
-    GeneratorRun() {
-        RuntimeOptions options;
-        options.contentFolders = {(ProjectFolder() / "content").string()};
-        runtime.emplace(options);
-    }
+    GeneratorRun() { runtime.emplace(ProjectRuntimeOptions()); }
 
     /// One whole stage, as the scene's start would run it.
     void RunStage() {

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/harness/project_runtime.h"
 #include "engine/engine.h"
 #include "engine/scene/runtime.h"
 
@@ -7,7 +8,7 @@ namespace orvenfold {
 namespace {
 
 void PlainRotateLoop(benchmark::State& state) {
-    Runtime runtime({});
+    Runtime runtime(ProjectRuntimeOptions());
     std::vector<Transform*> transforms;
     for (int i = 0; i < state.range(); ++i) transforms.push_back(GameObject::Create()->transform().get());
     for (auto _ : state) {

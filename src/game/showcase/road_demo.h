@@ -10,15 +10,14 @@ class RoadNetwork;
 /// Lays a road as the scene starts, and drives a cube to its end.
 class RoadKitRuntimeDemo : public MonoBehaviour {
 public:
-    float speed = 5;  // metres a second
-
     Ref<RoadNetwork> roadNetwork;
     Ref<Road> road;
-    Ref<GameObject> cube;
+    Ref<GameObject> cube;    // driven along the road
     int currentElement = 0;  // where the road found the last position
-    float distance = 0;      // metres
+    float distance = 0;      // metres from the road's start
+    float speed = 5;         // metres a second
 
-    REFLECT(RoadKitRuntimeDemo, MonoBehaviour, speed, roadNetwork, road, cube, currentElement, distance)
+    REFLECT(RoadKitRuntimeDemo, MonoBehaviour, roadNetwork, road, cube, currentElement, distance, speed)
 
 private:
     void Start();

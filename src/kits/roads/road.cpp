@@ -34,7 +34,10 @@ void Road::InsertMarker(Vector3 position) {
     if (markers_.size() < 2) return AddMarker(position);
 
     const auto gapTo = [&](int element) {
-        return Vector3::Distance(position, (stations_[element].position + stations_[element + 1].position) / 2);
+        const Vector3 from = stations_[element].position, along = stations_[element + 1].position - from;
+        const float length = along.sqrMagnitude();
+        const float t = length > 0 ? Mathf::Clamp01(Vector3::Dot(position - from, along) / length) : 0;
+        return Vector3::Distance(position, from + along * t);
     };
     int nearest = 0;
     for (int element = 1; element < stations_.size() - 1; ++element) {

@@ -1,0 +1,54 @@
+#include "game/showcase/road_demo.h"
+#include "engine/render/mesh_renderer.h"
+#include "kits/roads/road_network.h"
+#include "support/engine_test.h"
+
+namespace orvenfold {
+namespace {
+
+using testing::ElementsAre;
+
+using RoadDemo = EngineTest;
+
+TEST_F(RoadDemo, LaysFiveMarkersAndDrivesTheCubeAMetreAboveTheRoad) {
+    const Ref<RoadKitRuntimeDemo> demo = Make<RoadKitRuntimeDemo>();
+    RunFrames();
+    EXPECT_THAT(demo->road->markers(), ElementsAre(Vector3{200, 5, 200}, Vector3{250, 5, 200}, Vector3{275, 5, 235},
+                                                   Vector3{300, 5, 250}, Vector3{300, 5, 300}));
+    EXPECT_TRUE(demo->roadNetwork->isBuilt());
+    EXPECT_TRUE(demo->road->GetComponent<MeshFilter>()->sharedMesh());
+    EXPECT_EQ(demo->road->width, 6);
+    EXPECT_EQ(demo->road->gameObject()->layer(), 1);
+
+    RunFrames(119);  // two seconds in all
+    EXPECT_NEAR(demo->distance, 10, 1e-3f);
+    int element = 0;
+    const Vector3 roadPoint = demo->road->PositionAt(10, element);
+    EXPECT_THAT(demo->cube->transform()->position(), IsNear(roadPoint + Vector3::up, 0.01f));
+    EXPECT_NEAR(Vector3::Distance(roadPoint, {200, 5, 200}), 10, 0.01f);
+
+    demo->distance = 1e4f;
+    RunFrames();
+    EXPECT_THAT(demo->cube->transform()->position(), IsNear(300, 6, 300));
+}
+
+TEST_F(RoadDemo, GoingAwayTakesTheSurfaceBackOnlyFromABuiltNetwork) {
+    const Ref<RoadKitRuntimeDemo> demo = Make<RoadKitRuntimeDemo>();
+    RunFrames();
+    const Ref<RoadNetwork> network = demo->roadNetwork;
+    const Ref<Road> road = demo->road;
+    Destroy(demo->gameObject());
+    RunFrames();
+    EXPECT_FALSE(network->isBuilt());
+    EXPECT_FALSE(road->GetComponent<MeshFilter>()->sharedMesh());
+
+    // One that never started has no network to take back, and leaves the scene's as it is.
+    network->Build();
+    const Ref<RoadKitRuntimeDemo> idle = Make<RoadKitRuntimeDemo>([](RoadKitRuntimeDemo& it) { it.SetEnabled(false); });
+    Destroy(idle->gameObject());
+    RunFrames();
+    EXPECT_TRUE(network->isBuilt());
+}
+
+}  // namespace
+}  // namespace orvenfold

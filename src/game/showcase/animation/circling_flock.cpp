@@ -10,6 +10,8 @@ constexpr float quarterTurn = Mathf::PI / 2;
 constexpr float shortestDescent = 20;  // seconds
 constexpr float climbOverDescent = 5;
 constexpr float clipFade = 1;  // seconds
+// Slightly under `Mathf::Rad2Deg`, and kept so, so that the flyers hold the headings they always had.
+constexpr float headingDegreesPerRadian = 57.295776f;
 
 }  // namespace
 
@@ -35,9 +37,10 @@ Ref<GameObject> CirclingFlockSpawner::SpawnFlyer(int index) {
     const float lead = Random::value() * quarterTurn;
     const float lag = Random::value() * quarterTurn;
     const float flightSpeed = speed + Random::value() * speed * 0.5f;
+    const Ref<CirclingFlyer> course = flyer->GetComponent<CirclingFlyer>();
     const float radius = maxRadius / 2 + maxRadius / 2 * Random::value();
     const float angle = spacing * static_cast<float>(index) + lead - lag;
-    flyer->GetComponent<CirclingFlyer>()->initFlyer(angle, flightSpeed, radius, heightAmplitude);
+    course->initFlyer(angle, flightSpeed, radius, heightAmplitude);
     return flyer;
 }
 
@@ -75,7 +78,7 @@ void CirclingFlyer::Update() {
 
     const float x = radius * Mathf::Sin(angle), z = radius * Mathf::Cos(angle);
     transform()->SetLocalPosition({x, height, z});
-    transform()->SetEulerAngles({0, Mathf::Atan2(z, -x) * Mathf::Rad2Deg, 0});
+    transform()->SetEulerAngles({0, Mathf::Atan2(z, -x) * headingDegreesPerRadian, 0});
 }
 
 void CirclingFlyer::RiseOrSink() {

@@ -1,5 +1,6 @@
 #include "game/showcase/animation/legacy_anim_demo.h"
 
+#include <optional>
 #include <utility>
 
 #include "engine/animation/animation.h"

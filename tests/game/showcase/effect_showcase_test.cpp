@@ -268,9 +268,8 @@ TEST_F(EffectShowcases, HeightsAndGroundsGoByTheEffectsName) {
     };
     const Case cases[] = {
         {"Firework Burst", 2, false},  // before the shorter "Fire"
-        {"Fireball", 0.05f, false},   {"Hit Ring", 1, false}, {"Mist", 0, false},
-        {"Splash", 0.05f, true},      {"Ripple", 0.05f, true}, {"Splash Big", 0.05f, false},
-        {"Deep Water", 0, true},      {"Ice Shards", 0, false},
+        {"Fireball", 0.05f, false},   {"Hit Ring", 1, false},       {"Mist", 0, false},      {"Splash", 0.05f, true},
+        {"Ripple", 0.05f, true},      {"Splash Big", 0.05f, false}, {"Deep Water", 0, true}, {"Ice Shards", 0, false},
     };
     int made = 0;
     for (const Case& each : cases) {

@@ -103,8 +103,8 @@ public:
     Routine pruneSpawned();
 
     REFLECT(EffectShowcase2, EffectShowcaseBase, lineLayout, lineStep, spawnRange, lineOffset, groundRenderer,
-            groundCollider, effectPrefabs, currentIndex, intervalText, looping, slowMotion, spawnedEffects, clearSpawned,
-            pruneSpawned)
+            groundCollider, effectPrefabs, currentIndex, intervalText, looping, slowMotion, spawnedEffects,
+            clearSpawned, pruneSpawned)
 
 private:
     void Start();

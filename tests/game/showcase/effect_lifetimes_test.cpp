@@ -1,7 +1,9 @@
 #include "game/showcase/effects/effect_lifetimes.h"
 
 #include "engine/particles/particle_system.h"
+#include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "game/showcase/camera_effects.h"
 #include "game/showcase/effects/effect_motion.h"
 #include "support/engine_test.h"
 
@@ -119,7 +121,36 @@ TEST_F(EffectLifetimesTest, EmissionIsHeldBackForOneFrame) {
     EXPECT_TRUE(trail->isPlaying());
 }
 
+TEST_F(EffectLifetimesTest, TheDepthSwitchAsksForDepthOnlyWhileEnabled) {
+    AddObjects("- {name: Eye, components: [Camera, CameraDepthTextureSwitch]}");
+    const Ref<Camera> eye = At<Camera>("Eye");
+    EXPECT_EQ(eye->depthTextureMode, DepthTextureMode::Depth);
+    At<CameraDepthTextureSwitch>("Eye")->SetEnabled(false);
+    EXPECT_EQ(eye->depthTextureMode, DepthTextureMode::None);
+}
+
 // ---- Motion
+
+TEST_F(EffectLifetimesTest, RotatorsTurnAboutTheAxesTheyAreGiven) {
+    // Each starts turned a quarter about y, so a turn about its own x differs from one about the world's.
+    const std::pair<const char*, Vector3> cases[] = {
+        {"ConstantRotator", {0, 130, 0}},
+        {"ConstantRotator: {degreesPerSecond: [20, 0, 0]}", {20, 90, 0}},
+        {"SpaceRotator: {degreesPerSecond: [0, 0, 20]}", {0, 90, 20}},
+        {"SpaceRotator: {degreesPerSecond: [0, 0, 20], rotationSpace: World}", {-20, 90, 0}},
+        {"TripleAxisSpinner: {spinX: 20}", {20, 90, 0}},
+        {"TripleAxisSpinner: {spinY: -10}", {0, 80, 0}},
+        {"RandomStartRotation: {minEuler: [0, 30, 0], maxEuler: [0, 30, 0]}", {0, 30, 0}},
+        {"RandomTiltMover: {moveSpeed: 0, tiltMask: [0, 0, 0]}", {0, 0, 0}},
+    };
+    for (const auto& [component, angles] : cases) {
+        AddObjects(Format("- {{name: Prop, rotation: [0, 90, 0], components: [{}]}}", component));
+        const Ref<Transform> prop = At<Transform>("Prop");
+        RunFrames(4, 0.25f);
+        EXPECT_THAT(prop->rotation(), IsNear(Quaternion::Euler(angles), 0.05f)) << component;
+        DestroyImmediate(prop->gameObject());
+    }
+}
 
 TEST_F(EffectLifetimesTest, ARandomDirectionMoverGoesForwardAtUpToItsSpeed) {
     for (int draw = 0; draw < 5; ++draw) {

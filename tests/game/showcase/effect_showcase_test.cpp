@@ -104,23 +104,34 @@ TEST_F(EffectShowcases, ScatteredSpawnsLandWithinTheRangeAtThePrefabsHeight) {
 }
 
 TEST_F(EffectShowcases, AnIntervalThatIsNoFiniteNumberKeepsTheLastOneThatWas) {
-    for (const char* typed : {"", "soon", "1e999", "inf", "nan", "0.5.5", "."}) {
-        const Ref<EffectShowcase> showcase =
-            MakeShowcase(Format("effectPrefabs: [prefabs/test_flare], intervalText: '{}'", typed));
-        showcase->StartCoroutine("spawnLoop");
-        showcase->SetEnabled(false);  // the loop goes on, and the bar no longer filters the text
-        RunSeconds(0.75f);
-        EXPECT_EQ(NewClones().size(), 2u) << typed << ": the default interval at first";
+    // The second showcase takes its effects from its children as it starts.
+    const char* showcases[] = {
+        "components: [MeshRenderer, EffectShowcase: {effectPrefabs: [prefabs/test_flare]}]",
+        "components: [MeshRenderer, EffectShowcase2: {groundRenderer: .}]\n"
+        "  children: [{name: Flare, active: false, position: [0, 2, 0]}]",
+        "components: [MeshRenderer, EffectShowcase3: {effectPrefabs: [prefabs/test_flare]}]",
+    };
+    for (const char* placed : showcases) {
+        for (const char* typed : {"", "soon", "1e999", "inf", "nan", "0.5.5", "."}) {
+            AddObjects(Format("- name: Looper\n  {}", placed));
+            RunFrames();
+            const Ref<EffectShowcaseBase> showcase = At<EffectShowcaseBase>("Looper");
+            showcase->SetEnabled(false);  // the loop goes on, and the bar no longer filters the text
+            showcase->intervalText = typed;
+            showcase->StartCoroutine("spawnLoop");
+            RunSeconds(0.75f);
+            EXPECT_EQ(NewClones().size(), 2u) << placed << " " << typed << ": the default interval at first";
 
-        showcase->intervalText = "0.25";
-        RunSeconds(0.375f);  // the pass at 1 s reads it
-        NewClones();
-        showcase->intervalText = typed;
-        RunSeconds(1);
-        EXPECT_EQ(NewClones().size(), 4u) << typed << ": the last good interval";
-        EXPECT_EQ(showcase->intervalText, typed);
-        EXPECT_TRUE(TakeErrors().empty()) << typed;
-        DestroyImmediate(showcase->gameObject());
+            showcase->intervalText = "0.25";
+            RunSeconds(0.375f);  // the pass at 1 s reads it
+            NewClones();
+            showcase->intervalText = typed;
+            RunSeconds(1);
+            EXPECT_EQ(NewClones().size(), 4u) << placed << " " << typed << ": the last good interval";
+            EXPECT_EQ(showcase->intervalText, typed);
+            EXPECT_TRUE(TakeErrors().empty()) << placed << " " << typed;
+            DestroyImmediate(showcase->gameObject());
+        }
     }
 }
 

@@ -57,7 +57,7 @@ void EffectPool::destroyPool(const Ref<GameObject>& prefab) {
         return;
     }
     for (int i = pool->copies.size() - 1; i >= 0; --i) Destroy(pool->copies[i]);
-    instance()->pools.erase(prefab.id());
+    instance()->pools.erase(prefab->GetInstanceID());
 }
 
 void EffectPool::Awake() {

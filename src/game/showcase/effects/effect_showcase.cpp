@@ -77,12 +77,12 @@ Ref<GameObject> EffectShowcaseBase::spawnCurrent() {
 
 void EffectShowcaseBase::showPrevious() {
     currentIndex = IndexBefore(currentIndex, effectPrefabs.size());
-    EffectChosen();
+    EffectChosen(currentPrefab());
 }
 
 void EffectShowcaseBase::showNext() {
     currentIndex = IndexAfter(currentIndex, effectPrefabs.size());
-    EffectChosen();
+    EffectChosen(currentPrefab());
 }
 
 Routine EffectShowcaseBase::spawnLoop() {
@@ -166,8 +166,8 @@ void EffectShowcaseBase::ToggleSlowMotion() {
 
 void GroundEffectShowcase::OnMouseDown() { SpawnUnderPointer(GetComponent<Collider>()); }
 
-void GroundEffectShowcase::EffectChosen() {
-    const bool alternate = WantsAlternateGround(currentPrefab()->name());
+void GroundEffectShowcase::EffectChosen(const Ref<GameObject>& effect) {
+    const bool alternate = WantsAlternateGround(effect->name());
     GetComponent<Renderer>()->SetMaterial(alternate ? alternateGroundMaterial : defaultGroundMaterial);
 }
 

@@ -12,7 +12,8 @@ class Material;
 class Renderer;
 
 /// What the effect showcases share: the arrow keys step through a list of effects, a click on the ground spawns the
-/// current one, and a bar of buttons has it spawned again and again.
+/// current one, and a bar of buttons has it spawned again and again. Each showcase lists the fields itself, since its
+/// own settings go between these.
 class EffectShowcaseBase : public MonoBehaviour {
 public:
     static constexpr float defaultInterval = 0.5f;  ///< Seconds.
@@ -36,8 +37,7 @@ public:
     /// Spawns until it is stopped. While the typed interval is no number, the last one that was holds.
     Routine spawnLoop();
 
-    REFLECT(EffectShowcaseBase, MonoBehaviour, lineLayout, lineStep, spawnRange, lineOffset, effectPrefabs,
-            currentIndex, intervalText, looping, slowMotion, spawnCurrent, showPrevious, showNext, spawnLoop)
+    REFLECT(EffectShowcaseBase, MonoBehaviour, spawnCurrent, showPrevious, showNext, spawnLoop)
 
 protected:
     EffectShowcaseBase() = default;
@@ -52,7 +52,8 @@ protected:
     void DrawSwitches(GUILayoutOptions orbitButton, const Ref<Renderer>& ground);
 
 private:
-    virtual void EffectChosen() {}
+    /// Given the new current effect, which an empty list fails to give.
+    virtual void EffectChosen(const Ref<GameObject>& /*effect*/) {}
 
     Vector3 NextLoopOffset();
     float ReadInterval();
@@ -67,7 +68,7 @@ class GroundEffectShowcase : public EffectShowcaseBase {
 public:
     Ref<Material> defaultGroundMaterial, alternateGroundMaterial;
 
-    REFLECT(GroundEffectShowcase, EffectShowcaseBase, defaultGroundMaterial, alternateGroundMaterial)
+    REFLECT(GroundEffectShowcase, EffectShowcaseBase)
 
 protected:
     GroundEffectShowcase() = default;
@@ -75,7 +76,7 @@ protected:
 private:
     void Update() { StepByKeys(); }
     void OnMouseDown();
-    void EffectChosen() override;
+    void EffectChosen(const Ref<GameObject>& effect) override;
     virtual bool WantsAlternateGround(std::string_view effectName) const = 0;
 };
 
@@ -84,7 +85,8 @@ class EffectShowcase : public GroundEffectShowcase {
     void OnGUI();
     bool WantsAlternateGround(std::string_view effectName) const override;
 
-    REFLECT(EffectShowcase, GroundEffectShowcase)
+    REFLECT(EffectShowcase, GroundEffectShowcase, lineLayout, lineStep, spawnRange, lineOffset, defaultGroundMaterial,
+            alternateGroundMaterial, effectPrefabs, currentIndex, intervalText, looping, slowMotion)
 };
 
 /// Shows its own children, puts an end to those that loop, and clears the stage on the Delete key.
@@ -100,8 +102,9 @@ public:
     /// Forgets the effects that are gone, every few seconds.
     Routine pruneSpawned();
 
-    REFLECT(EffectShowcase2, EffectShowcaseBase, groundRenderer, groundCollider, spawnedEffects, clearSpawned,
-            pruneSpawned)
+    REFLECT(EffectShowcase2, EffectShowcaseBase, lineLayout, lineStep, spawnRange, lineOffset, groundRenderer,
+            groundCollider, effectPrefabs, currentIndex, intervalText, looping, slowMotion, spawnedEffects,
+            clearSpawned, pruneSpawned)
 
 private:
     void Start();
@@ -114,7 +117,8 @@ class EffectShowcase3 : public GroundEffectShowcase {
 public:
     Ref<GameObject> spawnCurrent() override;
 
-    REFLECT(EffectShowcase3, GroundEffectShowcase)
+    REFLECT(EffectShowcase3, GroundEffectShowcase, lineLayout, lineStep, spawnRange, lineOffset, defaultGroundMaterial,
+            alternateGroundMaterial, effectPrefabs, currentIndex, intervalText, looping, slowMotion)
 
 private:
     void OnGUI();

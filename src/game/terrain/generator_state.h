@@ -251,6 +251,7 @@ struct GeneratorTools {
 
     // Drawing meshes from above
     Ref<GameObject> outlineSource;
+    Ref<Texture2D> outlineTexture;                // the last one drawn
     Ref<Transform> outlineCentre;                 // optional; else the source is the centre
     int outlineWidth = 128, outlineHeight = 128;  // pixels
     float outlineScale = 1;                       // pixels per metre
@@ -258,7 +259,6 @@ struct GeneratorTools {
     bool outlineShadeByNormal = false;
     Color outlineColour = Color::white, outlineBackground = Color::black;
     Color outlineLineColour;  // of the triangle being drawn
-    Ref<Texture2D> outlineTexture;
 
     // The marked records
     int locatedLayerGroup = 0, locatedLayer = 0, fetchLayerGroup = 0, fetchLayer = 0;
@@ -272,9 +272,9 @@ struct GeneratorTools {
 
     GeneratorTools();
 
-    RECORD(GeneratorTools, colourPreview, noisePreview, stampPainter, outlineSource, outlineCentre, outlineWidth,
-           outlineHeight, outlineScale, outlineStoreScale, outlineShadeByNormal, outlineColour, outlineBackground,
-           outlineLineColour, outlineTexture, locatedLayerGroup, locatedLayer, fetchLayerGroup, fetchLayer,
+    RECORD(GeneratorTools, colourPreview, noisePreview, stampPainter, outlineSource, outlineTexture, outlineCentre,
+           outlineWidth, outlineHeight, outlineScale, outlineStoreScale, outlineShadeByNormal, outlineColour,
+           outlineBackground, outlineLineColour, locatedLayerGroup, locatedLayer, fetchLayerGroup, fetchLayer,
            locatedEntryGroup, locatedEntry, fetchEntryGroup, fetchEntry, locatedTreeEntry, locatedObjectEntry,
            locatedRangeIndex, subFilterFetchState, editingFlags)
 };

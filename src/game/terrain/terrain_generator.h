@@ -664,4 +664,12 @@ public:
 /// The name of the object under a tile's terrain that holds its placed objects.
 inline constexpr std::string_view tileObjectParentName = "Placed objects";
 
+// What `ExportTerrainMesh` makes and says
+inline constexpr std::string_view exportedMeshesName = "Terrain meshes";
+inline constexpr std::string_view exportNoTerrainText = "A tile has no terrain";
+inline constexpr std::string_view exportNoDataText = "A tile's terrain has no data";
+inline constexpr std::string_view exportTooFineText = "A tile's heightmap has more than 129 samples to a side";
+inline constexpr std::string_view exportNoneSelectedText = "No tile is selected";
+inline constexpr std::string_view exportDoneTextStart = "Exported ", exportDoneTextEnd = " of the tiles";
+
 }  // namespace orvenfold

@@ -40,41 +40,41 @@ enum class StampBlendMode { Add, Subtract, Replace, Multiply, Divide, Difference
 /// An image, or a sheet of equal cells, of which copies are scattered over a texture.
 struct Stamp {
     bool enabled = true;
-    Ref<Texture2D> image;
-    int columns = 1, rows = 1;
-    int maxCount = 100;
-    Vector2 minScale{1, 1}, maxScale{1, 1};       // only x counts
-    float minRotation = -180, maxRotation = 180;  // degrees
-    Color tint = Color::white;
-    float strength = 1;
+    List<Vector2> placements;  // of the copies so far
     StampBlendMode blendMode = StampBlendMode::Add;
-    Shared<TextureCurve> ranges = MakeShared<TextureCurve>();  // only colours in one of them are painted
 
     // The next copy; lengths are in the image's pixels
     int column = 0, row = 0;
     float cellOriginX = 0, cellOriginY = 0;
     float cellWidth = 0, cellHeight = 0, halfCellWidth = 0, halfCellHeight = 0;
-    float sourceStepX = 0, sourceStepY = 0;  // per painted pixel
-    float rotation = 0;
 
-    List<Vector2> placements;  // of the copies so far
+    int columns = 1, rows = 1;
+    float sourceStepX = 0, sourceStepY = 0;  // image pixels per painted pixel, for the next copy
+    Vector2 minScale{1, 1}, maxScale{1, 1};  // only x counts
+    Color tint = Color::white;
+    float strength = 1;
+    float rotation = 0;                                        // of the next copy, degrees
+    float minRotation = -180, maxRotation = 180;               // degrees
+    Shared<TextureCurve> ranges = MakeShared<TextureCurve>();  // only colours in one of them are painted
+    Ref<Texture2D> image;
+    int maxCount = 100;
     bool done = false;
 
-    RECORD(Stamp, enabled, image, columns, rows, maxCount, minScale, maxScale, minRotation, maxRotation, tint, strength,
-           blendMode, ranges, column, row, cellOriginX, cellOriginY, cellWidth, cellHeight, halfCellWidth,
-           halfCellHeight, sourceStepX, sourceStepY, rotation, placements, done)
+    RECORD(Stamp, enabled, placements, blendMode, column, row, cellOriginX, cellOriginY, cellWidth, cellHeight,
+           halfCellWidth, halfCellHeight, columns, rows, sourceStepX, sourceStepY, minScale, maxScale, tint, strength,
+           rotation, minRotation, maxRotation, ranges, image, maxCount, done)
 };
 
 /// The stamps and the texture that they are painted on.
 struct StampPainter {
+    bool clearTarget = true;
+    int totalCount = 0;  // of the copies to paint
     Ref<Texture2D> target;
     Vector2 targetSize{512, 512};  // nothing is painted beyond it
-    bool clearTarget = true;
     List<Shared<Stamp>> stamps;
     Shared<Stamp> current = MakeShared<Stamp>();
-    int totalCount = 0;  // of the copies to paint
 
-    RECORD(StampPainter, target, targetSize, clearTarget, stamps, totalCount)
+    RECORD(StampPainter, clearTarget, totalCount, target, targetSize, stamps)
 };
 
 /// The vertices of one exported tile.

@@ -44,7 +44,7 @@ VertexFrame FrameAround(VertexAt vertexAt, float spacing) {
     for (size_t i = 0; i < std::size(ring); ++i) {
         const auto &from = ring[i], &to = ring[(i + 1) % std::size(ring)];
         if (!from || !to) continue;
-        sum += Vector3::Cross(*to - centre, *from - centre);
+        sum += Vector3::Cross(*to - centre, *from - centre);  // this way round it points away from the ground
         ++faces;
     }
     const float rise = right.value_or(centre).y - left.value_or(centre).y;
@@ -86,22 +86,20 @@ struct VertexField {
 std::string TerrainGenerator::ExportTerrainMesh() {
     int selectedCount = 0;
     for (const auto& tile : tiles) {  // the unselected ones too
-        if (!tile->terrain) return "A tile has no terrain";
-        if (!tile->terrain->terrainData) return "A tile's terrain has no data";
-        if (GroundOf(*tile).heightmapResolution() > mostVerticesAcross) {
-            return Format("A tile's heightmap resolution is above {}", mostVerticesAcross);
-        }
+        if (!tile->terrain) return std::string(exportNoTerrainText);
+        if (!tile->terrain->terrainData) return std::string(exportNoDataText);
+        if (GroundOf(*tile).heightmapResolution() > mostVerticesAcross) return std::string(exportTooFineText);
         if (tile->selected) ++selectedCount;
     }
-    if (selectedCount == 0) return "No tile is selected";
+    if (selectedCount == 0) return std::string(exportNoneSelectedText);
 
-    const Ref<GameObject> parent = GameObject::Create("Terrain meshes");
+    const Ref<GameObject> parent = GameObject::Create(exportedMeshesName);
     for (int i = 0; i < tiles.size(); ++i) {
         if (!tiles[i]->selected) continue;
         tiles[i]->tileIndex = i;
         BuildTileMesh(*tiles[i], parent);
     }
-    return Format("Exported {} of the tiles", selectedCount);
+    return Format("{}{}{}", exportDoneTextStart, selectedCount, exportDoneTextEnd);
 }
 
 Ref<Mesh> TerrainGenerator::BuildTileMesh(const TerrainTile& tile, const Ref<GameObject>& parent) const {

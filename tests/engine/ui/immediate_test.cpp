@@ -1,3 +1,4 @@
+#include "engine/ui/immediate/gui_context.h"
 #include "engine/ui/immediate/gui_layout.h"
 #include "ui_test.h"
 
@@ -143,6 +144,26 @@ TEST_F(ImmediateGuiTest, ALayoutStacksColumnsAndSharesOutRows) {
         EXPECT_NEAR(Find(caption).x, x, margins) << caption;
     }
     EXPECT_GT(Find("Left").y - Find("12").y, 18);
+}
+
+TEST_F(ImmediateGuiTest, ARowTooWideSqueezesItsLabelsButBreaksNoWord) {
+    AddGui([] {
+        GUILayout::BeginArea({0, 0, 300, 200});
+        GUILayout::BeginHorizontal();
+        GUILayout::Label("Effect");
+        GUILayout::Label("Sparkle Burst");
+        GUILayout::Button("Pause", {.width = 250});
+        GUILayout::EndHorizontal();
+        GUILayout::EndArea();
+    });
+    RunFrames();
+    // Squeezed in proportion, "Effect" would be a third of its width; each label keeps room for its widest word.
+    const auto centre = [](std::string_view text) {
+        return std::ranges::find(Global<GuiContext>().captions(), text, &GuiContext::Caption::text)->center;
+    };
+    const GUIStyle& label = GUI::skin()->label;
+    const float effect = label.CalcSize("Effect").x, sparkle = label.CalcSize("Sparkle").x;
+    EXPECT_GE(centre("Sparkle Burst").x - centre("Effect").x, (effect + sparkle) / 2);
 }
 
 TEST_F(ImmediateGuiTest, ControlsMayComeAndGoBetweenPasses) {

@@ -1,5 +1,7 @@
 #include "engine/ui/immediate/layout_plan.h"
 
+#include <ranges>
+
 #include "engine/platform/screen.h"
 
 namespace orvenfold {
@@ -53,8 +55,18 @@ float LayoutPlan::NaturalWidth(const Entry& entry) const {
     return width;
 }
 
+/// With its margins: a control that wraps its words keeps room for the widest of them, so that none is broken.
+float LayoutPlan::NarrowestWidth(const Entry& entry) const {
+    if (entry.kind != Kind::Control || !entry.style.wordWrap) return 0;
+    float widest = 0;
+    for (const auto word : std::views::split(entry.content.text, ' ')) {
+        widest = Mathf::Max(widest, entry.style.CalcSize(std::string_view(word.begin(), word.end())).x);
+    }
+    return widest + entry.style.margin.horizontal();
+}
+
 /// Spare room goes to the flexible spaces. Without any, or when room is short, the items that have no fixed width
-/// grow or shrink in proportion.
+/// grow or shrink in proportion, though never so far as to break a word.
 float LayoutPlan::ArrangeRow(Entry& row) {
     const auto isElastic = [](const Entry& entry) {
         return entry.kind == Kind::Row || (entry.kind == Kind::Control && !entry.options.width);
@@ -74,7 +86,7 @@ float LayoutPlan::ArrangeRow(Entry& row) {
         if (flexibleSpaces > 0) {
             if (entry.kind == Kind::FlexibleSpace) width = spare / flexibleSpaces;
         } else if (isElastic(entry) && elasticWidth > 0) {
-            width *= Mathf::Max(1 + spare / elasticWidth, 0);
+            width = Mathf::Max(width * Mathf::Max(1 + spare / elasticWidth, 0), NarrowestWidth(entry));
         }
         Arrange(entry, {x, row.rect.y}, width);
         height = Mathf::Max(height, entry.rect.height + entry.style.margin.vertical());

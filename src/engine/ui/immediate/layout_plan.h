@@ -35,6 +35,7 @@ private:
     };
 
     float NaturalWidth(const Entry& entry) const;
+    float NarrowestWidth(const Entry& entry) const;
     float ArrangeRow(Entry& row);
     void ArrangeColumn(Entry& column);
     void Arrange(Entry& entry, Vector2 corner, float width);

@@ -663,5 +663,7 @@ public:
 
 /// The name of the object under a tile's terrain that holds its placed objects.
 inline constexpr std::string_view tileObjectParentName = "Placed objects";
+/// The name of the object that `ExportTerrainMesh` puts the tiles' meshes under.
+inline constexpr std::string_view exportedMeshParentName = "Terrain meshes";
 
 }  // namespace orvenfold

@@ -95,7 +95,7 @@ std::string TerrainGenerator::ExportTerrainMesh() {
     }
     if (selectedCount == 0) return "No tile is selected";
 
-    const Ref<GameObject> parent = GameObject::Create("Terrain meshes");
+    const Ref<GameObject> parent = GameObject::Create(exportedMeshParentName);
     for (int i = 0; i < tiles.size(); ++i) {
         if (!tiles[i]->selected) continue;
         tiles[i]->tileIndex = i;

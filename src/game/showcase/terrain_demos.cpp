@@ -1,12 +1,18 @@
 #include "game/showcase/terrain_demos.h"
 
 #include "engine/input/input.h"
+#include "engine/render/renderer.h"
 #include "engine/render/shapes/primitives.h"
+#include "engine/render/texture.h"
 #include "game/terrain/model/map_area/terrain_area_map_component.h"
+#include "game/terrain/model/tool_records.h"
 #include "game/terrain/run/generation_driver.h"
+#include "game/terrain/terrain_generator.h"
 
 namespace orvenfold {
 namespace {
+
+void ShowOnQuad(Renderer& quad, const Ref<Texture2D>& texture) { quad.material()->SetMainTexture(texture); }
 
 constexpr KeyCode generateKey = KeyCode::G;
 
@@ -16,7 +22,7 @@ constexpr std::string_view markerPrefix = "Marker ";
 
 }  // namespace
 
-REGISTER(KeyTriggeredCoroutine, PointMarkerSpawner)
+REGISTER(KeyTriggeredCoroutine, PointMarkerSpawner, TerrainToolShowcase)
 
 void KeyTriggeredCoroutine::Update() {
     if (!Input::GetKeyDown(generateKey)) return;
@@ -55,6 +61,52 @@ void PointMarkerSpawner::Start() {
         Debug::Log(Format("{}, {}", worldToGeo(position).x, worldToGeo(position).y), this);
         cube->SetName(Format("{}{}", markerPrefix, i));
     }
+}
+
+void TerrainToolShowcase::Start() {
+    showExportedMeshes();
+    showOutline();
+    showNoise();
+    showStamps();
+}
+
+void TerrainToolShowcase::showExportedMeshes() {
+    const std::string status = generator->ExportTerrainMesh();
+    const Ref<GameObject> meshes = GameObject::Find(exportedMeshesName);
+    if (!meshes) {
+        Debug::LogError(status, this);
+        return;
+    }
+    Debug::Log(status, this);
+    meshes->transform()->SetParent(meshStand, false);
+}
+
+void TerrainToolShowcase::showOutline() {
+    if (generator->BuildMeshTexture() != 1) return;
+    generator->outlineTexture->filterMode = FilterMode::Point;  // so that lines one pixel wide stay sharp
+    ShowOnQuad(*outlineQuad, generator->outlineTexture);
+}
+
+void TerrainToolShowcase::showNoise() {
+    NoisePreview& preview = *generator->noisePreview;
+    if (!preview.previewTexture) preview.previewTexture = New<Texture2D>(noiseResolution, noiseResolution);
+    generator->RenderNoisePreview(noiseResolution, noiseExtent, 0, true);
+    ShowOnQuad(*noiseQuad, preview.previewTexture);
+}
+
+void TerrainToolShowcase::showStamps() {
+    StampPainter& painter = *generator->stampPainter;
+    if (!painter.target) {
+        painter.target = New<Texture2D>(ToInt(painter.targetSize.x), ToInt(painter.targetSize.y));
+    }
+    if (generator->PrepareStamps() == 0) {
+        Debug::LogError("A stamp has no image", this);
+        return;
+    }
+    while (!generator->PaintNextStamp()) {
+    }
+    painter.target->Apply();
+    ShowOnQuad(*stampQuad, painter.target);
 }
 
 }  // namespace orvenfold

@@ -5,8 +5,10 @@
 
 namespace orvenfold {
 
+class Renderer;
 class RuntimeTerrainGenerationDriver;
 class TerrainAreaMapComponent;
+class TerrainGenerator;
 
 /// A key runs the terrain generator's stages again, on the tiles there are.
 class KeyTriggeredCoroutine : public MonoBehaviour {
@@ -39,6 +41,27 @@ public:
 
 private:
     void Start();
+};
+
+/// Runs the generator's mesh and texture tools once at the start and shows what they make: the exported tiles on a
+/// stand, and the outline, the noise and the stamped texture each on a quad of its own.
+class TerrainToolShowcase : public MonoBehaviour {
+public:
+    Ref<TerrainGenerator> generator;
+    Ref<Transform> meshStand;  // the exported meshes are put under it, in place and at its scale
+    Ref<Renderer> outlineQuad, noiseQuad, stampQuad;
+    int noiseResolution = 128;  // pixels across the preview
+    int noiseExtent = 512;      // noise pixels across the preview
+
+    REFLECT(TerrainToolShowcase, MonoBehaviour, generator, meshStand, outlineQuad, noiseQuad, stampQuad,
+            noiseResolution, noiseExtent)
+
+private:
+    void Start();
+    void showExportedMeshes();
+    void showOutline();
+    void showNoise();
+    void showStamps();
 };
 
 }  // namespace orvenfold

@@ -664,7 +664,7 @@ public:
 /// The name of the object under a tile's terrain that holds its placed objects.
 inline constexpr std::string_view tileObjectParentName = "Placed objects";
 
-// What `ExportTerrainMesh` makes and says
+// What `ExportTerrainMesh` makes and says: the object that it puts the tiles' meshes under, and its messages
 inline constexpr std::string_view exportedMeshesName = "Terrain meshes";
 inline constexpr std::string_view exportNoTerrainText = "A tile has no terrain";
 inline constexpr std::string_view exportNoDataText = "A tile's terrain has no data";

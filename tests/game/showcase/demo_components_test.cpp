@@ -1,6 +1,9 @@
 #include "engine/input/input_feed.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/ui/overlay/gui_text.h"
 #include "engine/ui/paint/widgets.h"
 #include "engine/ui/screen_search.h"
@@ -10,7 +13,9 @@
 #include "game/showcase/frame_rate_display.h"
 #include "game/showcase/prefab_spawners.h"
 #include "game/showcase/terrain_demos.h"
+#include "game/terrain/model/tool_records.h"
 #include "game/terrain/run/generation_driver.h"
+#include "game/terrain/terrain_generator.h"
 #include "support/engine_test.h"
 
 namespace orvenfold {
@@ -296,6 +301,88 @@ TEST_F(MapMarkers, FewerThanThreePointsMakeNoCube) {
     AddSpawner("[{latitude: 0, longitude: 0}, {latitude: 0.001, longitude: 0}]");
     ExpectError("PointMarkerSpawner");
     EXPECT_FALSE(GameObject::Find("Marker 0"));
+}
+
+// ---- The terrain tools on show
+
+class TerrainTools : public EngineTest {
+protected:
+    // A flat field, a cube to draw from above, a white stamp, and three quads.
+    void AddShowcase(std::string_view tiles, std::string_view stampImage) {
+        WriteContent("textures/white_square.yaml", "{size: 8, layers: [fill: {color: [1, 1, 1]}]}");
+        AddObjects(Format(R"(
+            - {{name: Field, position: [-8, 0, 4], components: [Terrain: {{terrainData: {{size: [16, 4, 16], resolution: 17}}}}]}}
+            - {{name: Stand, position: [20, 1, 0], scale: 0.5}}
+            - {{name: Block, position: [0, 0, 50], components: [MeshFilter: {{mesh: cube}}]}}
+            - {{name: Outline, components: [MeshFilter: {{mesh: quad}}, MeshRenderer: {{material: {{shader: shaders/unlit}}}}]}}
+            - {{name: Noise, components: [MeshFilter: {{mesh: quad}}, MeshRenderer: {{material: {{shader: shaders/unlit}}}}]}}
+            - {{name: Stamps, components: [MeshFilter: {{mesh: quad}}, MeshRenderer: {{material: {{shader: shaders/unlit}}}}]}}
+            - name: Generator
+              components:
+                - TerrainGenerator:
+                    tiles: {}
+                    outlineSource: /Block
+                    outlineWidth: 32
+                    outlineHeight: 32
+                    outlineScale: 10
+                    noisePreview: {{noise: {{scale: 8}}}}
+                    stampPainter:
+                      targetSize: [32, 32]
+                      stamps:
+                        - {{image: {}, maxCount: 20, blendMode: Replace, minRotation: 0, maxRotation: 0,
+                           ranges: {{colourKeys: [{{fromColour: [0.9, 0.9, 0.9], toColour: [1, 1, 1]}}]}}}}
+            - name: Showcase
+              components:
+                - TerrainToolShowcase: {{generator: /Generator, meshStand: /Stand, outlineQuad: /Outline,
+                                        noiseQuad: /Noise, stampQuad: /Stamps, noiseResolution: 16, noiseExtent: 64}}
+            )",
+                          tiles, stampImage));
+        RunFrames();
+        generator = At<TerrainGenerator>("Generator");
+    }
+    Ref<Texture> Shown(std::string_view quad) { return At<Renderer>(quad)->sharedMaterial()->mainTexture(); }
+
+    Ref<TerrainGenerator> generator;
+};
+
+TEST_F(TerrainTools, ShowsTheExportedTileOnItsStandAndEachPictureOnItsQuad) {
+    AddShowcase("[{terrain: /Field, terrainName: Field mesh}]", "textures/white_square");
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+
+    // The tile's mesh keeps its place relative to the stand, at the stand's scale.
+    const Ref<GameObject> tile = At(Format("Stand/{}/Field mesh", exportedMeshesName));
+    EXPECT_THAT(tile->transform()->position(), IsNear(20 - 4, 1, 2));
+    EXPECT_EQ(tile->GetComponent<MeshFilter>()->sharedMesh()->vertices().size(), 17 * 17);
+
+    // The cube's top, 10 pixels across, is drawn round the middle of the outline.
+    ASSERT_EQ(Shown("Outline"), generator->outlineTexture);
+    EXPECT_EQ(generator->outlineTexture->GetPixel(11, 11), Color::white);
+    EXPECT_EQ(generator->outlineTexture->GetPixel(21, 21), Color::white);
+    EXPECT_EQ(generator->outlineTexture->GetPixel(5, 27), Color::black);
+
+    ASSERT_EQ(Shown("Noise"), generator->noisePreview->previewTexture);
+    const Texture2D& noise = *generator->noisePreview->previewTexture;
+    EXPECT_EQ(noise.width(), 16);
+    EXPECT_NE(noise.GetPixel(0, 0).r, noise.GetPixel(15, 15).r);
+
+    // Every copy of the stamp has been painted, and they have left white on the black.
+    StampPainter& painter = *generator->stampPainter;
+    ASSERT_EQ(Shown("Stamps"), painter.target);
+    EXPECT_TRUE(painter.stamps[0]->done);
+    EXPECT_EQ(painter.stamps[0]->placements.size(), 20);
+    const List<Color> pixels = painter.target->GetPixels();
+    EXPECT_TRUE(std::ranges::count(pixels.items(), Color::white) > 0);
+    EXPECT_TRUE(std::ranges::count(pixels.items(), Color::black) > 0);
+}
+
+TEST_F(TerrainTools, AnExportOrAStampThatCannotBeMadeIsLoggedAndTheRestIsShown) {
+    AddShowcase("[]", "null");
+    ExpectError("No tile is selected");
+    ExpectError("A stamp has no image");
+    EXPECT_FALSE(GameObject::Find(exportedMeshesName));
+    EXPECT_FALSE(Shown("Stamps"));
+    EXPECT_EQ(Shown("Outline"), generator->outlineTexture);
+    EXPECT_EQ(Shown("Noise"), generator->noisePreview->previewTexture);
 }
 
 }  // namespace

@@ -69,10 +69,8 @@ Vector3 Quaternion::eulerAngles() const {
     return {ToEulerAngle(pitch), ToEulerAngle(halfSum + halfDifference), ToEulerAngle(halfSum - halfDifference)};
 }
 
-Quaternion Quaternion::normalized() const {
+Quaternion Quaternion::Rescaled() const {
     const float squaredLength = Dot(*this, *this);
-    // Leaving a unit quaternion alone lets a rotation be read and written back without creeping.
-    if (Mathf::Abs(squaredLength - 1) < 3e-7f) return *this;
     if (!std::isnormal(squaredLength)) return identity;
     const float length = Mathf::Sqrt(squaredLength);
     return {x / length, y / length, z / length, w / length};
@@ -86,8 +84,13 @@ void Quaternion::ToAngleAxis(float& angle, Vector3& axis) const {
 }
 
 Quaternion Quaternion::Euler(Vector3 angles) {
-    return AboutUnitAxis(angles.y, Vector3::up) * AboutUnitAxis(angles.x, Vector3::right) *
-           AboutUnitAxis(angles.z, Vector3::forward);
+    // A turn by nothing is the identity, and multiplying by it changes nothing, so it is left out: the sines and
+    // cosines are most of the price, and poses often turn about one axis alone. The products keep their order.
+    const bool aboutX = angles.x != 0, aboutY = angles.y != 0;
+    const Quaternion pitch = aboutX ? AboutUnitAxis(angles.x, Vector3::right) : identity;
+    const Quaternion yawAndPitch =
+        aboutY ? (aboutX ? AboutUnitAxis(angles.y, Vector3::up) * pitch : AboutUnitAxis(angles.y, Vector3::up)) : pitch;
+    return angles.z != 0 ? yawAndPitch * AboutUnitAxis(angles.z, Vector3::forward) : yawAndPitch;
 }
 
 Quaternion Quaternion::AngleAxis(float angle, Vector3 axis) {

@@ -19,7 +19,13 @@ struct Quaternion {
     /// Each angle is in [0, 360).
     Vector3 eulerAngles() const;
     /// The identity when this one is zero or not finite.
-    Quaternion normalized() const;
+    Quaternion normalized() const {
+        // Leaving a unit quaternion alone lets a rotation be read and written back without creeping. Nearly every
+        // quaternion is one, so that test is here, where it costs a few instructions in the caller.
+        const float offUnit = Dot(*this, *this) - 1;
+        if (offUnit < unitTolerance && offUnit > -unitTolerance) return *this;
+        return Rescaled();
+    }
     /// The angle is in [0, 360]; a rotation by nothing gives the x axis.
     void ToAngleAxis(float& angle, Vector3& axis) const;
 
@@ -63,6 +69,11 @@ struct Quaternion {
     constexpr bool Equals(Quaternion other) const {
         return x == other.x && y == other.y && z == other.z && w == other.w;
     }
+
+private:
+    static constexpr float unitTolerance = 3e-7f;  // of the squared length
+
+    Quaternion Rescaled() const;
 };
 
 inline constexpr Quaternion Quaternion::identity{0, 0, 0, 1};

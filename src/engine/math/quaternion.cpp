@@ -84,13 +84,8 @@ void Quaternion::ToAngleAxis(float& angle, Vector3& axis) const {
 }
 
 Quaternion Quaternion::Euler(Vector3 angles) {
-    // A turn by nothing is the identity, and multiplying by it changes nothing, so it is left out: the sines and
-    // cosines are most of the price, and poses often turn about one axis alone. The products keep their order.
-    const bool aboutX = angles.x != 0, aboutY = angles.y != 0;
-    const Quaternion pitch = aboutX ? AboutUnitAxis(angles.x, Vector3::right) : identity;
-    const Quaternion yawAndPitch =
-        aboutY ? (aboutX ? AboutUnitAxis(angles.y, Vector3::up) * pitch : AboutUnitAxis(angles.y, Vector3::up)) : pitch;
-    return angles.z != 0 ? yawAndPitch * AboutUnitAxis(angles.z, Vector3::forward) : yawAndPitch;
+    return AboutUnitAxis(angles.y, Vector3::up) * AboutUnitAxis(angles.x, Vector3::right) *
+           AboutUnitAxis(angles.z, Vector3::forward);
 }
 
 Quaternion Quaternion::AngleAxis(float angle, Vector3 axis) {

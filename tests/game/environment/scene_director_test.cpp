@@ -13,6 +13,7 @@
 #include "game/player/cameras/smooth_look_at.h"
 #include "kits/global_fog.h"
 #include "support/engine_test.h"
+#include "support/player_rig.h"
 
 namespace orvenfold {
 namespace {
@@ -146,17 +147,7 @@ TEST_F(SceneDirectorTest, TheAvatarTakesTheChosenModelsInTheirOrderUnlessOneIsWo
                  {"selectModel5Small: true", true, "Red White", 1}};
     for (const auto& [settings, whiteWorn, worn, size] : cases) {
         Restart();
-        Load(Format("avatarMovement: /Player, avatarController: /Player, {}", settings), R"(
-            - {name: Player, prefab: prefabs/player/player}
-            - {name: Camera Rig, prefab: prefabs/player/camera_rig}
-            - {name: HUD, prefab: prefabs/player/hud}
-            - name: Menu
-              components:
-                - MainMenuOptions: {enabled: false, avatar: /Player, messageText: ., messagePanel: .}
-                - Text
-                - CanvasGroup
-              children: [{name: Screen}]
-        )");
+        Load(Format("avatarMovement: /Player, avatarController: /Player, {}", settings), PlayerWithItsRig("[0, 0, 0]"));
         if (whiteWorn) At("Player/Body/Walking/White")->SetActive(true);
         RunFrames();
         std::string shown;

@@ -44,6 +44,7 @@
 #include "game/scene_behaviours/meshes/sector_mesh_builder.h"
 #include "game/scene_behaviours/motion/translators.h"
 #include "kits/global_fog.h"
+#include "support/player_rig.h"
 
 namespace orvenfold {
 namespace {
@@ -547,17 +548,7 @@ TEST_F(ZoneTest, SoundPlayersTuneAndVaryTheirSources) {
 class AvatarZoneTest : public ZoneTest {
 protected:
     AvatarZoneTest() {
-        AddObjects(R"(
-            - {name: Player, prefab: prefabs/player/player, position: [0, 20, 0]}
-            - {name: Camera Rig, prefab: prefabs/player/camera_rig}
-            - {name: HUD, prefab: prefabs/player/hud}
-            - name: Menu
-              components:
-                - MainMenuOptions: {enabled: false, avatar: /Player, messageText: ., messagePanel: .}
-                - Text
-                - CanvasGroup
-              children: [{name: Screen}]
-        )");
+        AddObjects(PlayerWithItsRig());
         RunFrames();
         avatar = At<PlayerAvatarController>("Player");
         walker = avatar->walker;

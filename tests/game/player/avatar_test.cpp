@@ -18,6 +18,7 @@
 #include "game/player/movement/fly_forward.h"
 #include "game/player/movement/touch_move_controller.h"
 #include "support/engine_test.h"
+#include "support/player_rig.h"
 
 namespace orvenfold {
 namespace {
@@ -29,16 +30,8 @@ using testing::ElementsAre;
 class AvatarTest : public EngineTest {
 protected:
     AvatarTest() {
+        AddObjects(PlayerWithItsRig());
         AddObjects(R"(
-            - {name: Player, prefab: prefabs/player/player, position: [0, 20, 0]}
-            - {name: Camera Rig, prefab: prefabs/player/camera_rig}
-            - {name: HUD, prefab: prefabs/player/hud}
-            - name: Menu
-              components:
-                - MainMenuOptions: {enabled: false, avatar: /Player, messageText: ., messagePanel: .}
-                - Text
-                - CanvasGroup
-              children: [{name: Screen}]
             - {name: Floor, position: [0, 19.5, 0], components: [BoxCollider: {size: [400, 1, 400]}]}
             - {name: Thorn, tag: EnemyWeapon, active: false, components: [SphereCollider: {radius: 1, isTrigger: true}]}
         )");

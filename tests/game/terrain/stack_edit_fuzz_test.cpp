@@ -191,13 +191,20 @@ protected:
         return TerrainGenerator::LayerIndexAtEntryPosition(position, entry, group);
     }
 
+    ModelLayer& ModelLayerAt(const ListPlace& place) {
+        return GroupAt(model, place.group).entries[place.entry][place.position];
+    }
+    int RealIndex(const ListPlace& place) const {
+        return LayerIndex(GroupAt(place.group), place.entry, place.position);
+    }
+    GeneratorLayer& RealLayerAt(const ListPlace& place) const { return *GroupAt(place.group).layers[RealIndex(place)]; }
+
     std::vector<ModelFilter>& ModelList(const ListPlace& place) {
-        ModelLayer& layer = GroupAt(model, place.group).entries[place.entry][place.position];
+        ModelLayer& layer = ModelLayerAt(place);
         return place.tree < 0 ? layer.filters : layer.trees[place.tree].filters;
     }
     FilterReferenceList& RealList(const ListPlace& place) const {
-        LayerGroup& group = GroupAt(place.group);
-        GeneratorLayer& layer = *group.layers[LayerIndex(group, place.entry, place.position)];
+        GeneratorLayer& layer = RealLayerAt(place);
         return place.tree < 0 ? layer.filters : layer.treeSettings->treeEntries[place.tree]->filters;
     }
 
@@ -362,55 +369,43 @@ public:
         group.entries[entry].insert(group.entries[entry].begin() + position, std::move(layer));
     }
 
-    /// Some layer: its group, entry and position. False when there is none.
-    bool PickLayer(GroupPath& path, int& entry, int& position) {
-        ListPlace place;
-        if (!PickList(place)) return false;
-        path = place.group;
-        entry = place.entry;
-        position = place.position;
-        return true;
-    }
+    /// Some layer: its group, entry and position (and perhaps one of its tree entries). False when there is none.
+    bool PickLayer(ListPlace& place) { return PickList(place); }
 
     void RemoveLayer() {
-        GroupPath path;
-        int entry = 0, position = 0;
-        if (!PickLayer(path, entry, position)) return;
-        LayerGroup& real = GroupAt(path);
-        generator->RemoveLayer(real, LayerIndex(real, entry, position), entry, position, true, true, Pick(2));
-        auto& layers = GroupAt(model, path).entries[entry];
-        layers.erase(layers.begin() + position);
+        ListPlace place;
+        if (!PickLayer(place)) return;
+        generator->RemoveLayer(GroupAt(place.group), RealIndex(place), place.entry, place.position, true, true,
+                               Pick(2));
+        auto& layers = GroupAt(model, place.group).entries[place.entry];
+        layers.erase(layers.begin() + place.position);
     }
 
     void ClearLayerContents() {
-        GroupPath path;
-        int entry = 0, position = 0;
-        if (!PickLayer(path, entry, position)) return;
-        LayerGroup& real = GroupAt(path);
-        generator->ClearLayerContents(real, LayerIndex(real, entry, position));
-        ModelLayer& layer = GroupAt(model, path).entries[entry][position];
+        ListPlace place;
+        if (!PickLayer(place)) return;
+        generator->ClearLayerContents(GroupAt(place.group), RealIndex(place));
+        ModelLayer& layer = ModelLayerAt(place);
         layer.filters.clear();
         for (auto& object : layer.objects) object.subGroup.clear();
     }
 
     void SwapLayers() {
-        GroupPath pathA, pathB;
-        int entryA = 0, positionA = 0, entryB = 0, positionB = 0;
-        if (!PickLayer(pathA, entryA, positionA) || !PickLayer(pathB, entryB, positionB)) return;
+        ListPlace a, b;
+        if (!PickLayer(a) || !PickLayer(b)) return;
         // A layer may not go below itself.
-        if (Below(pathB, pathA, entryA, positionA) || Below(pathA, pathB, entryB, positionB)) return;
-        LayerGroup &a = GroupAt(pathA), &b = GroupAt(pathB);
-        TerrainGenerator::SwapLayers(a, LayerIndex(a, entryA, positionA), b, LayerIndex(b, entryB, positionB), Pick(2));
-        Exchange(GroupAt(model, pathA).entries[entryA][positionA], GroupAt(model, pathB).entries[entryB][positionB]);
+        if (Below(b.group, a.group, a.entry, a.position) || Below(a.group, b.group, b.entry, b.position)) return;
+        TerrainGenerator::SwapLayers(GroupAt(a.group), RealIndex(a), GroupAt(b.group), RealIndex(b), Pick(2));
+        Exchange(ModelLayerAt(a), ModelLayerAt(b));
     }
 
     void MoveLayerToEntry() {
-        GroupPath path;
-        int from = 0, position = 0;
-        if (!PickLayer(path, from, position)) return;
-        ModelGroup& group = GroupAt(model, path);
+        ListPlace place;
+        if (!PickLayer(place)) return;
+        const int from = place.entry, position = place.position;
+        ModelGroup& group = GroupAt(model, place.group);
         const int to = Pick(group.entries.size());
-        generator->MoveLayerToEntry(position, from, to, GroupAt(path));
+        generator->MoveLayerToEntry(position, from, to, GroupAt(place.group));
         ModelLayer moved = std::move(group.entries[from][position]);
         group.entries[from].erase(group.entries[from].begin() + position);
         group.entries[to].push_back(std::move(moved));
@@ -457,18 +452,16 @@ public:
     }
 
     void AddObjectEntry() {
-        GroupPath path;
-        int entry = 0, position = 0;
-        if (!PickLayer(path, entry, position)) return;
-        LayerGroup& real = GroupAt(path);
-        ObjectOutputSettings& output = *real.layers[LayerIndex(real, entry, position)]->objectSettings;
-        auto& objects = GroupAt(model, path).entries[entry][position].objects;
+        ListPlace place;
+        if (!PickLayer(place)) return;
+        ObjectOutputSettings& output = *RealLayerAt(place).objectSettings;
+        auto& objects = ModelLayerAt(place).objects;
         const int index = Pick(objects.size() + 1);
         TerrainGenerator::InsertObjectEntry(output, index);
         ModelObjectEntry object{NewTag(), {}};
         PlacedPrefabEntry& placed = *output.objectEntries[index];
         placed.maxCount = object.tag;
-        if (path.size() < maxDepth && Pick(3) > 0) {  // mostly with a sub-group of its own
+        if (place.group.size() < maxDepth && Pick(3) > 0) {  // mostly with a sub-group of its own
             generator->AddGroup(Pick(2));
             placed.createsSubArea = true;
             placed.subAreaGroup = generator->groups.size() - 1;
@@ -479,24 +472,20 @@ public:
     }
 
     void RemoveObjectEntry() {
-        GroupPath path;
-        int entry = 0, position = 0;
-        if (!PickLayer(path, entry, position)) return;
-        auto& objects = GroupAt(model, path).entries[entry][position].objects;
+        ListPlace place;
+        if (!PickLayer(place)) return;
+        auto& objects = ModelLayerAt(place).objects;
         if (objects.empty()) return;
         const int index = Pick(objects.size());
-        LayerGroup& real = GroupAt(path);
-        generator->RemoveObjectEntry(*real.layers[LayerIndex(real, entry, position)]->objectSettings, index);
+        generator->RemoveObjectEntry(*RealLayerAt(place).objectSettings, index);
         objects.erase(objects.begin() + index);
     }
 
     void AddTreeEntry() {
-        GroupPath path;
-        int entry = 0, position = 0;
-        if (!PickLayer(path, entry, position)) return;
-        LayerGroup& real = GroupAt(path);
-        TreeOutputSettings& output = *real.layers[LayerIndex(real, entry, position)]->treeSettings;
-        auto& trees = GroupAt(model, path).entries[entry][position].trees;
+        ListPlace place;
+        if (!PickLayer(place)) return;
+        TreeOutputSettings& output = *RealLayerAt(place).treeSettings;
+        auto& trees = ModelLayerAt(place).trees;
         const int index = Pick(trees.size() + 1);
         const bool withFilter = Pick(2);
         output.insertEntry(index, *generator, withFilter);
@@ -513,14 +502,12 @@ public:
     }
 
     void RemoveTreeEntry() {
-        GroupPath path;
-        int entry = 0, position = 0;
-        if (!PickLayer(path, entry, position)) return;
-        auto& trees = GroupAt(model, path).entries[entry][position].trees;
+        ListPlace place;
+        if (!PickLayer(place)) return;
+        auto& trees = ModelLayerAt(place).trees;
         if (trees.empty()) return;
         const int index = Pick(trees.size());
-        LayerGroup& real = GroupAt(path);
-        real.layers[LayerIndex(real, entry, position)]->treeSettings->removeEntry(index, *generator);
+        RealLayerAt(place).treeSettings->removeEntry(index, *generator);
         trees.erase(trees.begin() + index);
     }
 

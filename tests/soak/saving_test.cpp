@@ -124,7 +124,8 @@ protected:
 TEST_F(KilledWhileSaving, TheStoreIsAlwaysTheOneBeforeASaveOrTheOneAfter) {
     // The walkthrough saves ten times; the early saves come soonest.
     const int kills = SoakLength(3, 30), lastSave = SoakLength(3, 10);
-    RecordVersions(lastSave);
+    // A stop that comes late misses the store before that save; the runs are alike, so another run fills it in.
+    for (int run = 0; run < 5 && std::ssize(versions) <= lastSave; ++run) RecordVersions(lastSave);
     ASSERT_GT(std::ssize(versions), lastSave) << "the walkthrough saved fewer times than expected";
 
     std::mt19937 random(13);

@@ -73,6 +73,7 @@ std::string Application::PathInDataFolder(std::string_view name) {
 }
 
 void Application::CaptureScreenshot(std::string_view name) { Picture::SaveAtFrameEnd(PathInDataFolder(name)); }
+bool Application::isCapturingScreenshot() { return Picture::isAwaited(); }
 
 int Application::targetFrameRate() { return Global<ApplicationState>().targetFrameRate; }
 void Application::SetTargetFrameRate(int framesPerSecond) {

@@ -40,6 +40,8 @@ public:
     static std::string PathInDataFolder(std::string_view name);
     /// Writes this frame's finished picture into the data folder, as PNG.
     static void CaptureScreenshot(std::string_view name);
+    /// True from `CaptureScreenshot` until the picture has been written, or has failed to be.
+    static bool isCapturingScreenshot();
 
     /// The most frames a second in a window; 0 or less leaves it to the display.
     static int targetFrameRate();

@@ -73,6 +73,16 @@ TEST_F(PhotoAlbum, OffThePhoneTheFileIsWrittenAndReportedAtOnce) {
     EXPECT_FALSE(InData("album/View_1_2016-06-01_12-00-00.png"));
 }
 
+TEST_F(PhotoAlbum, AScreenshotThatCannotBeWrittenIsReportedOnceAndGivenUp) {
+    std::filesystem::create_directories(File::StagingPath(dataFolder() + "/View_1_2016-06-01_12-00-00.png"));
+    Start(PhotoAlbumSaver::SaveScreenshotToAlbum("View", "", true));
+    RunSeconds(5);
+    ExpectError("View_1_2016-06-01_12-00-00.png cannot be written: Is a directory");
+    EXPECT_TRUE(saved.empty());
+    EXPECT_FALSE(GameObject::Find("Photo Saver"));
+    EXPECT_LE(std::ranges::count(logLines(), "###### Early exit - file doesn't exist"), 2);
+}
+
 TEST_F(PhotoAlbum, ANameCannotLeadOutOfTheDataFolder) {
     Start(PhotoAlbumSaver::SaveImageBytesToAlbum(Picture(), "../out", true));
     ExpectError("../out.png");

@@ -1,7 +1,6 @@
 #include "engine/core/content.h"
 #include "engine/platform/project_folder.h"
 #include "support/engine_test.h"
-#include "support/program.h"
 
 namespace orvenfold {
 namespace {
@@ -16,12 +15,6 @@ std::vector<std::string> ContentFiles(std::string_view folder, std::string_view 
     Content content;
     content.folders = {ProjectFolder() / "content"};
     return content.ListFiles(folder, extension);
-}
-
-std::vector<std::string> ScriptsFromAFreshStart() {
-    std::vector<std::string> names = ContentFiles("scripts", ".txt");
-    std::erase_if(names, [](const std::string& name) { return name.starts_with("later/"); });
-    return names;
 }
 
 std::string TestName(const testing::TestParamInfo<std::string>& test) {
@@ -43,11 +36,7 @@ TEST_P(EveryScene, RunsWithoutAnError) {
 
 INSTANTIATE_TEST_SUITE_P(Content, EveryScene, testing::ValuesIn(ContentFiles("scenes", ".yaml")), TestName);
 
-class EveryScript : public testing::TestWithParam<std::string> {};
-
-TEST_P(EveryScript, PlaysToItsEnd) { EXPECT_TRUE(Program().Succeeds({"--script", GetParam(), "--headless"})); }
-
-INSTANTIATE_TEST_SUITE_P(Content, EveryScript, testing::ValuesIn(ScriptsFromAFreshStart()), TestName);
+// Every script is played, twice, by tests/soak/same_seed_test.cpp.
 
 }  // namespace
 }  // namespace orvenfold

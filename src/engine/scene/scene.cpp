@@ -39,12 +39,12 @@ std::vector<GameObject*> Scene::Roots() const { return ObjectsOf(roots_); }
 
 GameObject& Scene::CreateInert(std::string_view name, Transform* parent) {
     GameObject& object = *new GameObject;
-    object.class_ = &GameObject::StaticClass();
+    object.SetClass(GameObject::StaticClass());
     object.name_ = name;
     object.components_.reserve(4);
 
     Transform& transform = *new Transform;
-    transform.class_ = &Transform::StaticClass();
+    transform.SetClass(Transform::StaticClass());
     transform.parent_ = parent;
     transform.Link(parent ? parent->children_ : inertRoots_);
     object.transform_ = &transform;

@@ -178,6 +178,20 @@ TEST_F(SceneFiles, AssetsAreSharedAndGoWithTheirLastHandleAndAMissingOneIsAPlace
     EXPECT_FALSE(made);
 }
 
+// A prefab is kept while the scene that replaces the old one names it, and goes once none does.
+TEST_F(SceneFiles, APrefabGoesWithTheLastSceneThatNamedIt) {
+    WriteContent("prefabs/spark.yaml", "name: Spark");
+    WriteContent("scenes/sparks.yaml", "objects: [{name: S, components: [{Sampler: {object: prefabs/spark}}]}]");
+    WriteContent("scenes/plain.yaml", "objects: [{name: P}]");
+    LoadScene("sparks");
+    const Ref<GameObject> spark = At<Sampler>("S")->object;
+    LoadScene("sparks");
+    EXPECT_EQ(At<Sampler>("S")->object, spark);
+    LoadScene("plain");
+    EXPECT_FALSE(spark);
+    EXPECT_EQ(ClassInfo::Census().count("Sampler"), 0);
+}
+
 TEST_F(SceneFiles, ALoadHappensAtTheFramesEndAndMayAddOrRunInTheBackground) {
     WriteContent("scenes/next.yaml", "objects: [{name: New, components: [Probe]}]");
     SceneLoader& loader = Global<SceneLoader>();

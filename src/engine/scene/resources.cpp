@@ -2,6 +2,7 @@
 
 #include "engine/core/content.h"
 #include "engine/core/global.h"
+#include "engine/core/quoting.h"
 #include "engine/core/text.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_builder.h"
@@ -35,7 +36,7 @@ Ref<Asset> Resources::LoadAsset(const ClassInfo& info, std::string_view name, st
         const Reading reading(AssetKey(info.name, name));
         asset = ReadAssetFile(info, key.first);
     } catch (const ContentError& error) {
-        Debug::LogError(Format("{} (the {} '{}', wanted by {})", error.what(), info.name, name, wantedBy));
+        Debug::LogError(Format("{} (the {} {}, wanted by {})", error.what(), info.name, Quoted(name), wantedBy));
         asset = info.placeholder ? info.placeholder() : info.construct ? CreateAsset(info) : nullptr;
     }
     if (asset) {

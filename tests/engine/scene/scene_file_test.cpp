@@ -147,6 +147,7 @@ TEST_F(SceneFiles, AFaultIsOneMessageWithItsPlaceAndLeavesTheOldScene) {
         {"layer: 32", "layer: 32 is not within 0 and 31"},
         {"children: &a [*a]", "an alias cannot stand inside its own anchor"},
         {"position: [1, 2", "bad syntax"},
+        {"components: [Sampler: {count: \"1\\0\"}]", "count: expected a whole number, found '1\\x00'"},
     };
     for (const auto& [line, message] : cases) {
         WriteContent("scenes/bad.yaml", Format("objects:\n  - name: Tree\n    {}\n", line));
@@ -156,6 +157,19 @@ TEST_F(SceneFiles, AFaultIsOneMessageWithItsPlaceAndLeavesTheOldScene) {
     EXPECT_FALSE(Global<SceneLoader>().LoadNow("bat"));
     ExpectError("unknown scene 'bat' (did you mean 'bad'?)");
     EXPECT_THAT(FindObjectsOfType<GameObject>(true), ElementsAre(old));
+}
+
+// A megabyte-long name was measured against every known one for minutes, and the whole of it was logged.
+TEST_F(SceneFiles, AFaultQuotesALongTextShortlyAndAtOnce) {
+    const std::string name(1 << 20, 'a');
+    for (const std::string& line : {"prefab: " + name, "components: [Sampler: {object: prefabs/" + name + "}]",
+                                    "components: [" + name + "]", "components: [Sampler: {paint: " + name + "}]"}) {
+        WriteContent("scenes/bad.yaml", Format("objects:\n  - name: Tree\n    {}\n", line));
+        Global<SceneLoader>().LoadNow("bad");  // a missing asset is only logged
+        const std::vector<std::string> errors = TakeErrors();
+        ASSERT_THAT(errors, ElementsAre(HasSubstr("bad.yaml:3:"))) << line.substr(0, 40);
+        EXPECT_THAT(errors[0], AllOf(HasSubstr("aaa...' (1048"), testing::SizeIs(testing::Lt(300))));
+    }
 }
 
 TEST_F(SceneFiles, AssetsAreSharedAndGoWithTheirLastHandleAndAMissingOneIsAPlaceholder) {

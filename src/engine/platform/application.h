@@ -22,13 +22,9 @@ public:
     static void LoadLevel(std::string_view name);
     static void LoadLevel(int index);
     static void LoadLevelAdditive(std::string_view name);
-    static void LoadLevelAdditive(int index);
     static Shared<AsyncOperation> LoadLevelAsync(std::string_view name);
-    static Shared<AsyncOperation> LoadLevelAsync(int index);
-    static Shared<AsyncOperation> LoadLevelAdditiveAsync(std::string_view name);
     static int loadedLevel();
     static std::string loadedLevelName();
-    static int levelCount();
     /// Nothing is streamed: 1 for a scene that exists and 0 for one that does not.
     static float GetStreamProgressForLevel(std::string_view name);
 

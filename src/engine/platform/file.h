@@ -10,6 +10,7 @@
 
 namespace orvenfold {
 
+/// A file that could not be read or written; the message names it and says why.
 struct FileError : ScriptError {
     using ScriptError::ScriptError;
 };

@@ -263,15 +263,8 @@ void Scene::FreeDestroyed() {
     for (const Object* const object : std::exchange(graveyard_, {})) delete object;
 }
 
-void Scene::KeepAcrossLoads(GameObject& object) { object.survivesLoads_ = true; }
-
 void Scene::Unload() {
-    for (int round = 0; round < mostRounds; ++round) {
-        std::vector<GameObject*> leaving = Roots();
-        std::erase_if(leaving, [](const GameObject* root) { return root->survivesLoads_; });
-        if (leaving.empty()) break;
-        Demolish(leaving);
-    }
+    for (int round = 0; round < mostRounds && roots_.first; ++round) Demolish(Roots());
 }
 
 void Scene::Clear() {

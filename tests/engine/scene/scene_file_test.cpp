@@ -209,8 +209,7 @@ TEST_F(SceneFiles, APrefabGoesWithTheLastSceneThatNamedIt) {
 TEST_F(SceneFiles, ALoadHappensAtTheFramesEndAndMayAddOrRunInTheBackground) {
     WriteContent("scenes/next.yaml", "objects: [{name: New, components: [Probe]}]");
     SceneLoader& loader = Global<SceneLoader>();
-    const Ref<Probe> old = MakeProbe("Old"), kept = MakeProbe("Kept");
-    DontDestroyOnLoad(kept);
+    const Ref<Probe> old = MakeProbe("Old");
     loader.Load("next", LoadMode::Additive);
     EXPECT_FALSE(GameObject::Find("New"));
     RunFrames();
@@ -218,35 +217,38 @@ TEST_F(SceneFiles, ALoadHappensAtTheFramesEndAndMayAddOrRunInTheBackground) {
 
     const Shared<AsyncOperation> load = loader.LoadInBackground("next");
     load->allowSceneActivation = false;
-    const Coroutine waiting = kept->StartCoroutine(load->Finished());
+    const Coroutine waiting = old->StartCoroutine(load->Finished());
     RunSeconds(1);
     EXPECT_TRUE(old && waiting.isRunning());
     EXPECT_FLOAT_EQ(load->progress, 0.9f);
 
     load->allowSceneActivation = true;
     RunFrames(2);
+    EXPECT_TRUE(load->isDone);
     EXPECT_FALSE(old || waiting.isRunning());
     EXPECT_EQ(loader.loadedName(), "next");
-    EXPECT_EQ(FindObjectsOfType<Probe>().size(), 2);
+    EXPECT_EQ(FindObjectsOfType<Probe>().size(), 1);
     EXPECT_LT(Time::timeSinceLevelLoad(), 0.1f);
 }
 
-TEST_F(SceneFiles, EventListenersAreRemovableAndEndWithTheirOwner) {
-    const Ref<Probe> probe = MakeProbe("P");
+TEST_F(SceneFiles, EventListenersGoWhenTheirOwnerRemovesThemOrEnds) {
+    const Ref<Probe> kept = MakeProbe("K"), removed = MakeProbe("R");
     Event<int> event;
     int sum = 0;
-    ListenerId once = event.AddListener([&](int number) {
+    event.AddListener([&](int number) {
+        // A removal during a call counts from the next one.
+        if (sum == 0) event.RemoveListeners(removed.get());
         sum += number;
-        event.RemoveListener(once);
     });
-    event.AddListener(probe.get(), &Probe::Count);
+    event.AddListener(kept.get(), &Probe::Count);
+    event.AddListener(removed.get(), &Probe::Count);
     event.Invoke(1);
     event.Invoke(2);
-    DestroyImmediate(probe);
+    DestroyImmediate(kept);
     RunFrames();
     event.Invoke(3);
-    EXPECT_EQ(sum, 1);
-    EXPECT_THAT(Journal("Count"), ElementsAre("P.Count 1", "P.Count 2"));
+    EXPECT_EQ(sum, 6);
+    EXPECT_THAT(Journal("Count"), ElementsAre("K.Count 1", "R.Count 1", "K.Count 2"));
 }
 
 }  // namespace

@@ -19,9 +19,9 @@ class PhotoAlbum : public EngineTest {
 protected:
     void Start(Routine save) {
         for (Event<std::string>* event : {&PhotoAlbumSaver::ScreenshotSaved(), &PhotoAlbumSaver::ImageBytesSaved()}) {
-            event->RemoveAllListeners();
-            event->AddListener([this](const std::string& path) { saved.push_back(path); });
+            if (!listening) event->AddListener([this](const std::string& path) { saved.push_back(path); });
         }
+        listening = true;
         Make<PhotoAlbumSaver>()->StartCoroutine(std::move(save));
     }
 
@@ -29,6 +29,7 @@ protected:
     static List<uint8_t> Picture() { return EncodePng(*New<Texture2D>(4, 4)); }
 
     std::vector<std::string> saved;
+    bool listening = false;
 };
 
 TEST_F(PhotoAlbum, NumberedScreenshotsReachItAtTheSecondPollEvenWhilePaused) {

@@ -1,5 +1,7 @@
 #include "engine/core/content.h"
 #include "engine/platform/project_folder.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_settings.h"
 #include "support/engine_test.h"
 
 namespace orvenfold {
@@ -32,6 +34,17 @@ TEST_P(EveryScene, RunsWithoutAnError) {
         EXPECT_TRUE(transform->position().IsFinite()) << transform->DebugName();
     }
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+// Without a sky such a camera clears to its plain background colour, a flat band above the ground.
+TEST_P(EveryScene, HasASkyForTheCamerasThatShowOne) {
+    LoadScene(GetParam());
+    RunFrames(2);
+    for (const Ref<Camera>& camera : FindObjectsOfType<Camera>()) {
+        if (camera->enabled() && camera->clearFlags == CameraClearFlags::Skybox) {
+            EXPECT_TRUE(RenderSettings::skybox()) << camera->DebugName();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, EveryScene, testing::ValuesIn(ContentFiles("scenes", ".yaml")), TestName);

@@ -367,6 +367,18 @@ TEST_F(PerchTest, ASearchTakesABirdByItsRulesOfRangeHeightAndNearness) {
     }
 }
 
+TEST_F(PerchTest, FillingPutsTheLastFreeBirdOnThePerchAfterTheDelay) {
+    PutBirds({100, 100, 100});
+    flock->members[2]->diving = true;
+    group->StartCoroutine("FillPerches2", 1.0f);
+    RunSeconds(0.9f);
+    EXPECT_EQ(Occupant(), -1);
+    RunSeconds(0.2f);
+    ASSERT_EQ(Occupant(), 1);
+    EXPECT_TRUE(perch->occupied && flock->members[1]->perched);
+    EXPECT_THAT(flock->members[1]->transform()->position(), IsNear(0, 10, 0, 0.5f));
+}
+
 TEST_F(PerchTest, ABirdLetGoFlysOffTenMetresAboveThePerch) {
     PutBirds({100, 100, 10});
     Search();

@@ -828,6 +828,9 @@ TEST_F(AvatarZoneTest, SettersLeaveAloneWhatTheyAreNotGiven) {
     EXPECT_THAT(view->rateComponent->velocity, IsNear(0, 0, 16));
 
     EXPECT_EQ(Place<SmallFieldScript5>("value: -1499")->ScaledValue(), -1);
+    EXPECT_TRUE(Place<StringMatchFlag2>("names: [Owl, Fox]")->Contains("Fox"));
+    EXPECT_FALSE(Place<StringMatchFlag2>("names: [Owl, Fox]")->Contains("fox"));
+    EXPECT_FALSE(Place<StringMatchFlag2>("names: []")->Contains(""));
 }
 
 }  // namespace

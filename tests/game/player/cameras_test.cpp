@@ -216,6 +216,19 @@ TEST_F(CameraSequence, LeftToAButtonItStillFadesInItsGroupAtTheEnd) {
     EXPECT_EQ(At<Text>("Caption")->text, "");
 }
 
+TEST_F(CameraSequence, AGroupFadeOutShowsTheGroupAndTakesItFromFullToNothing) {
+    const auto director = At<CameraSequenceDirector>("Sequence");
+    director->playOnStart = false;
+    const auto curtain = At<CanvasGroup>("Curtain");
+    curtain->alpha = 0.2f;
+    director->StartCoroutine(director->FadeGroupOut(curtain, 2));
+    RunSeconds(0.5f);
+    EXPECT_TRUE(At("Curtain")->activeSelf());
+    EXPECT_NEAR(curtain->alpha, 0.75f, slack);
+    RunSeconds(1.6f);
+    EXPECT_EQ(curtain->alpha, 0);
+}
+
 TEST_F(CameraSequence, ASkipEndsItAtOnce) {
     RunSeconds(2.5f);
     Skip();
@@ -341,6 +354,10 @@ TEST_F(OtherCameras, TheTouchLookTakesAFingerOnTheRightWhateverItsIndex) {
     TouchDown({700, 100}, 1);
     TouchMove({760, 124}, 1);
     EXPECT_THAT(Place("Eye")->eulerAngles(), IsNear(2, 355, 0));
+
+    At("Eye")->SendMessage("SetLookSpeedFactor", 2.0f);
+    TouchMove({820, 148}, 1);
+    EXPECT_THAT(Place("Eye")->eulerAngles(), IsNear(6, 345, 0));
 }
 
 TEST_F(OtherCameras, TheKeyLookTogglesOnMUnlessFIsHeld) {

@@ -367,6 +367,19 @@ TEST_F(PerchTest, ASearchTakesABirdByItsRulesOfRangeHeightAndNearness) {
     }
 }
 
+TEST_F(PerchTest, ATriggerMakesItsFlyerPickANewSpeedEveryOneToThreeIntervals) {
+    const Ref<FlyerAgent> bird = flock->members[0];
+    flock->minSpeed = flock->maxSpeed = 11;
+    MakeChild(bird->gameObject(), "Trigger")->AddComponent<FlyerFlockTrigger>()->interval = 0.5f;
+    RunSeconds(0.45f);
+    EXPECT_NE(bird->targetSpeed, 11);
+    RunSeconds(1.1f);
+    EXPECT_EQ(bird->targetSpeed, 11);
+    flock->minSpeed = flock->maxSpeed = 12;
+    RunSeconds(1.55f);
+    EXPECT_EQ(bird->targetSpeed, 12);
+}
+
 TEST_F(PerchTest, FillingPutsTheLastFreeBirdOnThePerchAfterTheDelay) {
     PutBirds({100, 100, 100});
     flock->members[2]->diving = true;

@@ -103,6 +103,52 @@ objects:
     }
 }
 
+TEST_F(DeviceTest, ButtonsPickResolutionsFromTheDevicesSetFrameRatesFromTogglesAndClearToggleGroups) {
+    AddObjects(R"(
+      - {name: Info, components: [Text]}
+      - {name: Stick, components: [TouchThumbstick], children: [{name: A, components: [GUITexture]}, {name: B, components: [GUITexture]}]}
+      - {name: Off, components: [Toggle]}
+      - {name: On, components: [Toggle: {isOn: true}]}
+      - name: Setup
+        components:
+          - DeviceGraphicsSetup: {enabled: false, infoText: /Info, stickA: /Stick, stickB: /Stick, frameRateToggleA: /Off, frameRateToggleB: /On,
+                                  densityToggles: [/On, /On, /On, /On, /On], distanceToggles: [/On, /On, /On, /On, /On],
+                                  shadowToggles: [/On, /On, /On, /On, /On]}
+    )");
+    const auto setup = At<DeviceGraphicsSetup>("Setup");
+    const std::tuple<std::string_view, std::string_view, std::array<Vector2, 4>> sets[] = {
+        {smallDeviceClass, "Small", {{{640, 360}, {852, 480}, {1024, 576}, {1136, 640}}}},
+        {phoneDeviceClass, "Phone", {{{640, 360}, {852, 480}, {1024, 576}, {1136, 640}}}},
+        {tabletDeviceClass, "Tablet", {{{768, 576}, {1024, 768}, {1536, 1152}, {2048, 1536}}}},
+    };
+    for (const auto& [deviceClass, set, sizes] : sets) {
+        setup->deviceClass = deviceClass;
+        for (int i = 0; i < 4; ++i) {
+            for (const std::string& button :
+                 {Format("{}Resolution{}", set, i + 1), Format("ResolutionButton{}", i + 1)}) {
+                Screen::SetResolution(960, 540, false);
+                RunFrames();
+                setup->SendMessage(button);
+                RunFrames();
+                EXPECT_EQ(Screen::size(), sizes[i]) << deviceClass << " " << button;
+            }
+        }
+    }
+    RunSeconds(0.6f);
+    EXPECT_THAT(At<Text>("Info")->text, testing::StartsWith("2048 x "));  // the buttons show what they chose
+
+    setup->ApplyFrameRateA();
+    EXPECT_EQ(Application::targetFrameRate(), 60);
+    setup->ApplyFrameRateB();
+    EXPECT_EQ(Application::targetFrameRate(), 30);
+
+    for (const char* const clear : {"ClearDensityToggles", "ClearDistanceToggles", "ClearShadowToggles"}) {
+        At<Toggle>("On")->SetIsOn(true);
+        setup->SendMessage(clear);
+        EXPECT_FALSE(At<Toggle>("On")->isOn()) << clear;
+    }
+}
+
 TEST_F(DeviceTest, FrameRateIsTheRealOneThroughSlowMotionAndPauses) {
     AddObjects("- {name: Rate, components: [GUIText, FrameRateText]}");
     Time::SetTimeScale(0);

@@ -14,6 +14,7 @@
 #include "game/flow/options/discoveries.h"
 #include "game/flow/options/saved_state_restorer.h"
 #include "game/flow/zones/combination_puzzle.h"
+#include "game/flow/zones/wiring/setters.h"
 #include "game/player/avatar/player_avatar_controller.h"
 #include "game/player/cameras/camera_boom.h"
 #include "game/player/cameras/follow_camera_rig.h"
@@ -548,9 +549,23 @@ TEST_F(OptionsTest, ModelFollowsTheSavedOptionFromItsLevelOn) {
     chooser->modelStateMarker = At("Levels/First");
     chooser->ApplyModelVariant();
     EXPECT_EQ(chooser->currentProp, chooser->propA);
-
     chooser->SetModelToggles(false);
     EXPECT_EQ(chooser->currentProp, chooser->propB);
+
+    chooser->modelStateMarker = nullptr;
+    chooser->modelStateLevel = 99;  // beyond the level reached, so that the saved option does not overrule the setter
+    AddObjects("- {name: Writer, components: [SmallFieldScript7: {chooser: /Levels}]}");
+    RunFrames();
+    const auto writer = At<SmallFieldScript7>("Writer");
+    std::vector<Ref<GameObject>> props;
+    for (const bool state : {true, false}) {
+        writer->modelState = state;
+        writer->Apply();
+        EXPECT_EQ(chooser->modelState, state);
+        props.push_back(chooser->currentProp);
+    }
+    EXPECT_THAT(props, testing::UnorderedElementsAre(chooser->propA, chooser->propB));
+
     LoadScene(worldSceneName);
     EXPECT_FALSE(At<UnlockRegistry>("Levels")->modelToggleA);
     EXPECT_TRUE(At<UnlockRegistry>("Levels")->modelStateOption);

@@ -124,6 +124,7 @@ TEST_F(PlayerCamera, TheOffsetMenuStepsClampsAndIgnoresNonsense) {
         {"MoveFarther", {}, 12, -64},     {"SetDistanceValue", "far", 12, -64}, {"SetDistanceValue", "nan", 12, -64},
         {"SetHeightValue", NAN, 12, -64}, {"LowerHeight", {}, 11, -64},         {"SetDistance", 5, 11, -2},
         {"UseAvatarDefaults", {}, 3, -7}, {"MoveFarther", {}, 3, -8},           {"ResetOffset", {}, 16, -8},
+        {"PresetLowClose", {}, 3, -2},    {"PresetLowFar", {}, 6, -13},         {"PresetHighMid", {}, 16, -8},
     };
     for (const auto& press : presses) {
         At("Menu")->SendMessage(press.operation, press.argument);

@@ -98,6 +98,26 @@ TEST_F(Configurator, SharesTheDurationAmongTheBoltsButNoneIsShorterThanAThirtiet
     }
 }
 
+TEST_F(Configurator, EverySliderShowsItsValueAndTheMarkersFollowADrag) {
+    const std::pair<const char*, Ref<Text>> sliders[] = {
+        {"Width", screen->trunkWidthLabel},   {"Forkedness", screen->forkednessLabel},
+        {"Glow", screen->glowIntensityLabel}, {"Glow Width", screen->glowWidthLabel},
+        {"Fade", screen->fadePercentLabel},   {"Growth", screen->growthLabel},
+        {"Depth", screen->depthLabel},
+    };
+    for (const auto& [name, label] : sliders) {
+        const auto slider = At<Slider>(Format("Screen/Panel/{}/Slider", name));
+        slider->SetValue(slider->maxValue);
+        EXPECT_EQ(label->text, Format("{:.2f}", slider->maxValue)) << name;
+    }
+
+    for (const char* const marker : {"Screen/Start Marker", "Screen/End Marker"}) {
+        const Vector2 from = At<Transform>(marker)->position().xy();
+        Drag(from, from + Vector2(120, -40));
+        EXPECT_THAT(At<Transform>(marker)->position().xy(), IsNear(from + Vector2(120, -40))) << marker;
+    }
+}
+
 TEST_F(Configurator, FadesTheHintOnceAndGivesTheFlatViewAMetreToThePixel) {
     const Ref<Text> help = At<Text>("Screen/Help");
     Burst("1");

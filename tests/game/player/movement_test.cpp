@@ -365,6 +365,10 @@ TEST_F(OtherMovers, TheSwimmerGoesAQuarterTurnOffAndThinsTheFog) {
     At<SwimController>("Swimmer")->EnterWater();
     At<SwimController>("Swimmer")->ExitWater();
     EXPECT_EQ(RenderSettings::fogDensity(), 0.0015f);
+
+    const Vector3 before = Place("Swimmer")->position();
+    At("Swimmer")->SendMessage("SetHeight", 3.0f);
+    EXPECT_EQ(Place("Swimmer")->position(), before.WithY(3));
 }
 
 TEST_F(OtherMovers, FlyForwardStopsAtItsLimitAlongAnyAxis) {

@@ -57,6 +57,13 @@ TEST_F(PlayerCamera, TheRigEasesItsHeightAndOnRequestItsWholeWay) {
     rig->AdjustHeightOffset(100);
     RunSeconds(8);
     EXPECT_THAT(Place("Rig")->position(), IsNear(70, 6 + 3 + 32, 20, slack));
+
+    // At a follow speed of 0 the height stays where it is.
+    const float height = Place("Rig")->position().y;
+    rig->SendMessage("SetFollowSpeed", 0.0f);
+    Place("Player")->SetPosition({80, 60, 20});
+    RunSeconds(1);
+    EXPECT_THAT(Place("Rig")->position(), IsNear(80, height, 20));
 }
 
 TEST_F(PlayerCamera, TheStickTurnsTheRig) {

@@ -295,10 +295,10 @@ TEST_P(HeadLookTest, LeansTheBodyAndTurnsTheHeadWithTheStick) {
           - Animation: {{clips: [{{name: up, length: 1}}, {{name: down, length: 1}}, {{name: idle, length: 1}}, {{name: glide, length: 1}}]}}
           - HeadLookAndVoice: {{cameraRig: /Rig, head: ./Head, animation: ., inputStick: /Stick, magnitudeStick: /Stick,
                                lookUpClip: {{name: up}}, lookDownClip: {{name: down}}, idleClip: {{name: idle}},
-                               overrideClip: {{name: glide}}, overrideActive: {}}}
+                               overrideClip: {{name: glide}}}}
         children: [{{name: Head, rotation: [0, 40, 0]}}]
-    )",
-                      row.overrideActive));
+    )"));
+    At("Mount")->SendMessage("setOverrideActive", row.overrideActive);
     const auto stick = At<TouchThumbstick>("Stick");
     stick->offsetX = row.offsetX;
     stick->offsetY = row.offsetY;

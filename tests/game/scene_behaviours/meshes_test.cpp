@@ -430,6 +430,23 @@ TEST_F(Bending, AClosedPathBringsTheEndBackToTheStart) {
     RunFrames(2);
     EXPECT_EQ(bender->nodes.size(), 3);
     EXPECT_THAT((Vertex(30) + Vertex(31)) / 2, IsNear(4, 0.5f, 2));
+
+    for (int twice = 0; twice < 2; ++twice) bender->SendMessage("closeLoop");
+    EXPECT_TRUE(bender->closed);
+    ASSERT_EQ(bender->nodes.size(), 4);
+    EXPECT_EQ(bender->nodes[3], bender->nodes[0]);
+    RunFrames(4);
+    EXPECT_THAT(Vertex(30), IsNear(Vertex(0), 0.1f));
+
+    // Straight copies, one on another, until the next rebuild bends them.
+    bender->SendMessage("rebuildCopies");
+    for (int i = 0; i < 32; ++i) EXPECT_THAT(Vertex(i), IsNear(strip->vertices()[i % 4])) << i;
+    EXPECT_EQ(At<MeshCollider>("Shape")->sharedMesh()->vertices(), Shown()->vertices());
+
+    // As many new nodes, evenly along the source's length.
+    bender->SendMessage("resetNodes");
+    ASSERT_EQ(bender->nodes.size(), 4);
+    for (int i = 0; i < 4; ++i) EXPECT_THAT(Node(i)->localPosition(), IsNear(0, 0, 4.0f / 3 * i)) << i;
 }
 
 TEST_F(Bending, NodesAreAddedInWorldSpaceAndDeadOnesReplaced) {

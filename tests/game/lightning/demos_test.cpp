@@ -1,5 +1,6 @@
 #include "engine/input/input_feed.h"
 #include "engine/physics/joints.h"
+#include "engine/platform/application.h"
 #include "engine/platform/clipboard.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -316,6 +317,28 @@ TEST_F(LightningDemos, StormCameraLooksOnItsAxesSetsQualityAndShowsTheFrameTime)
     }
     PressKey(KeyCode::F2);
     EXPECT_EQ(QualitySettings::GetQualityLevel(), 1);
+}
+
+TEST_F(LightningDemos, TheBackButtonsLoadTheFirstScene) {
+    for (const char* handler : {"/Back:FirstSceneLoadButton.loadFirstScene", "/Back:StormDemoCamera.loadFirstScene"}) {
+        SCOPED_TRACE(handler);
+        LoadScene("demos/lightning_spells");
+        AddObjects(Format(R"(
+          - {{name: Back, components: [FirstSceneLoadButton, StormDemoCamera]}}
+          - name: Canvas
+            components: [Canvas: {{referenceResolution: [960, 540]}}]
+            children:
+              - name: Button
+                prefab: prefabs/menus/small_button
+                components:
+                  - RectTransform: {{anchor: Center, anchoredPosition: [0, 0]}}
+                  - Button: {{label: Back, onClick: {}}})",
+                          handler));
+        RunFrames();
+        Tap({480, 270});
+        RunFrames();
+        EXPECT_EQ(Application::loadedLevel(), 0);
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/render/gizmos.h"
 #include "engine/render/mesh_renderer.h"
 #include "support/engine_test.h"
 
@@ -158,6 +159,22 @@ TEST_F(RenderAssetTest, AFileWithoutLayersIsARenderTexture) {
     WriteContent("textures/odd.yaml", "{size: 8, stencil: 8}");
     EXPECT_TRUE(Resources::Load<RenderTexture>("textures/odd"));
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(AllOf(HasSubstr("textures/odd"), HasSubstr("stencil"))));
+}
+
+TEST_F(RenderAssetTest, GizmosKeepTheFiguresOfTheFrameInTheirColours) {
+    Gizmos::DrawLine({0, 0, 0}, {1, 0, 0});
+    RunFrames();
+    Gizmos::SetColor(Color::cyan);
+    Gizmos::DrawWireSphere({1, 2, 3}, 4);
+    Gizmos::SetColor(Color::yellow);
+    Gizmos::DrawWireCube({0, 1, 0}, {2, 3, 4});
+    const std::vector<Gizmos::Figure> figures = Gizmos::Take();
+    ASSERT_EQ(figures.size(), 2u) << "the line was drawn in an earlier frame";
+    EXPECT_EQ(std::tuple(figures[0].shape, figures[0].position, figures[0].extent, figures[0].color),
+              std::tuple(Gizmos::Shape::WireSphere, Vector3(1, 2, 3), Vector3(4, 4, 4), Color::cyan));
+    EXPECT_EQ(std::tuple(figures[1].shape, figures[1].position, figures[1].extent, figures[1].color),
+              std::tuple(Gizmos::Shape::WireCube, Vector3(0, 1, 0), Vector3(2, 3, 4), Color::yellow));
+    EXPECT_TRUE(Gizmos::Take().empty());
 }
 
 TEST_F(RenderAssetTest, TemporaryTexturesAreReusedButNeverLentTwice) {

@@ -7,7 +7,6 @@ namespace {
 
 struct GizmoState {
     Color color = Color::white;
-    Matrix4x4 matrix;
     std::vector<Gizmos::Figure> figures;
     int frame = 0;
 };
@@ -22,13 +21,10 @@ std::vector<Gizmos::Figure>& FiguresOfThisFrame() {
 
 void Gizmos::SetColor(Color color) { Global<GizmoState>().color = color; }
 
-void Gizmos::SetMatrix(const Matrix4x4& matrix) { Global<GizmoState>().matrix = matrix; }
-
 std::vector<Gizmos::Figure> Gizmos::Take() { return std::exchange(FiguresOfThisFrame(), {}); }
 
 void Gizmos::Add(Shape shape, Vector3 position, Vector3 extent) {
-    const GizmoState& state = Global<GizmoState>();
-    FiguresOfThisFrame().push_back({shape, position, extent, state.color, state.matrix});
+    FiguresOfThisFrame().push_back({shape, position, extent, Global<GizmoState>().color});
 }
 
 }  // namespace orvenfold

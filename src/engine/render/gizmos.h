@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/math/color.h"
-#include "engine/math/matrix4x4.h"
+#include "engine/math/vector3.h"
 
 namespace orvenfold {
 
@@ -14,14 +14,12 @@ struct Gizmos {
 
     struct Figure {
         Shape shape;
-        Vector3 position;  ///< A line's start, a frustum's apex, otherwise the centre.
-        Vector3 extent;    ///< A line's end, a cube's size, a sphere's radius thrice, a frustum's angle, far and near.
+        Vector3 position;  ///< A line's start, otherwise the centre.
+        Vector3 extent;    ///< A line's end, a cube's size, a sphere's radius on each axis.
         Color color;
-        Matrix4x4 matrix;
     };
 
     static void SetColor(Color color);
-    static void SetMatrix(const Matrix4x4& matrix);
 
     static void DrawLine(Vector3 from, Vector3 to) { Add(Shape::Line, from, to); }
     static void DrawWireSphere(Vector3 centre, float radius) { Add(Shape::WireSphere, centre, Vector3::one * radius); }

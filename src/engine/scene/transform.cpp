@@ -129,12 +129,6 @@ void Transform::RemoveWatcher(TransformWatcher& watcher) {
     if (*link) *link = watcher.nextWatcher_;
 }
 
-Ref<Transform> Transform::root() {
-    Transform* top = this;
-    while (top->parent_) top = top->parent_;
-    return top;
-}
-
 bool Transform::IsChildOf(const Ref<Transform>& ancestor) const {
     const Transform* const wanted = &*ancestor;
     const Transform* place = this;

@@ -86,7 +86,6 @@ public:
     Matrix4x4 worldToLocalMatrix() const;
 
     Ref<Transform> parent() const { return parent_; }
-    Ref<Transform> root();
     /// A handle that is not alive makes it a root. A parent below itself is refused with a logged error.
     void SetParent(const Ref<Transform>& parent, bool worldPositionStays = true);
     void DetachChildren();

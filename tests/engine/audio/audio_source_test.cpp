@@ -181,5 +181,23 @@ TEST_F(HeardSourceTest, TheLoudestAreHeardWhenChannelsRunOut) {
     EXPECT_GT(Listen(0.1f).level(), 4 * murmur);
 }
 
+TEST_F(HeardSourceTest, AClipThatEndsOnTheGameClockPlaysToItsEndOnALateDevice) {
+    WriteContent("blip.yaml", "{length: 0.25, layers: [{frequency: 440, duration: 0.25, release: 0}]}");
+    source->loop = false;
+    source->SetClip(Resources::Load<AudioClip>("blip"));
+    source->Play();
+    // The device mixes half as fast as the game runs, so it is still playing when the game has ended the clip.
+    std::vector<float> mix;
+    const auto record = [&](int frames) { std::ranges::copy(device_.Mix(frames), std::back_inserter(mix)); };
+    while (source->isPlaying()) {
+        RunFrames();
+        record(SoundDevice::loopbackRate / 120);
+    }
+    record(SoundDevice::loopbackRate / 2);
+    const auto last = std::ranges::find_if(mix.rbegin(), mix.rend(), [](float value) { return value > 0.01f; });
+    // It was started at the end of a frame that had already counted for it.
+    EXPECT_NEAR(static_cast<float>(mix.rend() - last) / 2 / SoundDevice::loopbackRate, 0.25f - 1 / 60.0f, 0.003f);
+}
+
 }  // namespace
 }  // namespace orvenfold

@@ -35,6 +35,8 @@ protected:
         return {Mathf::Sqrt(heard.left / frames), Mathf::Sqrt(heard.right / frames), heard.frequency};
     }
 
+    SoundDevice& device_ = Global<AudioSystem>().UseLoopback();
+
 private:
     std::vector<float> Record(int frames) {
         std::vector<float> mix;
@@ -44,8 +46,6 @@ private:
         }
         return mix;
     }
-
-    SoundDevice& device_ = Global<AudioSystem>().UseLoopback();
 };
 
 }  // namespace orvenfold

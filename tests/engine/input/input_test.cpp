@@ -105,9 +105,9 @@ TEST_F(InputTest, AKeyStrokeBetweenTwoFramesIsNotLost) {
     RunFrames();
     EXPECT_TRUE(Input::GetKey(KeyCode::Space) && Input::GetKeyDown("space") && Input::GetButtonDown("Jump"));
     RunFrames();
-    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Space) && Input::GetButtonUp("Jump"));
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Space) && Input::GetKeyUp("space") && Input::GetButtonUp("Jump"));
     RunFrames();
-    EXPECT_FALSE(Input::GetKeyUp(KeyCode::Space) || Input::GetButton("Jump"));
+    EXPECT_FALSE(Input::GetKeyUp(KeyCode::Space) || Input::GetKeyUp("space") || Input::GetButton("Jump"));
 }
 
 TEST_F(InputTest, AHeldKeyRepeatsItsTextButGoesDownOnce) {

@@ -54,5 +54,21 @@ TEST(Random, PointsFillTheirShapesEvenly) {
     EXPECT_LT(sum.magnitude(), 250);
 }
 
+TEST(Random, RotationsAreEvenlySpreadOverEveryTurn) {
+    Random::SetSeed(4);
+    RandomGenerator same(4);
+    int turnedLessThanAQuarter = 0, forwardNearlyKept = 0;
+    for (int i = 0; i < 8000; ++i) {
+        const Quaternion rotation = Random::rotation();
+        ASSERT_EQ(rotation, same.rotation());
+        ASSERT_NEAR(Vector4(rotation.x, rotation.y, rotation.z, rotation.w).magnitude(), 1, 1e-5f);
+        turnedLessThanAQuarter += Quaternion::Angle(Quaternion::identity, rotation) < 90;
+        forwardNearlyKept += Vector3::Angle(rotation * Vector3::forward, Vector3::forward) < 60;
+    }
+    // Of all rotations, (a - sin a) / pi turn by less than a; a quarter of all directions lie within 60 degrees.
+    EXPECT_NEAR(turnedLessThanAQuarter, 8000 * (Mathf::PI / 2 - 1) / Mathf::PI, 120);
+    EXPECT_NEAR(forwardNearlyKept, 2000, 120);
+}
+
 }  // namespace
 }  // namespace orvenfold

@@ -1,3 +1,5 @@
+#include "engine/render/camera.h"
+#include "engine/render/gizmos.h"
 #include "engine/render/mesh_renderer.h"
 #include "support/engine_test.h"
 
@@ -83,6 +85,11 @@ TEST_F(RenderAssetTest, DamagedShadersAndTexturesGiveOneMessageAndAPlaceholder) 
     ExpectError("shaders/loop.glsl: includes itself");
     EXPECT_FALSE(Shader::Find("shaders/absent"));
 
+    WriteContent("materials/spelt.yaml", "shader: {queue: Overlay}");
+    EXPECT_TRUE(Resources::Load<Material>("materials/spelt")->shader->isPlaceholder());
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(AllOf(HasSubstr("materials/spelt"), HasSubstr("named by its file"))));
+
     WriteContent("textures/torn.png", "\x89PNG and no more");
     WriteContent("textures/odd.yaml", "layers:\n  - disk: {}");
     for (const char* const name : {"textures/torn", "textures/odd", "textures/absent"}) {
@@ -101,6 +108,17 @@ TEST_F(RenderAssetTest, PixelsAreRoundedBytesThatFollowTheWrapModeAndSurviveAPng
     EXPECT_EQ(texture->GetPixels(1, 0, 2, 2)[1], stored);
     EXPECT_THROW(texture->GetPixels(2, 0, 2, 1), ArgumentError);
     EXPECT_THROW(New<Texture2D>(-1, 4), ArgumentError);
+
+    const Ref<Texture2D> ramp = New<Texture2D>(2, 1);
+    ramp->SetPixels({Color::black, Color::white});
+    const std::tuple<float, TextureWrapMode, float> bilinear[] = {
+        {0.25f, TextureWrapMode::Clamp, 0},   {0.5f, TextureWrapMode::Clamp, 0.5f}, {0.75f, TextureWrapMode::Clamp, 1},
+        {0.6f, TextureWrapMode::Clamp, 0.7f}, {0, TextureWrapMode::Clamp, 0},       {0, TextureWrapMode::Repeat, 0.5f},
+        {1.25f, TextureWrapMode::Repeat, 0}};
+    for (const auto& [u, wrap, grey] : bilinear) {
+        ramp->wrapMode = wrap;
+        EXPECT_THAT(ramp->GetPixelBilinear(u, 0.7f), IsNear(Color(grey, grey, grey, 1), 1e-5f)) << u;
+    }
 
     const List<uint8_t> png = texture->EncodeToPNG();
     WriteContent("textures/saved.png", std::string(png.begin(), png.end()));
@@ -121,6 +139,42 @@ TEST_F(RenderAssetTest, PaintedLayersCoverOneAnotherInOrder) {
     EXPECT_EQ(badge->GetPixel(15, 50), Color::red);
     EXPECT_EQ(badge->GetPixel(50, 48).a, 0);
     EXPECT_EQ(Resources::Load<Texture>("textures/badge"), badge);
+}
+
+TEST_F(RenderAssetTest, AFileWithoutLayersIsARenderTexture) {
+    WriteContent("textures/screen.yaml", "{size: [64, 32], depth: 16}");
+    const Ref<RenderTexture> screen = Resources::Load<Texture>("textures/screen").As<RenderTexture>();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(std::tuple(screen->width(), screen->height(), screen->depth()), std::tuple(64, 32, 16));
+    EXPECT_EQ(Resources::Load<RenderTexture>("textures/screen"), screen);
+
+    AddObjects(R"(
+        - {name: Spelt, components: [Camera: {targetTexture: {size: 8}}]}
+        - {name: Named, components: [Camera: {targetTexture: textures/screen}]}
+    )");
+    const Ref<RenderTexture> spelt = At<Camera>("Spelt")->targetTexture;
+    EXPECT_EQ(std::tuple(spelt->width(), spelt->height(), spelt->depth()), std::tuple(8, 8, 24));
+    EXPECT_EQ(At<Camera>("Named")->targetTexture, screen);
+
+    WriteContent("textures/odd.yaml", "{size: 8, stencil: 8}");
+    EXPECT_TRUE(Resources::Load<RenderTexture>("textures/odd"));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(AllOf(HasSubstr("textures/odd"), HasSubstr("stencil"))));
+}
+
+TEST_F(RenderAssetTest, GizmosKeepTheFiguresOfTheFrameInTheirColours) {
+    Gizmos::DrawLine({0, 0, 0}, {1, 0, 0});
+    RunFrames();
+    Gizmos::SetColor(Color::cyan);
+    Gizmos::DrawWireSphere({1, 2, 3}, 4);
+    Gizmos::SetColor(Color::yellow);
+    Gizmos::DrawWireCube({0, 1, 0}, {2, 3, 4});
+    const std::vector<Gizmos::Figure> figures = Gizmos::Take();
+    ASSERT_EQ(figures.size(), 2u) << "the line was drawn in an earlier frame";
+    EXPECT_EQ(std::tuple(figures[0].shape, figures[0].position, figures[0].extent, figures[0].color),
+              std::tuple(Gizmos::Shape::WireSphere, Vector3(1, 2, 3), Vector3(4, 4, 4), Color::cyan));
+    EXPECT_EQ(std::tuple(figures[1].shape, figures[1].position, figures[1].extent, figures[1].color),
+              std::tuple(Gizmos::Shape::WireCube, Vector3(0, 1, 0), Vector3(2, 3, 4), Color::yellow));
+    EXPECT_TRUE(Gizmos::Take().empty());
 }
 
 TEST_F(RenderAssetTest, TemporaryTexturesAreReusedButNeverLentTwice) {

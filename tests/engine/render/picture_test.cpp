@@ -204,6 +204,13 @@ TEST_F(PictureTest, TexturesHaveRowZeroAtTheBottomAndShowWritesAfterApply) {
     texture->Apply();
     RenderFrame();
     EXPECT_THAT(PixelAt(low), LooksLike(Color::blue));
+    EXPECT_EQ(material->mainTextureOffset(), Vector2(0, 0.5f));
+
+    // Unloaded, it is uploaded afresh from its pixels when it is next drawn.
+    texture->SetPixel(0, 1, Color::white);
+    texture->Unload();
+    RenderFrame();
+    EXPECT_THAT(PixelAt(low), LooksLike(Color::white));
 }
 
 TEST_F(PictureTest, CamerasStackByDepthEachWithItsRectangleAndLayers) {

@@ -64,9 +64,12 @@ public:
     Mood mood = Mood::calm;
     Vector3 offset;
     Color tint;
+    Color32 glow;
+    RectOffset border;
     LayerMask mask;
     AnimationCurve curve;
     List<bool> flags{true};
+    std::map<std::string, float> weights{{"root", 1}};
     Branch trunk;
     Shared<Branch> favourite;
     Ref<GameObject> object;
@@ -75,8 +78,8 @@ public:
     MemberRef member;
     Event<int> counted;
 
-    REFLECT(Sampler, (Probe, Tuning), count, speed, title, mood, offset, tint, mask, curve, flags, trunk, favourite,
-            object, probe, paint, member, counted)
+    REFLECT(Sampler, (Probe, Tuning), count, speed, title, mood, offset, tint, glow, border, mask, curve, flags,
+            weights, trunk, favourite, object, probe, paint, member, counted)
 };
 
 class Dependant : public MonoBehaviour {

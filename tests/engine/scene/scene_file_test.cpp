@@ -6,6 +6,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Pair;
 using SceneFiles = ProbeTest;
 
 constexpr std::string_view everyKindOfField = R"(
@@ -18,9 +19,12 @@ constexpr std::string_view everyKindOfField = R"(
             mood: angry
             offset: [1, 2, 3]
             tint: "#ff000080"
+            glow: [1, 0.5, 0, 2]
+            border: [1, 2, 3, 4]
             mask: [Water, 8]
             curve: [[0, 0], [2, 4], [3, 0]]
             flags: [false, true]
+            weights: {leaf: 0.5}
             trunk: {anchor: ./Leaf#2, twigs: [{weight: 7, anchor: /Rock}, null]}
             object: /Rock
             probe: ./Leaf
@@ -37,9 +41,12 @@ void ExpectEveryKindOfField(const Ref<Sampler>& sampler, const Ref<GameObject>& 
     EXPECT_EQ(sampler->mood, Mood::angry);
     EXPECT_EQ(sampler->offset, Vector3(1, 2, 3));
     EXPECT_THAT(sampler->tint, IsNear(Color(1, 0, 0, 0.502f)));
+    EXPECT_EQ(sampler->glow, Color32(255, 127, 0, 255));
+    EXPECT_EQ(sampler->border, (RectOffset{.left = 1, .right = 2, .top = 3, .bottom = 4}));
     EXPECT_EQ(sampler->mask.value, 1 << 4 | 1 << 8);
     EXPECT_FLOAT_EQ(sampler->curve.Evaluate(0.5f), 1);
     EXPECT_THAT(sampler->flags, ElementsAre(false, true));
+    EXPECT_THAT(sampler->weights, ElementsAre(Pair("leaf", 0.5f), Pair("root", 1)));
     EXPECT_EQ(sampler->trunk.anchor, sampler->transform()->GetChild(1));
     EXPECT_EQ(sampler->trunk.twigs[0]->weight, 7);
     EXPECT_EQ(sampler->trunk.twigs[0]->anchor, rock->transform());

@@ -1,3 +1,4 @@
+#include "engine/render/texture.h"
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/canvas/event_system.h"
 #include "engine/ui/canvas/image.h"
@@ -152,6 +153,23 @@ TEST_F(CanvasTest, ACrossFadeCanRunWhileTimeStandsStill) {
     RunFrames(30);
     EXPECT_THAT(image->tint(), IsNear(Color(0.5f, 0.5f, 0.5f, 0.5f)));
     EXPECT_EQ(image->color, Color::white);
+}
+
+TEST_F(UiTest, ASpriteIsSpeltOrNamedLikeATextureAndAMissingOneIsMagenta) {
+    WriteContent("textures/leaf.yaml", "{size: 4, layers: [{fill: {color: [0, 1, 0]}}]}");
+    AddObjects(R"(
+        - {name: Spelt, components: [Image: {sprite: {size: 2, layers: [{fill: {color: [0, 0, 1]}}]}}]}
+        - {name: Named, components: [Image: {sprite: textures/leaf}]}
+        - {name: Lost, components: [Image: {sprite: textures/lost}]}
+    )");
+    const auto pixelOf = [&](std::string_view image) {
+        return At<Image>(image)->sprite->texture.As<Texture2D>()->GetPixel(1, 1);
+    };
+    EXPECT_EQ(pixelOf("Spelt"), Color::blue);
+    EXPECT_EQ(pixelOf("Named"), Color::green);
+    EXPECT_EQ(At<Image>("Named")->sprite->texture, Resources::Load<Texture>("textures/leaf"));
+    EXPECT_EQ(pixelOf("Lost"), Color::magenta);
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("textures/lost")));
 }
 
 TEST_F(UiTest, OverlayElementsSitAtViewportCoordinatesPlusPixels) {

@@ -1,7 +1,11 @@
 #include "engine/render/material.h"
 #include "engine/ui/canvas/text.h"
+#include "engine/ui/controls/input_field.h"
+#include "engine/ui/controls/slider.h"
+#include "engine/ui/controls/toggle.h"
 #include "engine/ui/immediate/gui.h"
 #include "engine/ui/overlay/gui_text.h"
+#include "engine/ui/paint/widgets.h"
 #include "engine/ui/text_mesh.h"
 #include "support/render_test.h"
 #include "ui_test.h"
@@ -62,6 +66,36 @@ TEST_F(UiDrawingTest, OverlayElementsThenCanvasesThenImmediateGuiAreDrawn) {
     EXPECT_THAT(Pixel(200, 90), LooksLike(Color::gray));
 }
 
+TEST_F(UiDrawingTest, AGroupInsideAGroupIsCutToBoth) {
+    const Ref<Texture2D> green = New<Texture2D>(1, 1);
+    green->SetPixel(0, 0, Color::green);
+    green->Apply();
+    AddGui([&] {
+        GUI::BeginGroup({0, 0, 100, 100});
+        GUI::BeginGroup({50, 50, 200, 200});
+        GUI::DrawTexture({-50, -50, 320, 180}, green);
+        GUI::EndGroup();
+        GUI::EndGroup();
+    });
+    RenderFrame();
+    // From the bottom, the groups meet at x 50 to 100 and y 80 to 130.
+    EXPECT_EQ(CountPixels([](Color pixel) { return pixel.g > 0.5f; }), 50 * 50);
+    EXPECT_THAT(Pixel(75, 105), LooksLike(Color::green));
+}
+
+TEST_F(UiDrawingTest, ASquarePanelIsTheLargestSquareInItsRectangle) {
+    AddObjects(R"(
+        - name: Stick
+          position: [0.5, 0.5, 0]
+          scale: [0.5, 0.5, 1]
+          components: [GUITexture: {panel: {fill: [1, 1, 1], square: true}}]
+    )");
+    RenderFrame();
+    EXPECT_EQ(CountPixels(IsWhite), 90 * 90);
+    EXPECT_THAT(Pixel(116, 90), LooksLike(Color::white));
+    EXPECT_THAT(Pixel(114, 90), LooksLike(Color::black));
+}
+
 TEST_F(UiDrawingTest, LettersGrowWithTheirSizeAndSurviveAFullAtlas) {
     AddObjects(R"(
         - name: Title
@@ -108,6 +142,133 @@ TEST_F(UiDrawingTest, ATextMeshStandsUprightInTheSceneAndShowsAChangeAtOnce) {
     At<TextMesh>("Sign")->text = "";
     RenderFrame();
     EXPECT_EQ(CountPixels(IsWhite), 0);
+}
+
+/// A slider, two toggles and a field, in screen pixels, on a grey ground that shows their shadows.
+class ControlDrawingTest : public UiDrawingTest {
+protected:
+    static constexpr Color ground{0.5f, 0.5f, 0.5f};
+
+    ControlDrawingTest() {
+        AddObjects(R"(
+            - name: Panel
+              components: [Canvas: {}, Image: {color: [0.5, 0.5, 0.5]}]
+              children:
+                - name: Level
+                  components:
+                    - RectTransform: {anchoredPosition: [0, 60], sizeDelta: [200, 24]}
+                    - Slider: {value: 0.25}
+                - name: Fog
+                  components:
+                    - RectTransform: {anchoredPosition: [-80, 0], sizeDelta: [120, 30]}
+                    - Toggle: {isOn: true}
+                - name: Rain
+                  components:
+                    - RectTransform: {anchoredPosition: [-80, -40], sizeDelta: [120, 30]}
+                    - Toggle: {}
+                - name: Seed
+                  components:
+                    - RectTransform: {anchoredPosition: [70, -40], sizeDelta: [140, 30]}
+                    - InputField: {text: "88", placeholder: seed}
+        )");
+    }
+
+    /// Of the pixels of [x, x + width) by [y, y + height).
+    int CountIn(int x, int y, int width, int height, const std::function<bool(Color)>& matches) const {
+        int count = 0;
+        for (int row = y; row < y + height; ++row) {
+            for (int column = x; column < x + width; ++column) count += matches(Pixel(column, row));
+        }
+        return count;
+    }
+    /// The rightmost column of the field's box that holds a light pixel, or -1.
+    int RightmostInk() const {
+        for (int column = 299; column >= 160; --column) {
+            if (CountIn(column, 38, 1, 24, IsWhite)) return column;
+        }
+        return -1;
+    }
+};
+
+bool IsAccent(Color pixel) {
+    return Mathf::Max(Mathf::Abs(pixel.r - theme::accent.r), Mathf::Abs(pixel.g - theme::accent.g),
+                      Mathf::Abs(pixel.b - theme::accent.b)) < 0.03f;
+}
+
+TEST_F(ControlDrawingTest, ASlidersHandleSitsAtItsValueOverAnAccentFillAndCastsAShadow) {
+    RenderFrame();
+    // The track runs from x 72 to 248 at y 150; the handle is a disc of 24 pixels.
+    EXPECT_THAT(Pixel(116, 150), LooksLike(theme::text));
+    EXPECT_THAT(Pixel(90, 150), LooksLike(theme::accent));
+    EXPECT_FALSE(IsAccent(Pixel(200, 150)));
+    EXPECT_LT(Pixel(200, 150).r, ground.r - 0.1f) << "the groove";
+    EXPECT_LT(Pixel(116, 137).r, ground.r - 0.05f) << "the shadow below the handle";
+    EXPECT_THAT(Pixel(116, 128), LooksLike(ground));
+
+    At<Slider>("Panel/Level")->SetValue(0.75f);
+    RenderFrame();
+    EXPECT_THAT(Pixel(204, 150), LooksLike(theme::text));
+    EXPECT_THAT(Pixel(116, 150), LooksLike(theme::accent));
+
+    At<Slider>("Panel/Level")->interactable = false;
+    RenderFrame();
+    // Locked, every layer is dimmed and half clear: the handle shows the groove and the ground through it.
+    EXPECT_NEAR(Pixel(204, 150).r, 0.66f, 0.05f);
+    EXPECT_LT(Pixel(204, 150).b, 0.55f);
+}
+
+TEST_F(ControlDrawingTest, AToggleFillsItsBoxWithTheAccentOnlyWhileOn) {
+    const auto accentInBox = [&](int y) { return CountIn(20, y - 11, 23, 22, IsAccent); };
+    RenderFrame();
+    EXPECT_GT(accentInBox(90), 200);
+    EXPECT_EQ(accentInBox(50), 0);
+
+    At<Toggle>("Panel/Rain")->SetIsOn(true);
+    At<Toggle>("Panel/Fog")->SetIsOn(false);
+    RenderFrame();
+    EXPECT_EQ(accentInBox(90), 0);
+    EXPECT_GT(accentInBox(50), 200);
+
+    At<Toggle>("Panel/Rain")->asButton = true;
+    RenderFrame();
+    EXPECT_GT(CountIn(20, 36, 120, 28, IsAccent), 2500) << "a button that stays lit";
+}
+
+TEST_F(ControlDrawingTest, AFieldShowsItsTextAndWhileFocusedARimAndABlinkingCaret) {
+    const Ref<InputField> field = At<InputField>("Panel/Seed");
+    RenderFrame();
+    const int textEnd = RightmostInk();
+    const int ink = CountIn(160, 38, 140, 24, IsWhite);
+    EXPECT_GT(textEnd, 170);
+    EXPECT_LT(textEnd, 200);
+    EXPECT_EQ(CountIn(160, 35, 140, 30, IsAccent), 0);
+
+    field->SetText("8888");
+    RenderFrame();
+    EXPECT_GT(RightmostInk(), textEnd + 5);
+    EXPECT_NEAR(CountIn(160, 38, 140, 24, IsWhite), 2 * ink, ink / 4);
+    field->SetText("");
+    RenderFrame();
+    EXPECT_EQ(RightmostInk(), -1) << "the placeholder is dim";
+    field->SetText("88");
+
+    // The caret shows for the first 0.6 of each second.
+    const auto renderAtBlink = [&](float from, float to) {
+        while (!(Mathf::Repeat(Time::unscaledTime() + 1 / 60.0f, 1) >= from &&
+                 Mathf::Repeat(Time::unscaledTime() + 1 / 60.0f, 1) < to)) {
+            RunFrames();
+        }
+        RenderFrame();
+    };
+    Tap({290, 50});
+    renderAtBlink(0.1f, 0.5f);
+    EXPECT_GT(CountIn(160, 35, 140, 30, IsAccent), 150) << "the rim";
+    const int caret = RightmostInk();
+    EXPECT_GT(caret, textEnd);
+    EXPECT_LT(caret, textEnd + 5);
+    EXPECT_GT(CountIn(caret, 38, 1, 24, IsWhite), 10);
+    renderAtBlink(0.7f, 0.9f);
+    EXPECT_EQ(RightmostInk(), textEnd);
 }
 
 }  // namespace

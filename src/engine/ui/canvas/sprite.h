@@ -9,7 +9,6 @@ class Texture;
 /// A texture as a canvas shows it. A scene names or spells it just as it would the texture.
 class Sprite final : public Asset {
 public:
-    Sprite() = default;
     explicit Sprite(Ref<Texture> picture) : texture(std::move(picture)) {}
 
     Ref<Texture> texture;

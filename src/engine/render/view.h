@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -14,6 +15,11 @@ class Mesh;
 class Object;
 class PropertyBlock;
 
+/// How a draw shares its place with another, pixel by pixel, so that the two need no sorting: the mesh's uv2.x gives
+/// each vertex the share of its pixels that `Out` leaves out and `In` draws. Two draws of one share, one `Out` and
+/// one `In`, cover each pixel once between them.
+enum class Dissolve : uint8_t { None, Out, In };
+
 /// One sub-mesh with one material. What it points at must stay as it is until the camera has drawn, which is before
 /// any other camera or component runs: a mesh that faces the camera can be rebuilt in every `Submit`.
 struct Draw {
@@ -27,6 +33,7 @@ struct Draw {
     int layer = 0;                             ///< Point lights can be masked by it.
     int sortingOrder = 0;                      ///< Within a transparent queue, higher is drawn later.
     const PropertyBlock* overrides = nullptr;  ///< Values that hold over the material's for this draw.
+    Dissolve dissolve = Dissolve::None;        ///< Its shadow is whole.
     const Object* owner = nullptr;             ///< Named in error messages.
 };
 

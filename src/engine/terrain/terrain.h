@@ -28,8 +28,8 @@ public:
 
     float treeDistance = 2000;          // metres
     float treeBillboardDistance = 90;   // metres; trees beyond it are flat pictures
-    float treeCrossFadeLength = 5;      // only stored
-    int treeMaximumFullLODCount = 120;  // the most trees that are drawn as meshes
+    float treeCrossFadeLength = 5;      // metres beyond that over which a mesh gives way to its picture; 0 switches
+    int treeMaximumFullLODCount = 120;  // the most trees that are drawn as meshes, fading ones included
 
     float detailObjectDistance = 80;  // metres
     float detailObjectDensity = 1;    // the share of the grass that is drawn

@@ -141,6 +141,53 @@ TEST_F(TerrainDrawingTest, TreesLookAlikeAsMeshesAndPicturesAndOddOnesAreSkipped
     EXPECT_EQ(Count(red), 0);
 }
 
+/// A post that glows blue as a mesh and not in its portrait, which is painted from its colours only; this tells the two
+/// apart in the picture.
+TEST_F(TerrainDrawingTest, TreesCrossFadeFromMeshToPictureBeyondTheBillboardDistance) {
+    WriteContent("prefabs/beacon.yaml",
+                 R"({name: Beacon, components: [MeshRenderer: {material: {emission: [0, 0, 1, 1]}},
+        MeshFilter: {mesh: {box: {size: [0.5, 1, 0.5], position: [0, 0.5, 0], color: [1, 0, 0]}}}]})");
+    data->SetTreePrototypes({{.prefab = Resources::Load<GameObject>("prefabs/beacon")}});
+    terrain->treeBillboardDistance = 40;
+    const auto pixels = [&](float fadeLength) {
+        terrain->treeCrossFadeLength = fadeLength;
+        RenderFrame();
+        return std::pair(CountPixels([](Color pixel) { return pixel.r > 0.25f && pixel.b > 0.6f; }),
+                         CountPixels([](Color pixel) { return pixel.r > 0.25f && pixel.b < 0.2f; }));
+    };
+
+    struct Case {
+        float distance, fadeLength;
+        int fullLodCount;
+        float meshShare;
+    };
+    for (const auto& [distance, fadeLength, fullLodCount, meshShare] : {
+             Case{20, 20, 1, 1},  // well short of the billboard distance
+             Case{50, 20, 1, 0.5f},
+             Case{56, 20, 1, 0.2f},
+             Case{70, 20, 1, 0},  // past the cross-fade
+             Case{50, 20, 0, 0},  // a tree past the count does not fade
+             Case{30, 0, 1, 1},   // no cross-fade: the old switch
+             Case{50, 0, 1, 0},
+         }) {
+        terrain->treeMaximumFullLODCount = fullLodCount;
+        data->SetTreeInstances({{.position = {0.5f, 0, (2 + distance) / 128},
+                                 .widthScale = 10,
+                                 .heightScale = 10,
+                                 .color = Color::white}});
+        const auto [mesh, picture] = pixels(fadeLength);
+        SCOPED_TRACE(testing::Message() << distance << " m, fading over " << fadeLength << " m: " << mesh
+                                        << " pixels of mesh, " << picture << " of picture");
+        EXPECT_GT(mesh + picture, 100);
+        EXPECT_NEAR(1.0f * mesh / (mesh + picture), meshShare, 0.1f);
+        if (meshShare > 0 && meshShare < 1) {
+            // Between them the two draws cover the tree once, with no holes.
+            const int whole = pixels(0).second;
+            EXPECT_NEAR(mesh + picture, whole, whole * 0.05);
+        }
+    }
+}
+
 TEST_F(TerrainDrawingTest, GrassObeysItsDensityAndDistance) {
     SowPosts(1);
     const int full = Count(red);

@@ -175,7 +175,7 @@ void ViewPainter::KeepSceneDepth() {
 }
 
 Features ViewPainter::FeaturesFor(const Draw& draw, int pointLights) const {
-    Features features{.heightFog = camera_.heightFog.has_value()};
+    Features features{.heightFog = camera_.heightFog.has_value(), .dissolve = draw.dissolve};
     features.shadows = draw.receiveShadows && view_.shadows_ && view_.shadows_->Covers(draw.bounds);
     features.softShadows =
         features.shadows && view_.sun_->shadows == LightShadows::Soft && QualitySettings::current().softShadows;

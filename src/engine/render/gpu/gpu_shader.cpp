@@ -4,12 +4,40 @@
 #include "engine/core/text.h"
 #include "engine/render/gpu/gpu_context.h"
 #include "engine/render/material.h"
+#include "engine/render/view.h"
 
 namespace orvenfold {
 namespace {
 
 constexpr std::string_view preamble = "#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n";
 constexpr std::string_view depthOnly = "void main() {}\n";
+
+// A dissolving draw runs the shader's own main, renamed, inside this one. Its pixels are left out by a 4 by 4 ordered
+// dither, which spreads any share of them evenly, in sixteenths.
+constexpr std::string_view dissolving = R"(
+#undef main
+#ifdef VERTEX
+flat out float dissolvedShare;
+void main() {
+    dissolvedShare = vertexUv2.x;
+    DissolvingMain();
+}
+#else
+flat in float dissolvedShare;
+const float ditherOrder[16] = float[16](0.0, 8.0, 2.0, 10.0, 12.0, 4.0, 14.0, 6.0,
+                                        3.0, 11.0, 1.0, 9.0, 15.0, 7.0, 13.0, 5.0);
+void main() {
+    ivec2 cell = ivec2(gl_FragCoord.xy) & 3;
+    bool isInShare = (ditherOrder[cell.y * 4 + cell.x] + 0.5) / 16.0 < dissolvedShare;
+#ifdef DISSOLVE_OUT
+    if (isInShare) discard;
+#else
+    if (!isInShare) discard;
+#endif
+    DissolvingMain();
+}
+#endif
+)";
 
 bool Mentions(const std::string& program, std::string_view word) { return program.find(word) != std::string::npos; }
 
@@ -62,6 +90,7 @@ GpuShader::Variant GpuShader::VariantFor(const Shading& shading) const {
     const Material& material = *shading.material;
     Features features = isLit_ ? shading.features : Features{.shadowCaster = shading.features.shadowCaster};
     features.heightFog = isFogged_ && shading.features.heightFog;
+    features.dissolve = shading.features.shadowCaster ? Dissolve::None : shading.features.dissolve;
 
     const auto isEnabled = [&](ShaderName name) {
         return material.IsKeywordEnabled(name) || Shader::IsKeywordEnabled(name);
@@ -79,14 +108,18 @@ std::string GpuShader::Defines(const Variant& variant) const {
     if (features.softShadows) defines += "#define SOFT_SHADOWS 1\n";
     if (features.heightFog) defines += "#define HEIGHT_FOG 1\n";
     if (features.pointLights > 0) defines += Format("#define POINT_LIGHTS {}\n", features.pointLights);
+    if (features.dissolve != Dissolve::None) defines += "#define main DissolvingMain\n";
+    if (features.dissolve == Dissolve::Out) defines += "#define DISSOLVE_OUT 1\n";
     return defines + DefineEach(shader_.keywords_, variant.keywords, "") +
            DefineEach(shader_.switches_, variant.switches, "HAS_");
 }
 
 const Program& GpuShader::Build(GpuContext& gpu, const Variant& variant, const Object* owner) {
     const bool hasHoles = shader_.renderQueue() >= RenderQueue::AlphaTest;
-    const std::string_view fragment = variant.features.shadowCaster && !hasHoles ? depthOnly : shader_.program_;
-    const Program& program = Link(gpu, Defines(variant), shader_.program_, fragment);
+    const std::string source =
+        variant.features.dissolve == Dissolve::None ? shader_.program_ : shader_.program_ + std::string(dissolving);
+    const std::string_view fragment = variant.features.shadowCaster && !hasHoles ? depthOnly : source;
+    const Program& program = Link(gpu, Defines(variant), source, fragment);
     if (program.errors().empty()) return program;
 
     if (!std::exchange(reported_, true)) {

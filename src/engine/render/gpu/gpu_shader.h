@@ -13,6 +13,7 @@ class Object;
 class Program;
 class PropertyBlock;
 class Shader;
+enum class Dissolve : uint8_t;
 
 /// What the engine compiles into a shader for one draw.
 struct Features {
@@ -21,6 +22,7 @@ struct Features {
     bool softShadows = false;
     bool heightFog = false;
     int pointLights = 0;
+    Dissolve dissolve{};
 
     auto operator<=>(const Features&) const = default;
 };

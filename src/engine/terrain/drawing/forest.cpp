@@ -46,19 +46,26 @@ std::vector<Crown> Forest::crowns() const {
     return crowns;
 }
 
+/// Over the cross-fade beyond the billboard distance a tree is drawn both ways, and goes over from its mesh to its
+/// portrait pixel by pixel. It counts as a mesh there. Its shadow stays whole until the end.
 void Forest::Submit(const TerrainView& seen, const Wind& wind) {
-    int meshesLeft = seen.terrain.treeMaximumFullLODCount;
+    const Terrain& terrain = seen.terrain;
+    const float fadeLength = terrain.treeCrossFadeLength > 0 ? terrain.treeCrossFadeLength : 0;
+    int meshesLeft = terrain.treeMaximumFullLODCount;
     for (const auto& [tree, distance, inView] : Survey(seen)) {
-        if (distance < seen.terrain.treeBillboardDistance && meshesLeft > 0) {
-            AddMesh(*tree, wind);
+        if (distance < terrain.treeBillboardDistance + fadeLength && meshesLeft > 0) {
+            const float beyond = distance - terrain.treeBillboardDistance;
+            const float fade = beyond > 0 ? beyond / fadeLength : 0;
+            AddMesh(*tree, wind, fade);
+            if (fade > 0 && inView) AddPortrait(*tree, seen.eye, fade);
             --meshesLeft;
         } else if (inView) {
-            AddPortrait(*tree, seen.eye);
+            AddPortrait(*tree, seen.eye, 0);
         }
     }
     for (Species& species : species_) {
-        species.model.Submit(seen, /*castShadows=*/true, /*receiveShadows=*/true);
-        species.card.Submit(seen, /*castShadows=*/false, /*receiveShadows=*/false);
+        species.model.Submit(seen, /*castShadows=*/true, /*receiveShadows=*/true, Dissolve::Out);
+        species.card.Submit(seen, /*castShadows=*/false, /*receiveShadows=*/false, Dissolve::In);
     }
 }
 
@@ -79,17 +86,18 @@ std::vector<Forest::Sighting> Forest::Survey(const TerrainView& seen) const {
     return sightings;
 }
 
-void Forest::AddMesh(const Tree& tree, const Wind& wind) {
+void Forest::AddMesh(const Tree& tree, const Wind& wind, float fade) {
     const TreeInstance& instance = tree.instance;
     Species& species = species_[instance.prototypeIndex];
     PlantPose pose = PlantPose::Standing(tree.foot, instance.rotation, instance.widthScale, instance.heightScale,
                                          wind.At(tree.foot).lean * (species.bendFactor * sway));
     pose.tint = instance.color;
+    pose.fade = fade;
     species.model.AddCopy(pose);
 }
 
 /// The card turns about its centre to face the eye, so that a wood is still there when seen from above.
-void Forest::AddPortrait(const Tree& tree, Vector3 eye) {
+void Forest::AddPortrait(const Tree& tree, Vector3 eye, float fade) {
     const TreeInstance& instance = tree.instance;
     Species& species = species_[instance.prototypeIndex];
     const Vector3 centre = tree.foot + Vector3::up * (species.portrait.middle * instance.heightScale);
@@ -100,7 +108,8 @@ void Forest::AddPortrait(const Tree& tree, Vector3 eye) {
                           .right = right * (species.portrait.size.x * instance.widthScale),
                           .up = up,
                           .tint = instance.color,
-                          .normal = -away});
+                          .normal = -away,
+                          .fade = fade});
 }
 
 }  // namespace orvenfold

@@ -47,8 +47,9 @@ private:
     void Plant(const TreeInstance& instance, Vector3 terrainSize);
     /// Nearest first.
     std::vector<Sighting> Survey(const TerrainView& seen) const;
-    void AddMesh(const Tree& tree, const Wind& wind);
-    void AddPortrait(const Tree& tree, Vector3 eye);
+    /// `fade` is how far it has gone over from its mesh to its portrait while it does, and otherwise 0.
+    void AddMesh(const Tree& tree, const Wind& wind, float fade);
+    void AddPortrait(const Tree& tree, Vector3 eye, float fade);
 
     std::vector<Species> species_;
     std::vector<Grove> groves_;

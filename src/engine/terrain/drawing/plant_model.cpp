@@ -6,13 +6,15 @@
 namespace orvenfold {
 namespace {
 
-void MergeCopies(const Mesh& model, std::span<const PlantPose> copies, Mesh& merged) {
+/// A copy's fade goes into the second texture coordinates, where a dissolving draw reads it.
+void MergeCopies(const Mesh& model, std::span<const PlantPose> copies, bool fades, Mesh& merged) {
     const size_t count = copies.size() * model.vertexCount();
     std::vector<Vector3> vertices, normals;
     std::vector<Color32> colors;
-    std::vector<Vector2> uv;
+    std::vector<Vector2> uv, fade;
     std::vector<int> triangles;
     vertices.reserve(count), normals.reserve(count), colors.reserve(count), uv.reserve(count);
+    if (fades) fade.reserve(count);
     triangles.reserve(copies.size() * model.GetTriangles(0).size());
 
     for (const PlantPose& pose : copies) {
@@ -30,11 +32,13 @@ void MergeCopies(const Mesh& model, std::span<const PlantPose> copies, Mesh& mer
             colors.emplace_back(tinted(color.r, tint.r), tinted(color.g, tint.g), tinted(color.b, tint.b), color.a);
         }
         uv.insert(uv.end(), model.uv().items().begin(), model.uv().items().end());
+        if (fades) fade.insert(fade.end(), model.vertexCount(), {pose.fade, 0});
     }
     merged.SetVertices(std::move(vertices));
     merged.SetNormals(std::move(normals));
     merged.SetColors32(std::move(colors));
     merged.SetUv(std::move(uv));
+    merged.SetUv2(std::move(fade));
     merged.SetTriangles(std::move(triangles));
 }
 
@@ -77,16 +81,23 @@ void PlantModel::AddPart(Ref<Mesh> mesh, Ref<Material> material) {
     bounds_.Encapsulate(mesh->bounds());
     triangleCount_ += mesh->GetTriangles(0).size() / 3;
     parts_.push_back({std::move(mesh), std::move(material)});
-    merged_.push_back(New<Mesh>());
+    steady_.merged.push_back(New<Mesh>());
+    fading_.merged.push_back(New<Mesh>());
 }
 
-void PlantModel::Submit(const TerrainView& seen, bool castShadows, bool receiveShadows) {
-    if (copies_.empty()) return;
+void PlantModel::Submit(const TerrainView& seen, bool castShadows, bool receiveShadows, Dissolve fading) {
+    Submit(steady_, seen, castShadows, receiveShadows, Dissolve::None);
+    Submit(fading_, seen, castShadows, receiveShadows, fading);
+}
+
+void PlantModel::Submit(Batch& batch, const TerrainView& seen, bool castShadows, bool receiveShadows,
+                        Dissolve dissolve) {
+    if (batch.copies.empty()) return;
     for (size_t i = 0; i < parts_.size(); ++i) {
-        MergeCopies(*parts_[i].mesh, copies_, *merged_[i]);
-        seen.Add(*merged_[i], *parts_[i].material, castShadows, receiveShadows);
+        MergeCopies(*parts_[i].mesh, batch.copies, dissolve != Dissolve::None, *batch.merged[i]);
+        seen.Add(*batch.merged[i], *parts_[i].material, castShadows, receiveShadows, dissolve);
     }
-    copies_.clear();
+    batch.copies.clear();
 }
 
 }  // namespace orvenfold

@@ -12,6 +12,7 @@ struct PlantPose {
     Vector3 right, up, forward;  // its axes, as long as its scale
     Color tint = Color::white;
     std::optional<Vector3> normal;  // lights all of it as one surface
+    float fade = 0;                 // how far it has gone over from one model to another in its place, 0 to 1
 
     /// Upright, turned by `yaw` radians, and leaning by so many metres for each metre of height.
     static PlantPose Standing(Vector3 position, float yaw, float width, float height, Vector2 lean);
@@ -35,18 +36,23 @@ public:
     const Bounds& bounds() const { return bounds_; }
     int triangleCount() const { return triangleCount_; }
 
-    void AddCopy(const PlantPose& pose) { copies_.push_back(pose); }
-    /// Draws the copies and forgets them.
-    void Submit(const TerrainView& seen, bool castShadows, bool receiveShadows);
+    void AddCopy(const PlantPose& pose) { (pose.fade > 0 ? fading_ : steady_).copies.push_back(pose); }
+    /// Draws the copies and forgets them. Those that fade are drawn apart, and dissolve `fading`'s way by their fade.
+    void Submit(const TerrainView& seen, bool castShadows, bool receiveShadows, Dissolve fading = Dissolve::None);
 
 private:
+    struct Batch {
+        std::vector<PlantPose> copies;
+        std::vector<Ref<Mesh>> merged;  // for each part
+    };
+
     void AddPart(Ref<Mesh> mesh, Ref<Material> material);
+    void Submit(Batch& batch, const TerrainView& seen, bool castShadows, bool receiveShadows, Dissolve dissolve);
 
     std::vector<Part> parts_;
     Bounds bounds_;
     int triangleCount_ = 0;
-    std::vector<PlantPose> copies_;
-    std::vector<Ref<Mesh>> merged_;  // for each part
+    Batch steady_, fading_;
 };
 
 }  // namespace orvenfold

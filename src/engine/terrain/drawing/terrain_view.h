@@ -20,7 +20,8 @@ struct TerrainView {
     bool SeesShadowOf(const Bounds& box) const { return view.SeesShadowOf(InWorld(box)); }
 
     /// Hands the camera a mesh of the terrain's, unless it is empty.
-    void Add(const Mesh& mesh, const Material& material, bool castShadows, bool receiveShadows) const {
+    void Add(const Mesh& mesh, const Material& material, bool castShadows, bool receiveShadows,
+             Dissolve dissolve = Dissolve::None) const {
         if (mesh.vertexCount() == 0) return;
         view.Add({.mesh = &mesh,
                   .material = &material,
@@ -29,6 +30,7 @@ struct TerrainView {
                   .castShadows = castShadows,
                   .receiveShadows = receiveShadows,
                   .layer = terrain.gameObject()->layer(),
+                  .dissolve = dissolve,
                   .owner = &terrain});
     }
 

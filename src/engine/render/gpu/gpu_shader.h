@@ -22,6 +22,7 @@ struct Features {
     bool heightFog = false;
     int pointLights = 0;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check takes the 0 of a defaulted ordering for a pointer
     auto operator<=>(const Features&) const = default;
 };
 
@@ -50,6 +51,7 @@ private:
         uint64_t keywords, switches;  // one bit for each that the shader lists
         int maximumLOD;
 
+        // NOLINTNEXTLINE(modernize-use-nullptr): the check takes the 0 of a defaulted ordering for a pointer
         auto operator<=>(const Variant&) const = default;
     };
 

@@ -36,7 +36,7 @@ void BuildWorld() {
 }
 
 Ref<NavMeshAgent> AddAgent(Vector3 position) {
-    const Ref<NavMeshAgent> agent = GameObject::Create()->AddComponent<NavMeshAgent>();
+    Ref<NavMeshAgent> agent = GameObject::Create()->AddComponent<NavMeshAgent>();
     agent->Warp(position);
     return agent;
 }
@@ -48,7 +48,8 @@ void AgentFrame(benchmark::State& state) {
     BuildWorld();
     std::vector<std::pair<Ref<NavMeshAgent>, Vector3>> walkers;
     for (int i = 0; i < state.range(0); ++i) {
-        const Vector3 home(300 + i % 10 * 10.0f, 0, 300 + i / 10 * 10.0f);
+        const int row = i / 10, column = i % 10;
+        const Vector3 home(300 + column * 10.0f, 0, 300 + row * 10.0f);
         walkers.emplace_back(AddAgent(home), home);
     }
     int frame = 0;

@@ -45,16 +45,22 @@ install_packages() {
         die "could not install the packages; as root, run: apt-get install ${missing[*]}"
 }
 
-# build PRESET TARGET: every target but the game itself needs the checks configured.
-build() {
-    local folder=$root/build/$1 checks=ON
-    [ "$2" != orvenfold ] || checks=OFF
+# configure PRESET ON|OFF: whether the tests and the benchmarks are configured too. Once is enough for ON.
+configure() {
+    local folder=$root/build/$1
     if [ ! -f "$folder/build.ninja" ] ||
-        { [ $checks = ON ] && ! grep -qx 'ORVENFOLD_CHECKS:BOOL=ON' "$folder/CMakeCache.txt"; }; then
+        { [ "$2" = ON ] && ! grep -qx 'ORVENFOLD_CHECKS:BOOL=ON' "$folder/CMakeCache.txt"; }; then
         say "configuring build/$1 (the first build takes a few minutes)"
-        cmake -S "$root" --preset "$1" -DORVENFOLD_CHECKS=$checks --log-level=WARNING >/dev/null ||
+        cmake -S "$root" --preset "$1" -DORVENFOLD_CHECKS="$2" --log-level=WARNING >/dev/null ||
             die "could not configure; tools/packages.txt lists what is needed"
     fi
-    cmake --build "$folder" --target "$2" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" >&2 ||
+}
+
+# build PRESET TARGET: every target but the game itself needs the checks configured.
+build() {
+    local checks=ON
+    [ "$2" != orvenfold ] || checks=OFF
+    configure "$1" $checks
+    cmake --build "$root/build/$1" --target "$2" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" >&2 ||
         die "the build failed"
 }

@@ -24,6 +24,7 @@ Cost RunFirstWorld(std::vector<std::string> arguments) {
     const fs::path program = fs::read_symlink("/proc/self/exe").replace_filename("orvenfold");
     arguments.insert(arguments.begin(), {program, "--scene", "worlds/lantern_vale", "--data", data});
     std::vector<char*> words;
+    words.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) words.push_back(argument.data());
     words.push_back(nullptr);
 

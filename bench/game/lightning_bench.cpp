@@ -13,7 +13,7 @@ namespace orvenfold {
 namespace {
 
 Ref<LightningEmitterBase> MakeEmitter() {
-    const auto emitter = GameObject::Create("Emitter")->AddComponent<LightningEmitterBase>();
+    auto emitter = GameObject::Create("Emitter")->AddComponent<LightningEmitterBase>();
     emitter->LightningMaterial = emitter->LightningMaterialNoGlow = New<Material>();
     return emitter;
 }

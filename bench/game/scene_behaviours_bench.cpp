@@ -29,7 +29,7 @@ Ref<Mesh> Ribbon(int vertexCount) {
         vertices.AddRange({{-1, 0, z}, {1, 0, z}});
         if (i > 0) triangles.AddRange({i - 2, i, i - 1, i - 1, i, i + 1});
     }
-    const Ref<Mesh> ribbon = New<Mesh>();
+    Ref<Mesh> ribbon = New<Mesh>();
     ribbon->SetVertices(std::move(vertices));
     ribbon->SetTriangles(std::move(triangles));
     return ribbon;

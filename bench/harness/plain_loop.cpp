@@ -10,6 +10,7 @@ namespace {
 void PlainRotateLoop(benchmark::State& state) {
     Runtime runtime(ProjectRuntimeOptions());
     std::vector<Transform*> transforms;
+    transforms.reserve(state.range());
     for (int i = 0; i < state.range(); ++i) transforms.push_back(GameObject::Create()->transform().get());
     for (auto _ : state) {
         for (Transform* const transform : transforms) transform->Rotate(0, 20 * Runtime::fixedFrameSeconds, 0);

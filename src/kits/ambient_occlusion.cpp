@@ -22,7 +22,7 @@ void AmbientOcclusion::OnRenderImage(const Ref<RenderTexture>& source, const Ref
 
     // The shade is soft, so half the picture's size is enough for it.
     const auto drawSmall = [&](const Ref<RenderTexture>& from, int pass) {
-        const Ref<RenderTexture> small = RenderTexture::GetTemporary(source->width() / 2, source->height() / 2);
+        Ref<RenderTexture> small = RenderTexture::GetTemporary(source->width() / 2, source->height() / 2);
         Graphics::Blit(from, small, material_, pass);
         return small;
     };

@@ -38,6 +38,8 @@ protected:
     DecalRenderer() = default;
 };
 
+// The same four for skinned surfaces.
+
 class SkinnedDecalProjector : public MonoBehaviour {
     REFLECT(SkinnedDecalProjector, MonoBehaviour)
 

@@ -60,13 +60,13 @@ void EngineTest::Restart() {
 }
 
 Ref<GameObject> EngineTest::MakeObject(std::string_view name, Vector3 position) {
-    const Ref<GameObject> object = GameObject::Create(name);
+    Ref<GameObject> object = GameObject::Create(name);
     object->transform()->SetPosition(position);
     return object;
 }
 
 Ref<GameObject> EngineTest::MakeChild(const Ref<GameObject>& parent, std::string_view name) {
-    const Ref<GameObject> child = GameObject::Create(name);
+    Ref<GameObject> child = GameObject::Create(name);
     child->transform()->SetParent(parent->transform(), false);
     return child;
 }

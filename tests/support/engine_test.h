@@ -31,7 +31,7 @@ protected:
     Ref<T> Make(SetUp setUp = [](T&) {}) {
         const Ref<GameObject> object = MakeObject(T::listedName);
         object->SetActive(false);
-        const Ref<T> component = object->AddComponent<T>();
+        Ref<T> component = object->AddComponent<T>();
         setUp(*component);
         object->SetActive(true);
         return component;
@@ -48,7 +48,7 @@ protected:
     Ref<GameObject> At(std::string_view path);
     template <class T>
     Ref<T> At(std::string_view path) {
-        const Ref<T> component = At(path)->GetComponent<T>();
+        Ref<T> component = At(path)->GetComponent<T>();
         if (!component) throw ScriptError(Format("'{}' has no {}", path, TypeName(typeid(T))));
         return component;
     }

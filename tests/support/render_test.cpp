@@ -26,7 +26,7 @@ RenderTest::RenderTest(int width, int height)
 Ref<Camera> RenderTest::MakeCamera(Vector3 position) {
     const Ref<GameObject> object = MakeObject("Camera", position);
     object->SetTag(Camera::mainTag);
-    const Ref<Camera> camera = object->AddComponent<Camera>();
+    Ref<Camera> camera = object->AddComponent<Camera>();
     camera->backgroundColor = Color::black;
     return camera;
 }

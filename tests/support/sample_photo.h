@@ -13,7 +13,7 @@ namespace orvenfold {
 
 /// Gradients, hard edges and grain; no two of its corners look alike.
 inline Ref<Texture2D> MakeSamplePhoto(int width, int height) {
-    const Ref<Texture2D> photo = New<Texture2D>(width, height);
+    Ref<Texture2D> photo = New<Texture2D>(width, height);
     RandomGenerator random(7);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {

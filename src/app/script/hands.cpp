@@ -92,7 +92,7 @@ void Hands::PushStick(Vector2 direction, float seconds) {
 
 void Hands::Walk(const std::function<Vector3()>& goal, float radius, const Condition& until, float limitSeconds) {
     const auto step = [&]() -> Finding {
-        const Finding awaited = until ? until() : Finding();
+        Finding awaited = until ? until() : Finding();
         if (awaited) return awaited;
         const Ref<GameObject> walker = GameObject::Find(walkerName_);
         if (!walker) return {.seen = Format("there is no '{}' to walk (see controls.yaml)", walkerName_)};

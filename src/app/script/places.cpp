@@ -26,7 +26,7 @@ std::optional<Vector2> FindControl(std::string_view name, float along) {
 }  // namespace
 
 Ref<GameObject> FindObject(std::string_view nameOrPath) {
-    if (const Ref<GameObject> active = GameObject::Find(nameOrPath)) return active;
+    if (Ref<GameObject> active = GameObject::Find(nameOrPath)) return active;
     const bool fromRoot = nameOrPath.starts_with('/');
     for (const Ref<Transform>& transform : FindObjectsOfType<Transform>(true)) {
         const Ref<GameObject>& object = transform->gameObject();

@@ -102,7 +102,7 @@ AnimationClip::Track ReadTrack(const Node& node, const AnimationClip& clip, Read
 
 Ref<AnimationClip> AnimationClip::ReadAsset(const Node& node, Reader& reader) {
     node.AllowKeys({"name", "length", "wrapMode", "tracks", "events"});
-    const Ref<AnimationClip> clip = New<AnimationClip>();
+    Ref<AnimationClip> clip = New<AnimationClip>();
     if (const Node* const name = node.Find("name")) clip->name = name->AsText();
     if (const Node* const mode = node.Find("wrapMode")) reader.Read(clip->wrapMode, *mode);
     clip->length = ReadOr(node, "length", clip->length);

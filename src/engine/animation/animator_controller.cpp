@@ -150,7 +150,7 @@ bool AnimatorController::Condition::HoldsFor(float value) const {
 
 Ref<AnimatorController> AnimatorController::ReadAsset(const Node& node, Reader& reader) {
     node.AllowKeys({"parameters", "states", "transitions", "layers"});
-    const Ref<AnimatorController> controller = New<AnimatorController>();
+    Ref<AnimatorController> controller = New<AnimatorController>();
     if (const Node* const parameters = node.Find("parameters")) {
         for (const Node& entry : parameters->AsMap()) controller->parameters.push_back(ReadParameter(entry));
     }

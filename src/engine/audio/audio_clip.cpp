@@ -29,7 +29,7 @@ const std::shared_ptr<const Samples>& AudioClip::samples() {
 Ref<AudioClip> AudioClip::LoadAsset(const std::string& name) {
     Content& content = Global<Content>();
     if (!content.Exists(name + ".wav")) return FromRecipe(*content.ReadYaml(name + ".yaml"));
-    const Ref<AudioClip> clip = New<AudioClip>();
+    Ref<AudioClip> clip = New<AudioClip>();
     clip->samples_ = std::make_shared<Samples>(ReadWav(name + ".wav"));
     clip->length_ = clip->samples_->seconds();
     return clip;
@@ -42,7 +42,7 @@ Ref<AudioClip> AudioClip::Placeholder() {
 }
 
 Ref<AudioClip> AudioClip::FromRecipe(const Node& node) {
-    const Ref<AudioClip> clip = New<AudioClip>();
+    Ref<AudioClip> clip = New<AudioClip>();
     clip->recipe_ = std::make_shared<Recipe>(Recipe::Read(node));
     clip->length_ = clip->recipe_->seconds;
     return clip;

@@ -21,6 +21,7 @@ const Member* FindByName(const std::vector<Member>& members, std::string_view na
 template <class Member>
 std::vector<std::string_view> Names(const std::vector<Member>& members) {
     std::vector<std::string_view> names;
+    names.reserve(members.size());
     for (const Member& member : members) names.push_back(member.name);
     return names;
 }

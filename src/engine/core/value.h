@@ -48,7 +48,7 @@ public:
             if (kind_ != Kind::Text) Refuse(typeid(T));
             return text_;
         } else if constexpr (std::is_base_of_v<RefBase, T>) {
-            const T handle = handle_.As<std::remove_pointer_t<decltype(T().get())>>();
+            T handle = handle_.As<std::remove_pointer_t<decltype(T().get())>>();
             if (kind_ != Kind::Handle || (handle_ && !handle)) Refuse(typeid(T));
             return handle;
         } else {

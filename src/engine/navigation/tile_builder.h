@@ -24,6 +24,7 @@ struct TileKey {
     /// The square between two heights, with a margin round it.
     Bounds Box(float bottom, float top, float margin = 0) const;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check takes the 0 of a defaulted ordering for a pointer
     auto operator<=>(const TileKey&) const = default;
 };
 

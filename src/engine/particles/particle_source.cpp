@@ -1,7 +1,5 @@
 #include "engine/particles/particle_source.h"
 
-#include <ranges>
-
 #include "engine/core/stage.h"
 #include "engine/core/time.h"
 #include "engine/math/random.h"
@@ -18,13 +16,13 @@ constexpr float longestStep = 0.1f;      // seconds
 constexpr float longestSimulation = 30;  // seconds in one go, however high the playback speed
 constexpr float surfaceGap = 0.01f;      // metres that a bounced particle keeps from what it struck
 
-/// Copies as many items as fit the buffer, and counts them.
-template <class Items, class T>
-int FillBuffer(Items&& items, List<T>& buffer) {
+/// Copies as many of the items that it keeps as fit the buffer, and counts them.
+template <class Items, class T, class Keeps>
+int FillBuffer(const Items& items, List<T>& buffer, Keeps keeps) {
     int count = 0;
     for (const T& item : items) {
         if (count == buffer.size()) break;
-        buffer[count++] = item;
+        if (keeps(item)) buffer[count++] = item;
     }
     return count;
 }
@@ -52,7 +50,9 @@ void ParticleSource::Emit(int count) {
     for (int left = Mathf::Min(count, Room()); left > 0; --left) AddParticle(0);
 }
 
-int ParticleSource::GetParticles(List<Particle>& buffer) const { return FillBuffer(particles_, buffer); }
+int ParticleSource::GetParticles(List<Particle>& buffer) const {
+    return FillBuffer(particles_, buffer, [](const Particle&) { return true; });
+}
 
 void ParticleSource::SetParticles(const List<Particle>& buffer, int count) {
     FollowObject();
@@ -63,7 +63,7 @@ int ParticleSource::GetCollisionEvents(const Ref<GameObject>& other, List<Partic
     const auto isOnOther = [&](const ParticleCollisionEvent& event) {
         return event.collider && event.collider->gameObject() == other;
     };
-    return FillBuffer(collisionEvents_ | std::views::filter(isOnOther), buffer);
+    return FillBuffer(collisionEvents_, buffer, isOnOther);
 }
 
 float ParticleSource::CurrentSize(const Particle& particle) const {

@@ -117,7 +117,7 @@ void Picture::DrawOverlay(std::span<const OverlayVertex> vertices, std::span<con
 
 Ref<Texture2D> Picture::Capture() {
     const Ref<Texture2D> pixels = PictureTarget()->ReadPixels();
-    const Ref<Texture2D> opaque = New<Texture2D>(pixels->width(), pixels->height(), TextureFormat::RGB24, false);
+    Ref<Texture2D> opaque = New<Texture2D>(pixels->width(), pixels->height(), TextureFormat::RGB24, false);
     opaque->SetPixels32(pixels->GetPixels32());
     return opaque;
 }

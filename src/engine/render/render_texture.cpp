@@ -49,7 +49,7 @@ Ref<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depthB
     });
     if (fitting == idle.end()) return New<RenderTexture>(width, height, depthBits);
 
-    const Ref<RenderTexture> texture = fitting->texture;
+    Ref<RenderTexture> texture = fitting->texture;
     idle.erase(fitting);
     texture->filterMode = FilterMode::Bilinear;
     return texture;
@@ -67,7 +67,7 @@ Ref<Texture2D> RenderTexture::ReadPixels() const {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, GpuTexture::Of(*this).framebuffer());
         glReadPixels(0, 0, width(), height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.items().data());
     }
-    const Ref<Texture2D> copy = New<Texture2D>(width(), height(), TextureFormat::RGBA32, false);
+    Ref<Texture2D> copy = New<Texture2D>(width(), height(), TextureFormat::RGBA32, false);
     copy->SetPixels32(std::move(pixels));
     return copy;
 }

@@ -51,7 +51,7 @@ Ref<Shader> Shader::ReadAsset(const Node& node, Reader&) {
 }
 
 Ref<Shader> Shader::Placeholder() {
-    const Ref<Shader> shader = New<Shader>();
+    Ref<Shader> shader = New<Shader>();
     shader->program_ = magentaProgram;
     shader->files_ = {"the placeholder shader"};
     return shader;

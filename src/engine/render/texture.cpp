@@ -107,7 +107,7 @@ Ref<Texture2D> Texture2D::LoadAsset(const std::string& name) {
 Ref<Texture2D> Texture2D::ReadAsset(const Node& node, Reader& reader) { return PaintTexture(node, reader); }
 
 Ref<Texture2D> Texture2D::Placeholder() {
-    const Ref<Texture2D> checks = New<Texture2D>(2, 2, TextureFormat::RGB24, false);
+    Ref<Texture2D> checks = New<Texture2D>(2, 2, TextureFormat::RGB24, false);
     checks->SetPixels({Color::magenta, Color::black, Color::black, Color::magenta});
     checks->filterMode = FilterMode::Point;
     return checks;

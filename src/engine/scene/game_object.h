@@ -71,7 +71,8 @@ public:
     /// For engine services: `object.Notify(&Messages::OnTriggerEnter, Audience::Awake, other)`.
     template <class... Params, class... Args>
     void Notify(Message<Params...> message, Audience audience, const Args&... args) {
-        for (size_t i = 0, count = components_.size(); i < count; ++i)
+        // By index, to the components that were there: one that a handler adds may move the list, and is not told.
+        for (size_t i = 0, count = components_.size(); i < count; ++i)  // NOLINT(modernize-loop-convert)
             components_[i]->Notify(message, audience, args...);
     }
     template <class... Params>

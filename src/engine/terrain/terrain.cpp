@@ -22,7 +22,7 @@ Ref<Terrain> Terrain::activeTerrain() {
 }
 
 Ref<GameObject> Terrain::CreateTerrainGameObject(const Ref<TerrainData>& data) {
-    const Ref<GameObject> object = GameObject::Create("Terrain");
+    Ref<GameObject> object = GameObject::Create("Terrain");
     object->AddComponent<Terrain>()->terrainData = data;
     object->AddComponent<TerrainCollider>()->SetTerrainData(data);
     return object;

@@ -42,7 +42,7 @@ struct CellPlace {
 };
 
 Ref<Texture2D> NewAlphamap(int resolution, Color weights) {
-    const Ref<Texture2D> texture = New<Texture2D>(resolution, resolution, TextureFormat::RGBA32, /*mipmap=*/false);
+    Ref<Texture2D> texture = New<Texture2D>(resolution, resolution, TextureFormat::RGBA32, /*mipmap=*/false);
     texture->wrapMode = TextureWrapMode::Clamp;
     texture->SetPixels(List<Color>(resolution * resolution, weights));
     texture->Apply();

@@ -19,7 +19,8 @@ bool IsNamed(const GameObject& object, std::string_view nameOrPath) {
 
 std::optional<Vector2> FindOnScreen(std::string_view nameOrPath, float along) {
     const std::vector<ShownGraphic> graphics = Global<Canvases>().LayOut();
-    for (auto shown = graphics.rbegin(); shown != graphics.rend(); ++shown) {
+    // From the front. Not a reversed view, which clang 14 cannot read in this standard library.
+    for (auto shown = graphics.rbegin(); shown != graphics.rend(); ++shown) {  // NOLINT(modernize-loop-convert)
         if (!IsNamed(*shown->graphic->gameObject(), nameOrPath)) continue;
         if (const Ref<Slider> slider = shown->graphic->GetComponent<Slider>()) return slider->ScreenPointAt(along);
         return TransformedBounds(shown->graphic->transform()->localToWorldMatrix(), shown->rect).center();

@@ -35,7 +35,7 @@ struct TextGeometry {
     }
 
     Ref<Mesh> ToMesh() const {
-        const Ref<Mesh> mesh = New<Mesh>();
+        Ref<Mesh> mesh = New<Mesh>();
         mesh->SetVertices(vertices);
         mesh->SetUv(uvs);
         mesh->SetColors(colors);

@@ -16,7 +16,7 @@ public:
     Vector3 scale;                          // given to every member that is placed
 
     // As last worked out
-    float triggerRadius = 32;
+    float triggerRadius = 32;  // metres: its sphere's, 1.6 times `aheadDistance`
     Vector3 point, anchorForward, castStart;
 
     /// Scatters the whole population around the anchor.

@@ -34,7 +34,11 @@ void SetRingColour(const Ref<GameObject>& ring, Color colour) {
 
 float FullHit(const Ref<GameObject>& ring) { return fullRing / ring->GetComponent<HitsToKill>()->hits; }
 
-float CountedHit(int hits) { return hits == 0 ? 0 : static_cast<float>(ToInt(fullRing) / hits); }
+float CountedHit(int hits) {
+    if (hits == 0) return 0;
+    const int degrees = ToInt(fullRing) / hits;
+    return static_cast<float>(degrees);
+}
 
 bool ringHit(const Ref<GameObject>& ring, float decrement) {
     const float arc = RingArc(ring) -= decrement;

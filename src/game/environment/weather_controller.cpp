@@ -339,7 +339,7 @@ Routine WeatherController::SoundFadeOut(Ref<Component> effect) {
 auto WeatherController::BeginFade(const Ref<AudioSource>& source, FadeDirection direction)
     -> std::shared_ptr<SoundFade> {
     std::erase_if(fades_, [](const auto& fade) { return fade.expired(); });
-    const auto fade = std::make_shared<SoundFade>(SoundFade{source, direction});
+    auto fade = std::make_shared<SoundFade>(SoundFade{source, direction});
     fades_.push_back(fade);
     return fade;
 }

@@ -156,7 +156,7 @@ void LightningStormScheduler::CreateStormBolts(const StrikePlan& plan) const {
         if (!storm_.BoltEmitter) continue;
         if (Random::value() < storm_.CloudOnlyChance) generations = 0;  // for the later bolts too
 
-        const Shared<BoltParameters> record = NewRecord(plan, generations);
+        Shared<BoltParameters> record = NewRecord(plan, generations);
         record->Start = start;
         record->End = end;
         record->Delay = delay;
@@ -167,7 +167,7 @@ void LightningStormScheduler::CreateStormBolts(const StrikePlan& plan) const {
 }
 
 Shared<BoltParameters> LightningStormScheduler::NewRecord(const StrikePlan& plan, int generations) const {
-    const auto record = MakeShared<BoltParameters>();
+    auto record = MakeShared<BoltParameters>();
     record->SetGenerations(generations);
     record->LifeTime = plan.boltDuration;
     record->ChaosFactor = storm_.ChaosFactor;

@@ -39,7 +39,8 @@ void PrefabCycler::Update() {
 
 void PrefabCycler::OnGUI() {
     const Vector2 size = Screen::size();
-    const Vector2 middle{static_cast<float>(Screen::width() / 2), static_cast<float>(Screen::height() / 2)};
+    const int halfWidth = Screen::width() / 2, halfHeight = Screen::height() / 2;  // in whole pixels
+    const Vector2 middle{static_cast<float>(halfWidth), static_cast<float>(halfHeight)};
     GUI::Label({middle.x - 200, middle.y - 50, size.x, size.y}, currentInstance->name());
     GUI::Label({50, 50, size.x, size.y}, "The left and right arrows change what is shown");
 }

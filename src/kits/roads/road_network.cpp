@@ -8,7 +8,7 @@ namespace orvenfold {
 REGISTER(RoadNetwork)
 
 Ref<RoadNetwork> RoadNetwork::FindOrCreate() {
-    if (const Ref<RoadNetwork> network = FindObjectOfType<RoadNetwork>()) return network;
+    if (Ref<RoadNetwork> network = FindObjectOfType<RoadNetwork>()) return network;
     return GameObject::Create("Road Network")->AddComponent<RoadNetwork>();
 }
 
@@ -18,7 +18,7 @@ Ref<Road> RoadNetwork::CreateRoad(std::string_view roadName, const RoadType& typ
     object->SetLayer(type.layer);
     object->SetTag(type.tag);
 
-    const Ref<Road> road = object->AddComponent<Road>();
+    Ref<Road> road = object->AddComponent<Road>();
     road->width = type.width;
     road->GetComponent<MeshRenderer>()->SetSharedMaterial(type.material);
     for (const Vector3 marker : markers) road->AddMarker(marker);

@@ -31,7 +31,7 @@ protected:
             heard.right += mix[i + 1] * mix[i + 1];
             if (mix[i - 2] + mix[i - 1] < 0 && mix[i] + mix[i + 1] >= 0) heard.frequency += 1 / seconds;
         }
-        const float frames = static_cast<float>(mix.size() / 2);
+        const float frames = static_cast<float>(mix.size()) / 2;
         return {Mathf::Sqrt(heard.left / frames), Mathf::Sqrt(heard.right / frames), heard.frequency};
     }
 

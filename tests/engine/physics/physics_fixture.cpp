@@ -7,7 +7,7 @@ REGISTER(PhysicsWitness)
 Ref<BoxCollider> PhysicsTest::MakeBox(std::string_view name, Vector3 centre, Vector3 size, Vector3 angles) {
     const Ref<GameObject> object = MakeObject(name, centre);
     object->transform()->SetEulerAngles(angles);
-    const Ref<BoxCollider> box = object->AddComponent<BoxCollider>();
+    Ref<BoxCollider> box = object->AddComponent<BoxCollider>();
     box->SetSize(size);
     return box;
 }
@@ -16,7 +16,7 @@ Ref<MeshCollider> PhysicsTest::MakeSheet(std::string_view name, Vector3 centre) 
     const Ref<Mesh> mesh = New<Mesh>();
     mesh->SetVertices({{-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -1}});
     mesh->SetTriangles({0, 1, 2, 0, 2, 3});
-    const Ref<MeshCollider> sheet = MakeObject(name, centre)->AddComponent<MeshCollider>();
+    Ref<MeshCollider> sheet = MakeObject(name, centre)->AddComponent<MeshCollider>();
     sheet->SetSharedMesh(mesh);
     return sheet;
 }
@@ -31,7 +31,7 @@ Ref<TerrainCollider> PhysicsTest::MakeTerrain(Vector3 corner, Vector3 size, int 
         for (int column = 0; column < resolution; ++column) heights(row, column) = height(column, row);
     }
     data->SetHeights(0, 0, heights);
-    const Ref<TerrainCollider> terrain = MakeObject("Terrain", corner)->AddComponent<TerrainCollider>();
+    Ref<TerrainCollider> terrain = MakeObject("Terrain", corner)->AddComponent<TerrainCollider>();
     terrain->SetTerrainData(data);
     return terrain;
 }

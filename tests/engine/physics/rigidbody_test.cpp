@@ -17,7 +17,7 @@ protected:
     Ref<Rigidbody> MakeBall(Vector3 position = {}) {
         const Ref<GameObject> ball = MakeObject("Ball", position);
         ball->AddComponent<SphereCollider>();
-        const Ref<Rigidbody> body = ball->AddComponent<Rigidbody>();
+        Ref<Rigidbody> body = ball->AddComponent<Rigidbody>();
         body->mass = 4;
         body->useGravity = false;
         body->angularDrag = 0;

@@ -10,7 +10,7 @@ using testing::HasSubstr;
 using RenderAssetTest = EngineTest;
 
 Ref<Mesh> MakeTriangle() {
-    const Ref<Mesh> mesh = New<Mesh>();
+    Ref<Mesh> mesh = New<Mesh>();
     mesh->SetTriangles({0, 1, 2});
     mesh->SetVertices({{0, 0, 0}, {0, 0, 2}, {2, 0, 0}});
     mesh->RecalculateNormals();

@@ -58,7 +58,7 @@ protected:
     }
 
     Ref<Light> MakeSun(Vector3 angles) {
-        const Ref<Light> sun = Make<Light>([](Light& light) { light.type = LightType::Directional; });
+        Ref<Light> sun = Make<Light>([](Light& light) { light.type = LightType::Directional; });
         sun->transform()->SetEulerAngles(angles);
         return sun;
     }

@@ -136,7 +136,7 @@ TEST_F(TerrainDrawingTest, TreesLookAlikeAsMeshesAndPicturesAndOddOnesAreSkipped
     const int asMesh = Count(red);
     EXPECT_GT(asMesh, 400);
     terrain->treeMaximumFullLODCount = 0;
-    EXPECT_NEAR(Count(red), asMesh, asMesh / 4);
+    EXPECT_NEAR(Count(red), asMesh, asMesh / 4.0);
     terrain->treeDistance = 30;
     EXPECT_EQ(Count(red), 0);
 }

@@ -34,7 +34,7 @@ TEST_F(ImmediateGuiTest, AFrameHasALayoutPassOneForEachEventAndARepaint) {
 TEST_F(ImmediateGuiTest, OnlyTheFrontButtonIsClickedAndOnlyWhenReleasedOverIt) {
     std::string clicks;
     for (const auto& [caption, depth] : {std::pair("a", 0), std::pair("b", -5), std::pair("c", 3)}) {
-        AddGui([&clicks, caption, depth] {
+        AddGui([&clicks, caption = caption, depth = depth] {
             GUI::SetDepth(depth);
             if (GUI::Button({10, 10, 100, 30}, caption)) clicks += caption;
         });

@@ -11,6 +11,7 @@ std::vector<std::string> LinesOf(const TextLayout& layout) {
     std::map<float, std::u32string> byBaseline;
     for (const PlacedGlyph& glyph : layout.glyphs()) byBaseline[glyph.pen.y] += glyph.character;
     std::vector<std::string> lines;
+    lines.reserve(byBaseline.size());
     for (const auto& [baseline, characters] : byBaseline) lines.push_back(EncodeUtf8(characters));
     return lines;
 }

@@ -55,7 +55,7 @@ protected:
 
 private:
     Ref<GameObject> Report(Message<const Ref<Collider>&> message, std::string_view path, std::string_view tag) {
-        const Ref<GameObject> visitor = MakeObject("Visitor", {0, -100, 0});
+        Ref<GameObject> visitor = MakeObject("Visitor", {0, -100, 0});
         visitor->SetTag(tag);
         visitor->AddComponent<AudioSource>();
         At(path)->Notify(message, Audience::Awake, Ref<Collider>(visitor->AddComponent<SphereCollider>()));

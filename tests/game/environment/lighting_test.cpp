@@ -288,7 +288,7 @@ TEST_F(LightingTest, SlidersReachTheMixerAndTheMessageTarget) {
             - CameraOffsetPresets: {rig: /Player, boom: ., maxHeight: 64, minHeight: 2, minDistance: -64, maxDistance: -2}
     )");
     const auto slider = [this](float value) {
-        const auto made = Make<Slider>([](Slider& control) {
+        auto made = Make<Slider>([](Slider& control) {
             control.minValue = -100;
             control.maxValue = 100;
         });

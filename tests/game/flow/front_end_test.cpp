@@ -45,7 +45,7 @@ protected:
                     menuRoot: /Page, menuMusic: /Music}
         )");
         RunFrames();
-        const auto carousel = At<WorldSelectMenu>("Carousel");
+        auto carousel = At<WorldSelectMenu>("Carousel");
         carousel->RefreshWorld();
         return carousel;
     }
@@ -61,7 +61,7 @@ protected:
                 - {name: B, active: false, components: [ScenarioStep: {stageTitle: B, stageSubtitle: b, stepIndex: 4}]}
                 - {name: C, components: [ScenarioStep: {stageTitle: C, stageSubtitle: c, stepIndex: 7}]}
         )");
-        const auto picker = At<StageSelectMenu>("Picker");
+        auto picker = At<StageSelectMenu>("Picker");
         picker->CountSteps();
         return picker;
     }

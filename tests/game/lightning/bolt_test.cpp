@@ -18,14 +18,14 @@ protected:
     }
 
     static Shared<BoltParameters> ForkedRecord(int seed) {
-        const Shared<BoltParameters> record = StraightRecord(seed);
+        Shared<BoltParameters> record = StraightRecord(seed);
         record->ChaosFactor = 0.2f;
         record->Forkedness = 1;
         return record;
     }
 
     static Shared<BoltParameters> LitRecord(float lightPercent = 0.05f, int generations = 6) {
-        const Shared<BoltParameters> record = StraightRecord();
+        Shared<BoltParameters> record = StraightRecord();
         record->SetGenerations(generations);
         record->LightParameters = MakeShared<BoltLightParameters>();
         record->LightParameters->LightRange = 10;

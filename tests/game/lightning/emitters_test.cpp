@@ -55,7 +55,7 @@ protected:
     }
 
     static Ref<Mesh> MeshOf(List<Vector3> corners) {
-        const Ref<Mesh> mesh = New<Mesh>();
+        Ref<Mesh> mesh = New<Mesh>();
         List<int> indices;
         for (int i = 0; i < corners.size(); ++i) indices.Add(i);
         mesh->SetVertices(corners);

@@ -15,7 +15,7 @@ protected:
     /// With its materials, and started. A spawner emits only when it is triggered.
     template <class T = LightningEmitterBase>
     Ref<T> MakeEmitter() {
-        const Ref<T> emitter = this->template Make<T>();
+        Ref<T> emitter = this->template Make<T>();
         emitter->LightningMaterial = Resources::Load<Material>("materials/lightning/glowing");
         emitter->LightningMaterialNoGlow = Resources::Load<Material>("materials/lightning/plain");
         if constexpr (requires { emitter->ManualMode; }) emitter->ManualMode = true;
@@ -25,7 +25,7 @@ protected:
 
     /// A straight bolt 64 m along x, of 64 segments and 2 m wide, that lasts a second.
     static Shared<BoltParameters> StraightRecord(int seed = 1) {
-        const auto record = MakeShared<BoltParameters>();
+        auto record = MakeShared<BoltParameters>();
         record->End = {64, 0, 0};
         record->SetGenerations(6);
         record->LifeTime = 1;

@@ -23,7 +23,7 @@ protected:
     /// Aimed at the crate, and not yet started.
     template <class T>
     Ref<T> MakeSpell() {
-        const Ref<T> spell = Make<T>();
+        Ref<T> spell = Make<T>();
         spell->SpellStart = At("Hand");
         spell->SpellEnd = SpellBase::FindChildByName(At("Hand")->transform(), "End");
         spell->Direction = Vector3::forward;

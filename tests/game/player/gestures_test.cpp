@@ -25,7 +25,7 @@ protected:
 
     template <class T>
     std::shared_ptr<std::vector<T>> Listen(Event<T>& event) {
-        const auto heard = std::make_shared<std::vector<T>>();
+        auto heard = std::make_shared<std::vector<T>>();
         event.AddListener([heard](T value) { heard->push_back(value); });
         return heard;
     }

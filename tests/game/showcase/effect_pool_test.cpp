@@ -34,6 +34,7 @@ TEST_F(EffectPools, CopiesAreMadeIdleAndReusableAndHandedOutInTurn) {
     const Ref<GameObject> flash = Prefab("prefabs/test_flash");
 
     std::vector<Ref<GameObject>> handedOut;
+    handedOut.reserve(4);
     for (int i = 0; i < 4; ++i) handedOut.push_back(EffectPool::spawn(flash, i != 1));
     EXPECT_EQ(handedOut[3], handedOut[0]);
     EXPECT_NE(handedOut[1], handedOut[0]);
@@ -66,6 +67,7 @@ TEST_F(EffectPools, APoolMadeAgainGrowsAndGoesOnFromItsNextCopy) {
     EffectPool::createPool(smoke, 3);
 
     std::vector<Ref<GameObject>> rest;
+    rest.reserve(5);
     for (int i = 0; i < 5; ++i) rest.push_back(EffectPool::spawn(smoke, false));
     EXPECT_EQ(rest[4], first) << "five copies, and the second came next";
     for (int i = 0; i < 4; ++i) EXPECT_NE(rest[i], first) << i;

@@ -72,7 +72,7 @@ TEST_F(EffectShowcases, TheRowBeginsAtItsLeftEndThenRunsBackFromItsRightAtThePre
     for (int pass = 0; pass < 5; ++pass) {
         const std::vector<Ref<Transform>> clones = NewClones();
         ASSERT_EQ(clones.size(), 1u) << "pass " << pass;
-        const Ref<Transform> clone = clones[0];
+        const Ref<Transform>& clone = clones[0];
         rowPlaces.push_back(clone->position().x - 10);
         EXPECT_NEAR(clone->position().y, 2, 1e-5f);
         EXPECT_NEAR(clone->position().z, 3, 1e-5f);
@@ -107,8 +107,8 @@ TEST_F(EffectShowcases, AnIntervalThatIsNoFiniteNumberKeepsTheLastOneThatWas) {
     // The second showcase takes its effects from its children as it starts.
     const char* showcases[] = {
         "components: [MeshRenderer, EffectShowcase: {effectPrefabs: [prefabs/test_flare]}]",
-        "components: [MeshRenderer, EffectShowcase2: {groundRenderer: .}]\n"
-        "  children: [{name: Flare, active: false, position: [0, 2, 0]}]",
+        ("components: [MeshRenderer, EffectShowcase2: {groundRenderer: .}]\n"
+         "  children: [{name: Flare, active: false, position: [0, 2, 0]}]"),
         "components: [MeshRenderer, EffectShowcase3: {effectPrefabs: [prefabs/test_flare]}]",
     };
     for (const char* placed : showcases) {

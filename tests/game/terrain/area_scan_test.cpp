@@ -21,7 +21,6 @@ namespace {
 
 using enum LayerOutputKind;
 using testing::FloatNear;
-using testing::HasSubstr;
 
 constexpr int side = 9;  // heights, alphamap cells and grass cells across a tile, a metre apart
 constexpr float byteStep = 1.0f / 255;

@@ -95,14 +95,14 @@ public:
 
     /// Each pixel's red is its column and its green its row, in 255ths.
     static Ref<Texture2D> CoordinateImage(int side) {
-        const Ref<Texture2D> image = New<Texture2D>(side, side);
+        Ref<Texture2D> image = New<Texture2D>(side, side);
         for (int x = 0; x < side; ++x) {
             for (int z = 0; z < side; ++z) image->SetPixel(x, z, {x / 255.0f, z / 255.0f, 0, 1});
         }
         return image;
     }
     static Ref<Texture2D> PlainImage(int side, Color colour = Color::black) {
-        const Ref<Texture2D> image = New<Texture2D>(side, side);
+        Ref<Texture2D> image = New<Texture2D>(side, side);
         for (int x = 0; x < side; ++x) {
             for (int z = 0; z < side; ++z) image->SetPixel(x, z, colour);
         }

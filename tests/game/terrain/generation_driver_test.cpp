@@ -39,7 +39,7 @@ protected:
 
     /// Runs the stages that `setUp` switches on, to their end.
     Ref<RuntimeTerrainGenerationDriver> RunDriver(void (*setUp)(RuntimeTerrainGenerationDriver&)) {
-        const auto driver = Make<RuntimeTerrainGenerationDriver>(setUp);
+        auto driver = Make<RuntimeTerrainGenerationDriver>(setUp);
         EXPECT_TRUE(RunUntil([&] { return driver->stageIndex == 5 && !driver->cloneObject; }));
         return driver;
     }

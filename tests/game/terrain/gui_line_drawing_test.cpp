@@ -74,7 +74,7 @@ TEST_F(LineDrawing, ARoundedBoxHasCurvedCornersOnlyAboveARadiusOfAbout14) {
         bool curved;
     } cases[] = {{32, true}, {14, false}};
     for (const auto& [radius, curved] : cases) {
-        Draw([radius] { GuiLineDrawing::drawRoundedBox({40, 40, 200, 100}, radius, Color::white, 3); });
+        Draw([radius = radius] { GuiLineDrawing::drawRoundedBox({40, 40, 200, 100}, radius, Color::white, 3); });
         const int bend = ToInt(40 + 0.3125f * radius);
         EXPECT_EQ(At(bend, bend).r > 0.5f, curved) << radius;
         EXPECT_THAT(At(40, 40), LooksLike(Color::black)) << radius;

@@ -220,7 +220,11 @@ TEST_F(ColourProcessing, ThePictureIsTheSameHoweverTheWorkIsSplitIntoFrames) {
     for (const int readsPerSecond : {1, 2, 5, 13}) {
         setUp();
         int reads = 0;
-        Global<Clock>().realTimeSource = [&] { return static_cast<double>(reads++ / readsPerSecond); };
+        // A clock that ticks in whole seconds.
+        Global<Clock>().realTimeSource = [&] {
+            const int seconds = reads++ / readsPerSecond;
+            return static_cast<double>(seconds);
+        };
         int steps = 0;
         while (processor.running) {
             const int before = processor.resumeRow * 100 + processor.resumeColumn;

@@ -183,7 +183,10 @@ TEST_F(EdgeNormals, NormalsStandOnASlopeAndTheTangentFollowsIt) {
     EXPECT_THAT(frame.tangent, IsNear(Vector3(-2, 2, 0) / Mathf::Sqrt(12), 1e-6f));
 
     TileMeshVertices flat;
-    for (int i = 0; i < 9; ++i) flat.vertices.Add({2.0f * (i % 3), 4, 2.0f * (i / 3)});
+    for (int i = 0; i < 9; ++i) {
+        const int row = i / 3, column = i % 3;
+        flat.vertices.Add({2.0f * column, 4, 2.0f * row});
+    }
     EXPECT_EQ(TerrainGenerator::ComputeInteriorVertexNormal(flat, 4, 3, 2).normal, Vector3(0, 1, 0));
 }
 
@@ -197,7 +200,10 @@ TEST_F(EdgeNormals, AnEdgeWithoutANeighbourUsesOnlyItsOwnTile) {
 
     // On a plane the half ring that is left gives the plane's own normal.
     TileMeshVertices slope;
-    for (int i = 0; i < side * side; ++i) slope.vertices.Add({2.0f * (i % side), 0.5f * (i / side), 2.0f * (i / side)});
+    for (int i = 0; i < side * side; ++i) {
+        const int row = i / side, column = i % side;
+        slope.vertices.Add({2.0f * column, 0.5f * row, 2.0f * row});
+    }
     List<TileMeshVertices> alone;
     alone.Add(slope);
     TerrainTile tile;

@@ -69,7 +69,7 @@ protected:
     std::optional<Vector3> PlantAt(Vector2 pixel) {
         generator->treeInstances.Clear();
         PlaceTree(Site(0, pixel));
-        if (generator->treeInstances.size() == 0) return std::nullopt;
+        if (generator->treeInstances.empty()) return std::nullopt;
         return Vector3::Scale(generator->treeInstances[0].position, {100, groundHeight, 100});
     }
 

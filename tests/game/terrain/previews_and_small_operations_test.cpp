@@ -68,8 +68,8 @@ TEST_F(Previews, NoisePreviewFillsEveryPixelFromItsOwnPlace) {
     const float step = static_cast<float>(extent) / resolution, origin = 512.0f * 5000;
     for (int j = 0; j < resolution; ++j) {
         for (int i = 0; i < resolution; ++i) {
-            const float value =
-                Mathf::PerlinNoise((origin + i * step - extent / 2) / 512, (origin + j * step - extent / 2) / 512);
+            const float value = Mathf::PerlinNoise((origin + i * step - extent / 2.0f) / 512,
+                                                   (origin + j * step - extent / 2.0f) / 512);
             const Color pixel = texture.GetPixel(i, j);
             ASSERT_NEAR(pixel.r, value, 1.5f / 255) << i << ", " << j;
             ASSERT_EQ(pixel.a, 0);

@@ -34,7 +34,7 @@ protected:
     Ref<MeshFilter> AddMeshObject(std::string_view name, int layer, const Ref<GameObject>& parent = nullptr) {
         const Ref<GameObject> object = parent ? MakeChild(parent, name) : MakeObject(name);
         object->SetLayer(layer);
-        const Ref<MeshFilter> filter = object->AddComponent<MeshFilter>();
+        Ref<MeshFilter> filter = object->AddComponent<MeshFilter>();
         filter->SetSharedMesh(New<Mesh>());
         return filter;
     }

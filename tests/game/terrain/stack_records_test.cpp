@@ -36,7 +36,7 @@ protected:
         vertices[1] = {1, 2, 3};
         mesh->SetVertices(vertices);
         mesh->SetTriangles({0, 1, 2});
-        const Ref<GameObject> object = MakeObject();
+        Ref<GameObject> object = MakeObject();
         object->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
         return object;
     }

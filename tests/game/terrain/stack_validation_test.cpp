@@ -14,7 +14,6 @@ using enum LayerOutputKind;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::Not;
 
 /// A generator with one group, over one tile whose terrain has two ground textures.
 class StackValidation : public EngineTest {

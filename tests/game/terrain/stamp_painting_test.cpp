@@ -32,13 +32,13 @@ protected:
         range.invertMatch = invert;
     }
     static Ref<Texture2D> Uniform(int width, int height, Color colour) {
-        const Ref<Texture2D> texture = New<Texture2D>(width, height);
+        Ref<Texture2D> texture = New<Texture2D>(width, height);
         TerrainGenerator::FillTextureColour(*texture, colour);
         return texture;
     }
     /// Each pixel tells where it is: red and green count the columns and rows from 1 in steps of 10.
     static Ref<Texture2D> Numbered(int width, int height) {
-        const Ref<Texture2D> texture = New<Texture2D>(width, height);
+        Ref<Texture2D> texture = New<Texture2D>(width, height);
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) texture->SetPixel(x, y, Color32(10 * (x + 1), 10 * (y + 1), 0, 255));
         }

@@ -17,7 +17,7 @@ protected:
         Grid<float> heights(33, 33);
         heights.Fill(0.25f);
         data->SetHeights(0, 0, heights);
-        const Ref<Terrain> terrain = Terrain::CreateTerrainGameObject(data)->GetComponent<Terrain>();
+        Ref<Terrain> terrain = Terrain::CreateTerrainGameObject(data)->GetComponent<Terrain>();
         terrain->gameObject()->SetName(name);
         if (parent) terrain->transform()->SetParent(parent->transform());
         terrain->transform()->SetPosition(corner);

@@ -16,7 +16,7 @@ protected:
         return Terrain::CreateTerrainGameObject(New<TerrainData>())->GetComponent<Terrain>();
     }
     static Shared<TerrainTile> MakeTile(float column, float row) {
-        const auto tile = MakeShared<TerrainTile>();
+        auto tile = MakeShared<TerrainTile>();
         tile->terrain = MakeTerrain();
         tile->gridX = column;
         tile->gridY = row;

@@ -1,6 +1,7 @@
 #include "engine/audio/synthesis/synthesiser.h"
 
 #include <array>
+#include <cmath>
 
 #include "engine/audio/synthesis/filters.h"
 #include "engine/math/random.h"
@@ -19,7 +20,8 @@ using Phase = std::uint32_t;
 
 Phase ToPhase(float turns) { return static_cast<Phase>(static_cast<std::int64_t>(turns * 0x1p32f)); }
 
-std::size_t ToSamples(double seconds) { return static_cast<std::size_t>(seconds * synthesisRate + 0.5); }
+/// Recipes hold no negative times.
+std::size_t ToSamples(double seconds) { return static_cast<std::size_t>(std::llround(seconds * synthesisRate)); }
 
 /// One cycle of a sum of harmonics.
 class WaveTable {

@@ -60,7 +60,8 @@ PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::Refresh() {
     changingColliders.ForEach([](const Collider& collider) { ColliderProxy::Of(collider)->CheckSource(); });
-    for (size_t i = 0; i < stale_.size(); ++i) {
+    // By index, which stays sound if a refresh marks another collider.
+    for (size_t i = 0; i < stale_.size(); ++i) {  // NOLINT(modernize-loop-convert)
         if (const Collider* const collider = stale_[i].get()) ColliderProxy::Of(*collider)->Refresh();
     }
     stale_.clear();

@@ -206,7 +206,7 @@ Ref<Texture2D> PaintTexture(const Node& node, Reader& reader) {
         brushes.emplace_back(entry, reader, Vector2(width, height));
 
     const Node* const mipmaps = node.Find("mipmaps");
-    const Ref<Texture2D> texture = New<Texture2D>(width, height, TextureFormat::RGBA32, !mipmaps || mipmaps->AsBool());
+    Ref<Texture2D> texture = New<Texture2D>(width, height, TextureFormat::RGBA32, !mipmaps || mipmaps->AsBool());
     if (std::ranges::none_of(brushes, &Brush::tiles)) texture->wrapMode = TextureWrapMode::Clamp;
     if (const Node* const mode = node.Find("wrapMode")) reader.Read(texture->wrapMode, *mode);
     if (const Node* const mode = node.Find("filterMode")) reader.Read(texture->filterMode, *mode);

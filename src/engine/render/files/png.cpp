@@ -33,7 +33,7 @@ Ref<Texture2D> DecodePng(std::string_view bytes, const std::string& fileName) {
     if (Mathf::Max(width, height) > Texture::largestSide) {
         throw ContentError(Format("{}: larger than {} pixels a side", fileName, Texture::largestSide));
     }
-    const Ref<Texture2D> texture = New<Texture2D>(width, height);
+    Ref<Texture2D> texture = New<Texture2D>(width, height);
     texture->SetPixels32(Flipped(pixels.get(), width, height));
     return texture;
 }

@@ -66,7 +66,7 @@ Vector4 ReadShaderVector(const Node& node, Reader& reader) {
 
 Ref<Shader> ShaderFile::Read(const std::string& fileName) {
     const std::string text = Global<Content>().ReadFile(fileName);
-    const Ref<Shader> shader = New<Shader>();
+    Ref<Shader> shader = New<Shader>();
     ShaderFile file(*shader);
     file.FileNumber(fileName);
     file.ReadDeclarations(text, fileName);

@@ -19,7 +19,10 @@ struct Channel {
     GLenum type;
 };
 
-const void* AsPointer(size_t bufferOffset) { return reinterpret_cast<const void*>(bufferOffset); }
+// GL takes an offset into the bound buffer in the place of a pointer.
+const void* AsPointer(size_t bufferOffset) {
+    return reinterpret_cast<const void*>(bufferOffset);  // NOLINT(performance-no-int-to-ptr): never followed
+}
 
 }  // namespace
 

@@ -24,6 +24,7 @@ struct Features {
     int pointLights = 0;
     Dissolve dissolve{};
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check takes the 0 of a defaulted ordering for a pointer
     auto operator<=>(const Features&) const = default;
 };
 
@@ -52,6 +53,7 @@ private:
         uint64_t keywords, switches;  // one bit for each that the shader lists
         int maximumLOD;
 
+        // NOLINTNEXTLINE(modernize-use-nullptr): the check takes the 0 of a defaulted ordering for a pointer
         auto operator<=>(const Variant&) const = default;
     };
 

@@ -59,7 +59,7 @@ Ref<Mesh> Mesh::LoadAsset(const std::string& name) {
 
 Ref<Mesh> Mesh::ReadAsset(const Node& node, Reader& reader) {
     if (node.Find("vertices")) {
-        const Ref<Mesh> mesh = New<Mesh>();
+        Ref<Mesh> mesh = New<Mesh>();
         reader.ReadFields(*mesh, node);
         return mesh;
     }

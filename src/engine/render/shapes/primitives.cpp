@@ -42,7 +42,7 @@ Ref<Mesh> BuildPrimitive(PrimitiveType type) { return BuildMesh({ShapeOf(type)})
 Ref<Mesh> PrimitiveMesh(PrimitiveType type) { return Resources::Load<Mesh>(ToLower(EnumName(type))); }
 
 Ref<GameObject> CreatePrimitive(PrimitiveType type) {
-    const Ref<GameObject> object = GameObject::Create(EnumName(type));
+    Ref<GameObject> object = GameObject::Create(EnumName(type));
     object->AddComponent<MeshFilter>()->SetSharedMesh(PrimitiveMesh(type));
     object->AddComponent<MeshRenderer>()->SetSharedMaterial(Material::Default());
     AddCollider(*object, type);

@@ -82,7 +82,7 @@ public:
     }
 
     Ref<Mesh> Finish() {
-        const Ref<Mesh> mesh = New<Mesh>();
+        Ref<Mesh> mesh = New<Mesh>();
         mesh->SetVertices(std::move(vertices_));
         mesh->SetNormals(std::move(normals_));
         mesh->SetUv(std::move(uv_));

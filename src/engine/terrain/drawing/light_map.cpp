@@ -64,7 +64,7 @@ Ref<Texture2D> BakeLightMap(const Terrain& terrain, std::span<const Crown> crown
     const Surface surface(terrain, heightCells / cells);
     const Grid<float> shade = ShadeUnder(crowns, cells, cellSize);
 
-    const Ref<Texture2D> map = New<Texture2D>(cells + 1, cells + 1, TextureFormat::RGBA32, /*mipmaps=*/false);
+    Ref<Texture2D> map = New<Texture2D>(cells + 1, cells + 1, TextureFormat::RGBA32, /*mipmaps=*/false);
     map->wrapMode = TextureWrapMode::Clamp;
     for (int row = 0; row <= cells; ++row) {
         for (int column = 0; column <= cells; ++column) {

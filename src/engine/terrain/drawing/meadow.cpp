@@ -152,9 +152,10 @@ void Meadow::AddTufts(const TerrainView& seen, const Wind& wind, const Nearby& n
     for (int tuft = 0; tuft + firstRank < drawn; ++tuft) {
         const int64_t slot = (int64_t{tuft} * patch.stride + static_cast<uint32_t>(seed)) % patch.totals.back();
         const int cell = static_cast<int>(std::ranges::upper_bound(patch.totals, slot) - patch.totals.begin());
+        const int row = cell / patch.columns, column = cell % patch.columns;
         RandomGenerator random(seed + tuft);
-        const float u = (patch.firstColumn + cell % patch.columns + random.value()) / seen.data.detailResolution();
-        const float v = (patch.firstRow + cell / patch.columns + random.value()) / seen.data.detailResolution();
+        const float u = (patch.firstColumn + column + random.value()) / seen.data.detailResolution();
+        const float v = (patch.firstRow + row + random.value()) / seen.data.detailResolution();
         const Vector3 foot(u * size.x, seen.data.GetInterpolatedHeight(u, v), v * size.z);
 
         const float range = Mathf::Min(fullDistance * Mathf::Sqrt(nearby.count / (tuft + firstRank)),

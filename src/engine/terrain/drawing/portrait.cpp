@@ -61,7 +61,7 @@ private:
         if (depth >= pixel.depth) return;
 
         Color color = blend(mesh.colors32()) * part.material->color();
-        if (const Ref<Texture2D> texture = part.material->mainTexture().As<Texture2D>()) {
+        if (Ref<Texture2D> texture = part.material->mainTexture().As<Texture2D>()) {
             const Vector2 uv = Vector2::Scale(blend(mesh.uv()), part.material->mainTextureScale()) +
                                part.material->mainTextureOffset();
             color *= texture->GetPixelBilinear(uv.x, uv.y);
@@ -79,7 +79,7 @@ private:
         List<Color> colors;
         for (const Pixel& pixel : pixels_.cells()) colors.Add((pixel.*channel).a > 0 ? pixel.*channel : background);
 
-        const Ref<Texture2D> texture = New<Texture2D>(side, side);
+        Ref<Texture2D> texture = New<Texture2D>(side, side);
         texture->wrapMode = TextureWrapMode::Clamp;
         texture->SetPixels(colors);
         texture->Apply();

@@ -215,7 +215,7 @@ void Check(const Landscape& landscape, const Node& node) {
 }  // namespace
 
 Ref<TerrainData> ReadLandscape(const Node& node, Reader& reader) {
-    const Ref<TerrainData> data = New<TerrainData>();
+    Ref<TerrainData> data = New<TerrainData>();
     Node rules = node, settings = Node::Map();
     rules.items.clear();
     for (const Node& entry : node.AsMap()) {

@@ -133,6 +133,7 @@ float Relief::RimRise(Vector2 place) const {
 void Relief::Level(const Landscape::Path& path) {
     const std::vector<Vector2> curve = CurveThrough(path.points);
     std::vector<float> levels;
+    levels.reserve(curve.size());
     for (Vector2 point : curve) levels.push_back(Interpolate(heights_, point));
     Even(levels);
 

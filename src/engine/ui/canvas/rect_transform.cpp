@@ -17,7 +17,11 @@ Rect SpanOf(RectAnchor anchor) {
         case RectAnchor::StretchBottom: return {0, 0, 1, 0};
         case RectAnchor::StretchLeft: return {0, 0, 0, 1};
         case RectAnchor::StretchRight: return {1, 0, 0, 1};
-        default: return {static_cast<int>(anchor) % 3 / 2.0f, 1 - static_cast<int>(anchor) / 3 / 2.0f, 0, 0};
+        default: {
+            // The rest are the points of a grid of three by three, row by row from the top left.
+            const int row = static_cast<int>(anchor) / 3, column = static_cast<int>(anchor) % 3;
+            return {column / 2.0f, 1 - row / 2.0f, 0, 0};
+        }
     }
 }
 

@@ -120,8 +120,8 @@ int GUI::SelectionGrid(Rect rect, int selected, const List<std::string>& caption
     const Vector2 step((rect.width + gridGap) / columns, (rect.height + gridGap) / rows);
     int chosen = selected;
     for (int i = 0; i < captions.size(); ++i) {
-        const Rect cell(rect.position() + Vector2::Scale(step, Vector2(i % columns, i / columns)),
-                        step - Vector2::one * gridGap);
+        const int row = i / columns, column = i % columns;
+        const Rect cell(rect.position() + Vector2::Scale(step, Vector2(column, row)), step - Vector2::one * gridGap);
         if (LitButton(cell, captions[i], i == selected)) chosen = i;
     }
     return chosen;

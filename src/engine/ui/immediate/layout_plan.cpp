@@ -1,7 +1,5 @@
 #include "engine/ui/immediate/layout_plan.h"
 
-#include <ranges>
-
 #include "engine/platform/screen.h"
 
 namespace orvenfold {
@@ -58,9 +56,12 @@ float LayoutPlan::NaturalWidth(const Entry& entry) const {
 /// With its margins: a control that wraps its words keeps room for the widest of them, so that none is broken.
 float LayoutPlan::NarrowestWidth(const Entry& entry) const {
     if (entry.kind != Kind::Control || !entry.style.wordWrap) return 0;
+    const std::string_view text = entry.content.text;
     float widest = 0;
-    for (const auto word : std::views::split(entry.content.text, ' ')) {
-        widest = Mathf::Max(widest, entry.style.CalcSize(std::string_view(word.begin(), word.end())).x);
+    // Every piece between spaces, the empty ones too.
+    for (std::size_t start = 0, space = 0; space < text.size(); start = space + 1) {
+        space = std::min(text.find(' ', start), text.size());
+        widest = Mathf::Max(widest, entry.style.CalcSize(text.substr(start, space - start)).x);
     }
     return widest + entry.style.margin.horizontal();
 }

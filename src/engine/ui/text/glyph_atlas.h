@@ -42,6 +42,7 @@ private:
         float size, shift;
         float spread, blur;  // both 0 for the letter itself
 
+        // NOLINTNEXTLINE(modernize-use-nullptr): the check takes the 0 of a defaulted ordering for a pointer
         auto operator<=>(const Key&) const = default;
     };
 

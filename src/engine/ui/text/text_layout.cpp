@@ -68,8 +68,8 @@ std::u32string PrintableCharacters(std::string_view text) {
 }  // namespace
 
 Rect AnchoredIn(Rect box, Vector2 size, TextAnchor anchor) {
-    const int index = static_cast<int>(anchor);
-    return {box.position() + Vector2::Scale(box.size() - size, Vector2(index % 3, index / 3) / 2), size};
+    const int index = static_cast<int>(anchor), row = index / 3, column = index % 3;
+    return {box.position() + Vector2::Scale(box.size() - size, Vector2(column, row) / 2), size};
 }
 
 TextFormat TextFormat::Of(const Lettering& lettering, TextAnchor anchor) {

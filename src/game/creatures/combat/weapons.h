@@ -26,6 +26,8 @@ protected:
     void OnTriggerEnter(const Ref<Collider>& other);
 };
 
+// Exact twins of the base, under the names that scenes use.
+
 class DamageZone : public WeaponZone {
     REFLECT(DamageZone, WeaponZone)
 };

@@ -20,7 +20,7 @@ public:
 
     // Flight actions
     std::string flapClip = "flap", soarClip = "soar", perchClip = "perch";
-    float flapChance = 0;
+    float flapChance = 0;                                                  // at each choice of action, when not diving
     float diveChance = 0.5f;                                               // when it does not flap
     float diveDepth = 7;                                                   // metres
     float maxFlapTime = 0;                                                 // seconds; 0 sets no limit

@@ -14,9 +14,9 @@ public:
     Ref<ParticleBurstAtPoint> particleBurst;  // optional; told each member's place and speed
 
     // Speed
-    float maxSpeedFactor = 2;
-    AnimationCurve speedCurve{{0, 1}, {1, 1}};  // read at a random time for each target speed
-    float slowDownRate = 0.025f, speedUpRate = 0.01f;
+    float maxSpeedFactor = 2;                          // a waypoint's, drawn from 1 to this
+    AnimationCurve speedCurve{{0, 1}, {1, 1}};         // read at a random time for each target speed
+    float slowDownRate = 0.025f, speedUpRate = 0.01f;  // a second: how fast the blend toward a new speed grows
 
     // The waypoint
     bool moveWaypointOnTimer = false;
@@ -24,12 +24,12 @@ public:
 
     // Avoidance
     float rayLength = 1, frontRayLength = 0.5f;  // metres
-    float sideRaySpread = 0.35f;
-    float avoidTurnStrength = 75;  // degrees a second at full closeness
-    float frontBrake = 2;
+    float sideRaySpread = 0.35f;                 // metres aside for each metre ahead
+    float avoidTurnStrength = 75;                // degrees a second at full closeness
+    float frontBrake = 2;                        // the share of its speed lost a second at full closeness ahead
     bool useProbe = false;  // a further ray, in any direction, that pushes the member back from what it meets
     float probeLength = 0;  // metres
-    float probePush = 5;
+    float probePush = 5;    // metres a second at full closeness
 
     // State
     float speedFactor = 0;  // drawn with each waypoint

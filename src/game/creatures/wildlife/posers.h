@@ -27,13 +27,13 @@ class BodyLeanByVelocity : public MonoBehaviour {
 public:
     Ref<FollowMover> speedSource;
     Ref<NavMeshAgent> agent;  // used when there is no speed source
-    // Frequencies are in radians a second.
+    // Amplitudes are metres for the bob and degrees for the lean, at a drive of 1. Frequencies are radians a second.
     float bobAmplitudeX = 10, bobAmplitudeY = 5, bobAmplitudeZ = 0.1f;
     float bobFrequencyX = 1, bobFrequencyY = 5, bobFrequencyZ = 5;
     float leanAmplitudeX = 10, leanAmplitudeY = 5, leanAmplitudeZ = 0.1f;
     float leanFrequencyX = 1, leanFrequencyY = 5, leanFrequencyZ = 5;
-    float drive = 0;  // this frame's
-    float agentSpeedFactor = 1;
+    float drive = 0;                   // this frame's
+    float agentSpeedFactor = 1;        // drive for each metre a second of the agent's
     float phase = 0;                   // seconds
     Vector3 basePosition, baseAngles;  // the local pose at start
     float frequencyScale = 1;          // of the two along y, and of the sway

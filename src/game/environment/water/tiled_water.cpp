@@ -88,7 +88,7 @@ Ref<Camera> PlanarReflectorBase::createMirrorCamera(const Camera& viewer) const 
     Ref<GameObject> object = GameObject::Find(objectName);
     if (!object) object = GameObject::Create(objectName);
 
-    const Ref<Camera> mirror = GetOrAdd<Camera>(*object);
+    Ref<Camera> mirror = GetOrAdd<Camera>(*object);
     prepareMirrorCamera(*mirror);
     mirror->backgroundColor = Color::black;
     mirror->SetEnabled(false);

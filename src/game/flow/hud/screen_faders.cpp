@@ -91,7 +91,8 @@ Routine ScreenFader::CycleColors(Ref<Object> target, List<Color> colors, float d
         co_return;
     }
     const float segment = duration / static_cast<float>(count);
-    do {
+    // A looping cycle goes on until the routine is stopped; every blend waits for a frame.
+    do {  // NOLINT(bugprone-infinite-loop)
         for (int i = 0; i < count; ++i) {
             co_await Blend(target, linear, colors[i], colors[(i + 1) % count], segment);
         }

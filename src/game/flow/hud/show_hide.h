@@ -9,6 +9,7 @@ class Selectable;
 
 // Switches for buttons, messages and animation events to work.
 
+/// Shows or hides one object.
 class ShowHideButtons : public MonoBehaviour {
 public:
     Ref<GameObject> shownObject;
@@ -40,6 +41,7 @@ public:
     REFLECT(ShowHideButtons2, MonoBehaviour, hideObject, showObject, SwapObjects)
 };
 
+/// Hides its own object.
 class ShowHideSelf3 : public MonoBehaviour {
 public:
     void HideSelf() { gameObject()->SetActive(false); }

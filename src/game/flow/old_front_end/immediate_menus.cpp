@@ -87,7 +87,8 @@ std::string_view ControlDebugOverlay::StatusLabel(const Ref<GameObject>& watched
 
 void ScenePickerGrid::OnGUI() {
     const int sceneCount = pickerScenes.size();
-    const Rect place{static_cast<float>(Screen::width() / 2 - 150), 0.9f * Screen::size().y, 300, 50};
+    const int left = Screen::width() / 2 - 150;  // in whole pixels
+    const Rect place{static_cast<float>(left), 0.9f * Screen::size().y, 300, 50};
     selected = GUI::SelectionGrid(place, -1, pickerLabels, sceneCount);
     if (selected >= 0 && selected < sceneCount) Application::LoadLevel(pickerScenes[selected]);
 }

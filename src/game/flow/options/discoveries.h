@@ -29,6 +29,8 @@ private:
     virtual void Discover() = 0;
 };
 
+// Each records its own discovery, and does no more.
+
 class PrefsFlagTrigger : public DiscoveryTrigger {
     void Discover() override { Record(discoveryKey6, &MainMenuOptions::found6); }
     REFLECT(PrefsFlagTrigger, DiscoveryTrigger)

@@ -36,7 +36,8 @@ void ScenarioDirector::UpdateLines() {
     if (lineIndex >= lineCount) return;
 
     const float threshold = lineThresholds[lineIndex];
-    if (distance > threshold + farMargin + lineSpacing) {
+    // The text is hidden far beyond the line's distance and just outside it; in between it stays as it is.
+    if (distance > threshold + farMargin + lineSpacing) {  // NOLINT(bugprone-branch-clone)
         HideStepText();
     } else if (distance < threshold) {
         ShowStepLine();

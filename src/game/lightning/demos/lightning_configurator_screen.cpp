@@ -113,7 +113,7 @@ void LightningConfiguratorScreen::SpawnBurst() const {
 }
 
 Shared<BoltParameters> LightningConfiguratorScreen::NewRecord() const {
-    const auto record = MakeShared<BoltParameters>();
+    auto record = MakeShared<BoltParameters>();
     record->Start = startPoint;
     record->End = endPoint;
     record->SetGenerations(ToInt(generationsSlider->value()));

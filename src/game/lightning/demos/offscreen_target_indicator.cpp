@@ -26,13 +26,13 @@ struct IndicatorState {
 };
 
 Ref<GameObject> CreateUiObject(std::string_view name) {
-    const Ref<GameObject> object = GameObject::Create(name);
+    Ref<GameObject> object = GameObject::Create(name);
     object->SetLayer(LayerMask::NameToLayer(layerName));
     return object;
 }
 
 Ref<Canvas> CreateCanvas(int sortingOrder) {
-    const Ref<Canvas> canvas = CreateUiObject(canvasName)->AddComponent<Canvas>();
+    Ref<Canvas> canvas = CreateUiObject(canvasName)->AddComponent<Canvas>();
     canvas->gameObject()->AddComponent<CanvasGroup>();
     canvas->sortingOrder = sortingOrder;
     return canvas;
@@ -176,7 +176,8 @@ void OffscreenTargetIndicator::UpdateImage() const {
     if (!marker) return rectTransform->SetSizeDelta(Vector2::zero);
     image->color = marker->color;
     image->sprite = marker->sprite;
-    const Vector2 middle(static_cast<float>(Screen::width() / 2), static_cast<float>(Screen::height() / 2));
+    const int halfWidth = Screen::width() / 2, halfHeight = Screen::height() / 2;  // in whole pixels
+    const Vector2 middle(static_cast<float>(halfWidth), static_cast<float>(halfHeight));
     rectTransform->SetSizeDelta(marker->size);
     rectTransform->SetAnchoredPosition(marker->centre - middle);
     image->transform()->SetEulerAngles({0, 0, marker->angle});

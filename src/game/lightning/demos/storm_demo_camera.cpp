@@ -81,8 +81,8 @@ void StormDemoCamera::OnGUI() {
     RenewLabel();
     GUIStyle style;
     style.fontSize = Screen::height() / 25;
-    GUI::Label({10, Screen::size().y - 50, Screen::size().x, static_cast<float>(Screen::height() / 50)}, labelText,
-               style);
+    const int labelHeight = Screen::height() / 50;  // in whole pixels
+    GUI::Label({10, Screen::size().y - 50, Screen::size().x, static_cast<float>(labelHeight)}, labelText, style);
 }
 
 void StormDemoCamera::RenewLabel() {

@@ -62,7 +62,7 @@ void LightningEmitterBase::CreateMaterialCopies() {
 
 Ref<Material> LightningEmitterBase::CopyOf(const Ref<Material>& original) const {
     if (!original) return nullptr;
-    const Ref<Material> copy = New<Material>(*original);
+    Ref<Material> copy = New<Material>(*original);
     if (LightningTexture) copy->SetMainTexture(LightningTexture);
     return copy;
 }

@@ -41,7 +41,7 @@ void LightningSpawner::NextInterval(float carry) {
 void LightningSpawner::EmitBatch(std::optional<Vector3> start, std::optional<Vector3> end) {
     const int count = SharedRandom()->NextBetween(CountRange.Minimum, CountRange.Maximum);
     for (int i = 0; i < count; ++i) {
-        const Shared<BoltParameters> record = NewRecord();
+        Shared<BoltParameters> record = NewRecord();
         SpawnBolt(record);
         if (start) record->Start = *start;
         if (end) record->End = *end;
@@ -50,7 +50,7 @@ void LightningSpawner::EmitBatch(std::optional<Vector3> start, std::optional<Vec
 }
 
 Shared<BoltParameters> LightningSpawner::NewRecord() const {
-    const Shared<BoltParameters> record = CreateParameters();
+    Shared<BoltParameters> record = CreateParameters();
     record->QualitySetting = QualitySetting;
     FillParameters(*record);
     return record;

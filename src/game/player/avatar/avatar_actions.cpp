@@ -97,7 +97,7 @@ void PlayerAvatarController::SetWeaponsVisible(bool visible) {
 
 /// Gives the avatar's own source one of the clips, at random.
 Ref<AudioSource> PlayerAvatarController::LoadOneOf(const List<Ref<AudioClip>>& clips) {
-    const Ref<AudioSource> source = GetComponent<AudioSource>();
+    Ref<AudioSource> source = GetComponent<AudioSource>();
     source->SetClip(RandomEntry(clips));
     return source;
 }

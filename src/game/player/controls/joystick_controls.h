@@ -118,6 +118,8 @@ private:
     float TiltPitch(Vector3 tilt) const;
 };
 
+// Exact twins of the base, under the names that scenes use.
+
 class TiltMoveControl : public TiltLookControl {
     REFLECT(TiltMoveControl, TiltLookControl)
 };
@@ -157,6 +159,8 @@ private:
     Vector3 PivotGoal() const;
     void SlidePivot(Vector3 goal);
 };
+
+// Exact twins of the base, under the names that scenes use.
 
 class CameraFrameMoveControl : public SlidingCameraControl {
     REFLECT(CameraFrameMoveControl, SlidingCameraControl)

@@ -52,7 +52,7 @@ constexpr std::array<ModelChoice, 5> modelChoices{{
 }};
 
 Ref<Animator> AnimatorAtPace(const Ref<GameObject>& model, float pace) {
-    const Ref<Animator> animator = model->GetComponent<Animator>();
+    Ref<Animator> animator = model->GetComponent<Animator>();
     animator->speed = pace;
     return animator;
 }

@@ -29,7 +29,7 @@ Ref<Texture2D> AlphaChannelPacker::packAlphaChannels(const Texture2D& red, const
     List<Color32> pixels(r.size());
     for (int i = 0; i < pixels.size(); ++i) pixels[i] = {r[i], g[i], b[i], a[i]};
 
-    const Ref<Texture2D> packed = New<Texture2D>(red.width(), red.height(), TextureFormat::ARGB32, true);
+    Ref<Texture2D> packed = New<Texture2D>(red.width(), red.height(), TextureFormat::ARGB32, true);
     packed->SetPixels32(std::move(pixels));
     packed->Apply();  // the engine keeps textures as plain linear bytes, so there is nothing to compress
     packed->filterMode = FilterMode::Trilinear;

@@ -18,7 +18,11 @@ constexpr float meterPeriod = 0.5f;
 int LeadingChannel(Color step) {
     constexpr int alpha = 3;
     if (step.a != 0) return alpha;
-    return std::ranges::max({0, 1, 2}, {}, [step](int channel) { return Mathf::Abs(step[channel]); });
+    int leading = 0;  // the first of the fastest
+    for (int channel = 1; channel < alpha; ++channel) {
+        if (Mathf::Abs(step[leading]) < Mathf::Abs(step[channel])) leading = channel;
+    }
+    return leading;
 }
 
 }  // namespace

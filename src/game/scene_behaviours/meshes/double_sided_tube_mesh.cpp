@@ -59,7 +59,7 @@ void DoubleSidedTubeMesh::buildTube() {
 }
 
 Ref<Mesh> DoubleSidedTubeMesh::buildTubeSide(bool inward) const {
-    const Ref<Mesh> side = New<Mesh>();
+    Ref<Mesh> side = New<Mesh>();
     LayVertices(shape, inward, *side);
     side->SetTriangles(JoinColumns(shape, inward));
     calculateTangents(*side);

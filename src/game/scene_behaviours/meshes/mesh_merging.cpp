@@ -103,7 +103,7 @@ Ref<Mesh> MeshMergeUtility::combine(const Instances& instances, [[maybe_unused]]
     live.RemoveAll([](const MeshMergeInstance& instance) { return !instance.mesh; });
     const auto isColoured = [](const MeshMergeInstance& instance) { return !instance.mesh->colors32().empty(); };
 
-    const Ref<Mesh> merged = New<Mesh>();
+    Ref<Mesh> merged = New<Mesh>();
     merged->name = "Combined mesh";
     merged->SetVertices(MergeChannel(live, &Mesh::vertices, AsPoints));
     merged->SetNormals(MergeChannel(live, &Mesh::normals, AsNormals));
@@ -126,7 +126,7 @@ void CombineChildrenByMaterial::Start() {
 }
 
 Ref<GameObject> CombineChildrenByMaterial::NewPart() const {
-    const Ref<GameObject> part = GameObject::Create("Combined part");
+    Ref<GameObject> part = GameObject::Create("Combined part");
     part->transform()->SetParent(transform(), false);
     return part;
 }

@@ -19,6 +19,7 @@ protected:
     }
 };
 
+/// Turns about its own y, at a whole number of degrees a second.
 class FrameRotator : public SteadyRotator {
 public:
     int speed = 1;
@@ -29,6 +30,7 @@ private:
     void Update() { Turn({0, static_cast<float>(speed), 0}); }
 };
 
+/// Turns about its own y.
 class SingleAxisRotator : public SteadyRotator {
 public:
     float degreesPerSecond = 30;
@@ -51,7 +53,8 @@ private:
     void Update() { Turn(*self, {0, 8, 0}, Space::World); }
 };
 
-template <float x, float y, float z>
+/// Spins at `speed` about one of its own axes, which is given as a whole-number direction.
+template <int x, int y, int z>
 class SpinnerAbout : public SteadyRotator {
 public:
     float speed = 1;
@@ -61,6 +64,7 @@ protected:
     void Update() { Turn(Rate()); }
 };
 
+/// The base of those that turn by `rotationRate`.
 class RateRotator : public SteadyRotator {
 public:
     Vector3 rotationRate{90, 0, 0};
@@ -75,13 +79,13 @@ private:
 };
 
 // clang-format off
-class AxisSpinner  : public SpinnerAbout<0.f, -1.f, 0.f> { REFLECT(AxisSpinner,  SteadyRotator, speed) };
-class AxisSpinner2 : public SpinnerAbout<1.f, 0.f, 0.f>  { REFLECT(AxisSpinner2, SteadyRotator, speed) };
+class AxisSpinner  : public SpinnerAbout<0, -1, 0> { REFLECT(AxisSpinner,  SteadyRotator, speed) };
+class AxisSpinner2 : public SpinnerAbout<1, 0, 0>  { REFLECT(AxisSpinner2, SteadyRotator, speed) };
 class Rotator      : public RateRotator { REFLECT(Rotator,     RateRotator) };
 class RotatorCopy  : public RateRotator { REFLECT(RotatorCopy, RateRotator) };
 // clang-format on
 
-class AxisSpinner3 : public SpinnerAbout<0.f, 0.f, -1.f> {
+class AxisSpinner3 : public SpinnerAbout<0, 0, -1> {
 public:
     Ref<Transform> self;  // taken at start
 

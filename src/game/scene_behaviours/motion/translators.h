@@ -21,6 +21,7 @@ protected:
     }
 };
 
+/// Moves at its velocity, along its own axes or the world's.
 class Translator : public SteadyTranslator {
 public:
     bool localSpace = true;
@@ -31,6 +32,7 @@ private:
     void Update() { Move(velocity, localSpace ? Space::Self : Space::World); }
 };
 
+/// Moves at its velocity along its own axes.
 class TranslatorCopy : public SteadyTranslator {
     void Update() { Move(velocity); }
 

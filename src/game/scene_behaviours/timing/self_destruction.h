@@ -6,6 +6,7 @@ namespace orvenfold {
 
 // Components that take their own object away. Delays are in seconds.
 
+/// Goes a while after it starts.
 class DestroySelf : public MonoBehaviour {
 public:
     float delay = 5;
@@ -29,6 +30,7 @@ private:
     void Start();
 };
 
+/// The base of those that go a while after they start, or when `destroyNow` is called.
 class SelfDestructTimer : public MonoBehaviour {
 public:
     float delay = 1;

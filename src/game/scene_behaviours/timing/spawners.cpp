@@ -17,7 +17,7 @@ Ref<GameObject> ScatterSpawner::Spawn(bool drawRotation) {
         rotationOffset[axis] = Random::value() * 2 * rotationRange[axis] - rotationRange[axis];
     }
 
-    const Ref<GameObject> clone = Instantiate(prefabs[prefabIndex], spawnPosition, transform()->rotation());
+    Ref<GameObject> clone = Instantiate(prefabs[prefabIndex], spawnPosition, transform()->rotation());
     clone->transform()->Rotate(rotationOffset);
     timer -= interval;
     return clone;

@@ -29,7 +29,7 @@ void CirclingFlockSpawner::Start() {
 
 Ref<GameObject> CirclingFlockSpawner::SpawnFlyer(int index) {
     const std::string prefabName = Format("prefabs/flyers/{}", useVariant ? "pair" : "single");
-    const Ref<GameObject> flyer = Instantiate(Resources::Load<GameObject>(prefabName));
+    Ref<GameObject> flyer = Instantiate(Resources::Load<GameObject>(prefabName));
     flyer->SetName(Format("Flyer {}", index));
     flyer->transform()->SetParent(transform());
 

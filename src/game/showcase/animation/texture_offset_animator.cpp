@@ -85,7 +85,7 @@ void TextureOffsetAnimator::applyFrame() {
 
 void TextureOffsetAnimator::invokeCallbacks() {
     // By value, since a callback may remove itself.
-    for (Callback callback : *callbacks) callback->Invoke();
+    for (Callback callback : *callbacks) callback->Invoke();  // NOLINT(performance-for-range-copy)
 }
 
 void TextureOffsetAnimator::EndPass() {

@@ -10,7 +10,7 @@ struct RegisteredPool {
 };
 
 Ref<GameObject> MakeReusableCopy(const Ref<GameObject>& prefab) {
-    const Ref<GameObject> copy = Instantiate(prefab);
+    Ref<GameObject> copy = Instantiate(prefab);
     copy->SetActive(false);
     for (const auto& remover : copy->GetComponentsInChildren<ParticleAutoDestruct>(true))
         remover->deactivateOnly = true;
@@ -33,7 +33,7 @@ void EffectPool::createPool(const Ref<GameObject>& prefab, int count) {
     const int64_t id = prefab->GetInstanceID();
     owner->pools.try_emplace(id);
     for (int i = 0; i < count; ++i) {
-        const Ref<GameObject> copy = MakeReusableCopy(prefab);
+        Ref<GameObject> copy = MakeReusableCopy(prefab);
         owner->pools[id].copies.Add(copy);
     }
 }
@@ -44,7 +44,7 @@ Ref<GameObject> EffectPool::spawn(const Ref<GameObject>& prefab, bool activate) 
         Debug::LogError(NoPoolText("spawn from", prefab));
         return nullptr;
     }
-    const Ref<GameObject> copy = pool->copies[pool->nextIndex];
+    Ref<GameObject> copy = pool->copies[pool->nextIndex];
     pool->nextIndex = (pool->nextIndex + 1) % pool->copies.size();
     if (activate) copy->SetActive(true);
     return copy;

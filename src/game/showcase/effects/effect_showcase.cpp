@@ -69,7 +69,7 @@ void EndBar() {
 REGISTER(EffectShowcaseBase, GroundEffectShowcase, EffectShowcase, EffectShowcase2, EffectShowcase3)
 
 Ref<GameObject> EffectShowcaseBase::spawnCurrent() {
-    const Ref<GameObject> effect = Instantiate(currentPrefab());
+    Ref<GameObject> effect = Instantiate(currentPrefab());
     effect->transform()->SetPosition({0, effect->transform()->position().y, 0});
     ActivateWithChildren(effect);
     return effect;
@@ -184,7 +184,7 @@ bool EffectShowcase::WantsAlternateGround(std::string_view effectName) const {
 }
 
 Ref<GameObject> EffectShowcase2::spawnCurrent() {
-    const Ref<GameObject> effect = EffectShowcaseBase::spawnCurrent();
+    Ref<GameObject> effect = EffectShowcaseBase::spawnCurrent();
     if (const Ref<ParticleSystem> particles = effect->GetComponent<ParticleSystem>(); particles && particles->loop) {
         effect->AddComponent<ParticleStopTimer>();
         effect->AddComponent<ParticleAutoDestruct>();
@@ -232,7 +232,7 @@ void EffectShowcase2::OnGUI() {
 }
 
 Ref<GameObject> EffectShowcase3::spawnCurrent() {
-    const Ref<GameObject> effect = Instantiate(currentPrefab());
+    Ref<GameObject> effect = Instantiate(currentPrefab());
     ActivateWithChildren(effect);
     effect->transform()->SetPosition({0, HeightFor(effect->name()), 0});
     return effect;

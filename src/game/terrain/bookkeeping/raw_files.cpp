@@ -35,7 +35,8 @@ std::optional<std::string> Load(TileFileLink& file, const std::string& path) {
         const int64_t length = File::Length(path);
         const double expected = file.expectedLength();
         if (static_cast<double>(length) != expected) {
-            const float side = Mathf::Round(Mathf::Sqrt(static_cast<float>(length / 2)));
+            const int64_t samples = length / 2;
+            const float side = Mathf::Round(Mathf::Sqrt(static_cast<float>(samples)));
             return Format(
                 "is declared as {0} x {1} samples, which take {2} bytes for {0} x {1}, but has {3} bytes for "
                 "{4} x {4}",

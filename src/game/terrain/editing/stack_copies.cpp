@@ -18,14 +18,14 @@ Shared<Record> Duplicate(const Record& record) {
 
 template <class Record>
 Shared<Record> UnmarkedDuplicate(const Record& record) {
-    const Shared<Record> copy = Duplicate(record);
+    Shared<Record> copy = Duplicate(record);
     copy->resetMarks();
     return copy;
 }
 
 template <class Filter>
 Shared<Filter> FreshFilter(const Filter& filter) {
-    const Shared<Filter> copy = UnmarkedDuplicate(filter);
+    Shared<Filter> copy = UnmarkedDuplicate(filter);
     for (const auto& range : copy->image.colourRamp->colourKeys) range->resetMarks();
     copy->displayColour = neutralColour;
     return copy;
@@ -114,7 +114,7 @@ void ForEachLayer(const GeneratorStack& stack, Visit visit) {
 }  // namespace
 
 Shared<LayerGroup> TerrainGenerator::CopyGroup(const LayerGroup& group, bool deep) {
-    const Shared<LayerGroup> copy = Duplicate(group);
+    Shared<LayerGroup> copy = Duplicate(group);
     if (deep) {
         for (const auto& layer : copy->layers) GiveOwnFilters(*this, *layer);
     }
@@ -122,7 +122,7 @@ Shared<LayerGroup> TerrainGenerator::CopyGroup(const LayerGroup& group, bool dee
 }
 
 Shared<LayerGroup> TerrainGenerator::CopyEntryLayersToNewGroup(const LayerGroup& group, int entry, bool deep) {
-    const auto copy = MakeShared<LayerGroup>(0, 0);
+    auto copy = MakeShared<LayerGroup>(0, 0);
     for (const int index : group.entries.entries[entry]->layerIndices) {
         copy->layers.Add(CopyLayer(*group.layers[index], deep, /*withSubGroups=*/false));
     }
@@ -149,7 +149,7 @@ void TerrainGenerator::CopyGroupEntry(const LayerGroup& sourceGroup, int sourceE
 }
 
 Shared<GeneratorLayer> TerrainGenerator::CopyLayer(const GeneratorLayer& layer, bool deep, bool withSubGroups) {
-    const Shared<GeneratorLayer> copy = UnmarkedDuplicate(layer);
+    Shared<GeneratorLayer> copy = UnmarkedDuplicate(layer);
     if (deep) GiveOwnFilters(*this, *copy);
     if (withSubGroups) CopyOrRemoveSubGroups(*copy, 1);
     copy->statusText.clear();
@@ -166,7 +166,7 @@ FilterReferenceList TerrainGenerator::CopyFilterReferences(const FilterReference
 }
 
 Shared<LayerFilter> TerrainGenerator::CopyFilter(const LayerFilter& filter, bool deep) {
-    const Shared<LayerFilter> copy = FreshFilter(filter);
+    Shared<LayerFilter> copy = FreshFilter(filter);
     if (deep) {
         for (int& index : copy->subFilters.indices()) index = Append(subFilters, CopySubFilter(*subFilters[index]));
     }
@@ -183,14 +183,14 @@ Shared<LayerSubFilter> TerrainGenerator::CopySubFilter(const LayerSubFilter& sub
 }
 
 Shared<PrefabBoundsEntry> TerrainGenerator::CopyPrefabBoundsEntry(const PrefabBoundsEntry& entry) {
-    const Shared<PrefabBoundsEntry> copy = UnmarkedDuplicate(entry);
+    Shared<PrefabBoundsEntry> copy = UnmarkedDuplicate(entry);
     copy->filters.indices() = CopyFilterReferences(entry.filters).indices();
     copy->placedCount = 0;
     return copy;
 }
 
 Shared<PlacedPrefabEntry> TerrainGenerator::CopyPlacedPrefabEntry(const PlacedPrefabEntry& entry) {
-    const Shared<PlacedPrefabEntry> copy = UnmarkedDuplicate(entry);
+    Shared<PlacedPrefabEntry> copy = UnmarkedDuplicate(entry);
     copy->displayColour = neutralColour;
     copy->placedCount = 0;
     return copy;

@@ -7,7 +7,7 @@ namespace orvenfold {
 namespace {
 
 Shared<TerrainTile> NewTile(int index, float areaSpan) {
-    const auto tile = MakeShared<TerrainTile>();
+    auto tile = MakeShared<TerrainTile>();
     tile->tileIndex = index;
     tile->area->areaRect = {0, 0, areaSpan, areaSpan};
     return tile;

@@ -51,8 +51,8 @@ void PutInGridOrder(List<Item>& items, Vector2 gridSize, CellOfItem cellOf) {
     });
     const auto rowAndColumn = [&](const Item& item) { return std::pair(cellOf(item).y, cellOf(item).x); };
     std::ranges::stable_sort(items.items(), {}, rowAndColumn);
-    const auto repeats = std::ranges::unique(items.items(), {}, rowAndColumn);
-    items.items().erase(repeats.begin(), repeats.end());
+    const auto sameCell = [&](const Item& a, const Item& b) { return rowAndColumn(a) == rowAndColumn(b); };
+    items.items().erase(std::unique(items.items().begin(), items.items().end(), sameCell), items.items().end());
 }
 
 template <class Matches>
@@ -231,7 +231,8 @@ int TerrainGenerator::PositionTiles(const TerrainTile& reference, bool moveTerra
     CopyDimensionsToAllTiles(reference, sizeKeyword);
     for (int i = 0; i < tiles.size(); ++i) {
         // Down each column from the top, although a new grid is listed and named row by row.
-        const Vector2 cell(i / side, side - 1 - i % side);
+        const int column = i / side, row = side - 1 - i % side;
+        const Vector2 cell(column, row);
         SetGridPlace(*tiles[i], cell, Vector2(side, side));
         if (!moveTerrains) continue;
         tiles[i]->terrain->transform()->SetPosition(

@@ -25,7 +25,7 @@ Ref<Mesh> MeshOf(const TerrainData& ground) {
                 triangles.AddRange({v + 1, v, v + side, v + 1, v + side, v + side + 1});
         }
     }
-    const Ref<Mesh> mesh = New<Mesh>();
+    Ref<Mesh> mesh = New<Mesh>();
     mesh->SetVertices(std::move(vertices));
     mesh->SetTriangles(std::move(triangles));
     mesh->SetUv(std::move(uv));
@@ -108,7 +108,7 @@ Ref<Mesh> TerrainGenerator::BuildTileMesh(const TerrainTile& tile, const Ref<Gam
     object->transform()->SetPosition(tile.terrain->transform()->position());
     object->transform()->SetParent(parent->transform());
 
-    const Ref<Mesh> mesh = MeshOf(GroundOf(tile));
+    Ref<Mesh> mesh = MeshOf(GroundOf(tile));
     object->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
     object->AddComponent<MeshRenderer>()->SetSharedMaterial(settings.exportMaterial);
     return mesh;

@@ -21,9 +21,10 @@ void DrawOutlines(GeneratorTools& tools, const Mesh& mesh, const Transform& plac
     struct Pixel {
         int x, y;
     };
+    const int middleX = tools.outlineWidth / 2, middleY = tools.outlineHeight / 2;  // the pixel of the centre
     const auto pixelOf = [&](int vertex) {
         const Vector3 offset = (place.TransformPoint(mesh.vertices()[vertex]) - centre) * tools.outlineScale;
-        return Pixel{ToInt(offset.x + tools.outlineWidth / 2), ToInt(offset.z + tools.outlineHeight / 2)};
+        return Pixel{ToInt(offset.x + middleX), ToInt(offset.z + middleY)};
     };
     const auto draw = [&](Pixel from, Pixel to) {
         TerrainGenerator::DrawTextureLine(*tools.outlineTexture, from.x, from.y, to.x, to.y, tools.outlineLineColour);

@@ -24,6 +24,7 @@ private:
     void Start();
 };
 
+/// Plays its own object's sound at a pitch near 1.
 class RandomPitchPlay : public MonoBehaviour {
 public:
     float spread = 0.05f;

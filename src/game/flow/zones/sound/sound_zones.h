@@ -25,6 +25,7 @@ private:
     void Left() override;
 };
 
+/// Sounds on every entry.
 class TagSoundTrigger : public SoundZone {
     REFLECT(TagSoundTrigger, SoundZone)
 

@@ -9,6 +9,7 @@ class PlayerAvatarController;
 
 // Each passes a press or an event on to another component.
 
+/// Sends a named message to another object.
 class MessageRelay : public MonoBehaviour {
 public:
     Ref<GameObject> receiver;
@@ -57,6 +58,7 @@ public:
     REFLECT(RangedActionButton, MonoBehaviour, avatar, RangedAction)
 };
 
+/// A button that takes the avatar into the ranged mode, or back to its own form.
 class RangedModeToggle : public MonoBehaviour {
 public:
     Ref<PlayerAvatarController> avatar;

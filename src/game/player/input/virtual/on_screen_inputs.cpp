@@ -15,7 +15,7 @@ namespace {
 constexpr std::string_view resetButtonName = "Reset";
 
 Shared<VirtualAxisState> RegisterAxis(const std::string& name) {
-    const Shared<VirtualAxisState> axis = MakeShared<VirtualAxisState>(name);
+    Shared<VirtualAxisState> axis = MakeShared<VirtualAxisState>(name);
     VirtualInputManager::AddAxis(axis);
     return axis;
 }

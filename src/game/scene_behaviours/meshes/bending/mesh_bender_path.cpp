@@ -107,7 +107,7 @@ Bounds MeshBender::SourceBounds() const {
 }
 
 Ref<GameObject> MeshBender::NewNodeObject(int number) const {
-    const Ref<GameObject> object = GameObject::Create(Format("Node {}", number));
+    Ref<GameObject> object = GameObject::Create(Format("Node {}", number));
     object->transform()->SetParent(transform());
     return object;
 }

@@ -9,6 +9,7 @@ constexpr int rangeKeyMode = 0, exactKeyMode = 1;
 
 AnimationCurve ChannelCurve(const List<Shared<DerivedCurveSetting>>& colourKeys, float Color::*channel) {
     std::vector<Keyframe> keys;
+    keys.reserve(colourKeys.size() + 1);
     const float step = 1.0f / Mathf::Max(colourKeys.size() - 1, 1);
     for (int i = 0; i < colourKeys.size(); ++i) keys.push_back({i * step, colourKeys[i]->fromColour.*channel});
     if (keys.size() == 1) keys.push_back({1, keys[0].value});

@@ -10,7 +10,7 @@ namespace orvenfold {
 namespace {
 
 Ref<Texture2D> ColumnTexture(const List<Color>& pixels) {
-    const Ref<Texture2D> texture = New<Texture2D>(1, pixels.size());
+    Ref<Texture2D> texture = New<Texture2D>(1, pixels.size());
     texture->SetPixels(pixels);
     texture->Apply();
     return texture;

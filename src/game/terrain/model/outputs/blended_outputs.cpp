@@ -20,7 +20,7 @@ AnimationCurve BandCurve(int k, int count, float left, float right) {
 }
 
 Shared<TextureCurve> NewRamp(int curveIndex) {
-    const auto ramp = MakeShared<TextureCurve>(1, 1);
+    auto ramp = MakeShared<TextureCurve>(1, 1);
     ramp->curveIndex = curveIndex;
     ramp->refreshLabel();
     return ramp;

@@ -187,7 +187,8 @@ Color TerrainGenerator::SampleImagePixel(const ImageSource& image, float x, floa
                                 .roundsPerTile = true};
     Vector2 pixel = projection.PixelAt(*this, Vector2(x, z) - currentGroup->area->imageOrigin);
     if (image.rotateImage) {
-        pixel = projection.Rotated(pixel, Vector2(texture->width() / 2, texture->height() / 2), image.imageAngle);
+        const int middleX = texture->width() / 2, middleY = texture->height() / 2;  // a whole pixel
+        pixel = projection.Rotated(pixel, Vector2(middleX, middleY), image.imageAngle);
     }
     imagePixelX = pixel.x;
     imagePixelZ = pixel.y;

@@ -214,7 +214,7 @@ private:
     // ---- The object itself
 
     Ref<GameObject> Create() {
-        const Ref<GameObject> object = Instantiate(entry_.prefab, position_, Quaternion::identity);
+        Ref<GameObject> object = Instantiate(entry_.prefab, position_, Quaternion::identity);
         Transform& transform = *object->transform();
         if (entry_.lookAtTarget) {
             transform.LookAt(entry_.lookAtTarget);

@@ -93,7 +93,7 @@ int Material::renderQueue() const {
 Ref<Material> Material::ReadAsset(const Node& node, Reader& reader) {
     const Node* const shader = node.Find("shader");
     Ref<Material> material = shader ? New<Material>(reader.Read<Ref<Shader>>(*shader)) : New<Material>();
-    if (!material->shader) shader->Fail("a material needs a shader");
+    if (!material->shader) (shader ? *shader : node).Fail("a material needs a shader");
     if (material->shader->isPlaceholder()) return material;
 
     for (const Node& entry : node.AsMap()) {

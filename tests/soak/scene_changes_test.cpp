@@ -1,7 +1,7 @@
 #include <malloc.h>
 
 #ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/allocator_interface.h>
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 #include <algorithm>
@@ -14,10 +14,14 @@
 #include "app/script/script.h"
 #include "engine/core/class_info.h"
 #include "engine/core/content.h"
+#include "engine/core/holdings.h"
 #include "engine/core/stage.h"
 #include "engine/platform/application.h"
+#include "engine/render/frame/picture_target.h"
+#include "engine/render/material.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_loader.h"
+#include "engine/ui/text/typeface.h"
 #include "soak/soak.h"
 #include "support/engine_test.h"
 
@@ -40,27 +44,39 @@ Tally TakeTally() {
     Tally tally;
     for (const auto& [name, count] : ClassInfo::Census()) tally[std::string(name)] = count;
     for (const std::string& name : Resources::HeldNames()) tally["loaded " + name] = 1;
+    for (const auto& [name, count] : Global<Holdings>().Now()) tally[name] = count;
     return tally;
 }
 
-/// What the engine makes once in a runtime, when a scene first needs it, and keeps: the default material with its
-/// shader and texture, and the picture's target. Each may appear once between the two tallies.
-const std::vector<std::string> madeOnFirstUse = {"Material", "Shader", "Texture2D", "RenderTexture",
-                                                 "loaded Shader shaders/standard"};
-
-/// The lines that differ, but for one more of those that may appear once.
-std::string Differences(const Tally& before, const Tally& after, const std::vector<std::string>& mayAppear) {
+/// The lines that differ.
+std::string Differences(const Tally& before, const Tally& after) {
     std::string lines;
     Tally both = before;
     both.insert(after.begin(), after.end());
     for (const auto& [name, unused] : both) {
         const long was = before.contains(name) ? before.at(name) : 0;
         const long is = after.contains(name) ? after.at(name) : 0;
-        if (is == was + 1 && std::ranges::count(mayAppear, name) > 0) continue;
         if (was != is) lines += Format("  {}: {} then {}\n", name, was, is);
     }
     return lines;
 }
+
+/// What the engine makes when something first needs it and then keeps for good: the font files (for the process), the
+/// default material with its shader, and the picture's target (for the runtime). Made before the first count, so that
+/// both counts have them, whichever scene first asks.
+void MakeWhatIsKeptForGood() {
+    for (const Font font : {Font::Sans, Font::Serif, Font::Mono}) {
+        for (const FontStyle style : {FontStyle::Normal, FontStyle::Bold}) Typeface::Get(font, style);
+    }
+    Material::Default();
+    PictureTarget();
+}
+
+/// What the heap may grow by. What stays at the most that some scene needed falls within it: the capacity that the
+/// engine's lists keep (running components, the physics solver's pools, due timers) and the descriptions of classes
+/// first read from a file, some 140 KB after the worlds and every demo, and about 1 KB for each later round of them.
+/// Something that every change left behind would pass it in the full form at 2 KB a change.
+constexpr size_t heapGrowthAllowed = 256 * 1024;
 
 constexpr std::string_view worldNames[] = {"The Lantern Vale", "Driftstone Isle", "The Open Downs", "The Three Trials"};
 
@@ -122,6 +138,7 @@ protected:
 };
 
 TEST_F(SceneChanges, FiftyLeaveWhatFiveLeft) {
+    MakeWhatIsKeptForGood();
     LoadScene("title");
     changes_ = 0;
     VisitWorld(0);
@@ -141,9 +158,10 @@ TEST_F(SceneChanges, FiftyLeaveWhatFiveLeft) {
     RunSeconds(2);
     const Tally afterFifty = TakeTally();
     const size_t heapAfterFifty = HeapInUse();
-    EXPECT_EQ(Differences(afterFive, afterFifty, madeOnFirstUse), "");
+    EXPECT_EQ(Differences(afterFive, afterFifty), "");
     RecordProperty("heapAfterFive", std::to_string(heapAfterFive));
     RecordProperty("heapAfterFifty", std::to_string(heapAfterFifty));
+    EXPECT_LE(heapAfterFifty, heapAfterFive + heapGrowthAllowed) << "bytes on the heap";
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 

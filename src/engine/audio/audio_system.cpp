@@ -1,5 +1,6 @@
 #include "engine/audio/audio_system.h"
 
+#include "engine/core/holdings.h"
 #include "engine/core/stage.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
@@ -21,6 +22,11 @@ AudioSystem::AudioSystem() {
     // At the frame's two ends, so that a sound started anywhere within it is heard from its first sample.
     Global<Stages>().Schedule(Stage::Input, [this] { Advance(); });
     Global<Stages>().Schedule(Stage::FrameEnd, [this] { Output(); });
+    Global<Holdings>().Count("audio voices", [this] {
+        long voices = 0;
+        sources.ForEach([&](const AudioSource& source) { voices += static_cast<long>(source.voices_.size()); });
+        return voices;
+    });
 }
 
 SoundDevice& AudioSystem::UseLoopback() {

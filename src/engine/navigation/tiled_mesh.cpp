@@ -1,5 +1,7 @@
 #include "engine/navigation/tiled_mesh.h"
 
+#include "engine/core/holdings.h"
+#include "engine/core/stage.h"
 #include "engine/physics/scenery.h"
 #include "engine/scene/register.h"
 
@@ -33,6 +35,18 @@ TiledMesh::TiledMesh() {
     const dtNavMeshParams params{
         {TileKey::origin, 0, TileKey::origin}, TileKey::size, TileKey::size, mostTiles, mostPolygonsInTile};
     if (dtStatusFailed(mesh_.init(&params) | query_.init(&mesh_, shortSearchNodes))) throw std::bad_alloc();
+    // The tiles of a scene that is gone would otherwise stay until the next one asks about its ground.
+    Global<Stages>().Schedule(Stage::SceneChange, [this] { DropAll(); });
+    Global<Holdings>().Count("navigation tiles", [this] { return static_cast<long>(tiles_.size()); });
+}
+
+void TiledMesh::DropAll() {
+    for (const auto& [key, tile] : tiles_) {
+        if (tile.built) mesh_.removeTile(mesh_.getTileRefAt(key.x, key.z, 0), nullptr, nullptr);
+    }
+    if (!tiles_.empty()) ++generation_;
+    tiles_.clear();
+    sceneryRevision_.reset();
 }
 
 void TiledMesh::FollowScenery() {

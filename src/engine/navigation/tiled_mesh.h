@@ -44,6 +44,7 @@ private:
         bool built = false;
     };
 
+    void DropAll();
     Tile& Survey(TileKey key);
     /// Calls `visit` with the closest point of each of a tile's polygons.
     template <class Visit>

@@ -74,6 +74,7 @@ void PictureState::DrawBatch() {
     gpu.SetState(PixelSpace(target_, false));
     if (batch.clip) gpu.Clip(PixelBox::Within(*target_, *batch.clip));
     gpu.Draw(gpu.Use({material_.get()}), *mesh_, 0, Matrix4x4::identity);
+    material_->SetMainTexture(nullptr);  // else it keeps the last texture drawn, and a scene's letters, for good
 }
 
 void PictureState::FinishFrame() {

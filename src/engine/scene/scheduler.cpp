@@ -1,5 +1,6 @@
 #include "engine/scene/scheduler.h"
 
+#include "engine/core/holdings.h"
 #include "engine/core/time.h"
 #include "engine/scene/member_ref.h"
 
@@ -9,6 +10,14 @@ namespace {
 double TimeIn(float seconds) { return Global<Clock>().gameTime() + (seconds > 0 ? seconds : 0); }
 
 }  // namespace
+
+Scheduler::Scheduler() {
+    Holdings& holdings = Global<Holdings>();
+    holdings.Count("running coroutines", [this] { return running_; });
+    holdings.Count("pending invokes", [this] {
+        return invocations_.CountIf([](const std::shared_ptr<Invocation>& invocation) { return !!invocation->host; });
+    });
+}
 
 Coroutine Scheduler::Start(MonoBehaviour& host, Routine routine, std::string_view startedAs) {
     const Routine::Frame frame = routine.frame_;
@@ -20,6 +29,7 @@ Coroutine Scheduler::Start(MonoBehaviour& host, Routine routine, std::string_vie
     auto task = std::make_shared<Task>(Task{std::move(routine), frame, &host, startedAs, ++lastSerial_});
     frame.promise().task_ = task.get();
     host.tasks_.push_back(task);
+    ++running_;
     Resume(task);
     return Coroutine(std::move(task));
 }
@@ -33,6 +43,7 @@ Scheduler::Tasks Scheduler::End(Task& task) {
     // The frames go last, since their destructors can do anything.
     const std::optional<Routine> frames = task.isStepping ? std::nullopt : std::exchange(task.routine, std::nullopt);
     if (MonoBehaviour* const host = std::exchange(task.host, nullptr)) {
+        --running_;
         std::erase_if(host->tasks_, [&](const std::shared_ptr<Task>& other) { return other.get() == &task; });
     }
     return waiters;

@@ -40,6 +40,8 @@ struct Invocation {
 /// Runs coroutines and invokes. Those that sleep cost nothing.
 class Scheduler {
 public:
+    Scheduler();
+
     Coroutine Start(MonoBehaviour& host, Routine routine, std::string_view startedAs = {});
     void Stop(Task& task);
     void Invoke(MonoBehaviour& host, const Operation& operation, float delay, float interval);
@@ -62,13 +64,14 @@ private:
     static bool Step(Task& task);
     void Park(const std::shared_ptr<Task>& task);
     /// Gives the tasks that waited for it.
-    static Tasks End(Task& task);
+    Tasks End(Task& task);
 
     Tasks due_, nextFrame_, afterFixedUpdate_, atEndOfFrame_, batch_;
     TimerQueue<std::shared_ptr<Task>> sleeping_;
     TimerQueue<std::shared_ptr<Invocation>> invocations_;
     std::vector<std::shared_ptr<Invocation>> firing_;
     uint64_t lastSerial_ = 0;
+    long running_ = 0;  // started and not yet ended
 };
 
 }  // namespace orvenfold

@@ -28,6 +28,11 @@ public:
         }
     }
 
+    template <class Predicate>
+    long CountIf(Predicate counts) const {
+        return static_cast<long>(std::ranges::count_if(heap_, [&](const Entry& entry) { return counts(entry.item); }));
+    }
+
     /// Drops the items that were called off. It only looks when the queue has doubled, so it can be called every frame.
     template <class Predicate>
     void Prune(Predicate calledOff) {

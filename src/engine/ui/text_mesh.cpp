@@ -60,6 +60,7 @@ public:
         Global<Stages>().Schedule(Stage::Effects, [this] {
             running.ForEach([](TextMesh& text) { Guard(&text, [&] { text.RebuildIfChanged(); }); });
         });
+        Global<Stages>().Schedule(Stage::SceneChange, [this] { atlas.Forget(); });
     }
 
     Roster<TextMesh> running;

@@ -192,6 +192,17 @@ TEST_F(FloorTest, SamplingFindsTheNearestPointOrLeavesTheQuery) {
     EXPECT_THAT(hit.position, IsNear(3, 11, 5));
 }
 
+// The tiles of a scene go with it, though nobody asks about the ground of the next.
+TEST_F(FloorTest, TheMeshGoesWithItsScene) {
+    NavMeshHit hit;
+    ASSERT_TRUE(NavMesh::SamplePosition({3, 0, 5}, hit, 10));
+    EXPECT_EQ(Global<TiledMesh>().builtTileCount(), 1);
+    WriteContent("scenes/plain.yaml", "objects: []");
+    LoadScene("plain");
+    EXPECT_EQ(Global<TiledMesh>().builtTileCount(), 0);
+    EXPECT_FALSE(NavMesh::SamplePosition({3, 0, 5}, hit, 10));
+}
+
 TEST_F(NavigationTest, WaitsForGroundAndCrossesTerrainThatIsGeneratedLater) {
     const Vector3 goal(300, 0, 220);
     agent->transform()->SetPosition({20, 0, 20});

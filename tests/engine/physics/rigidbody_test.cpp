@@ -1,8 +1,12 @@
+#include "engine/core/holdings.h"
 #include "engine/physics/joints.h"
 #include "physics_fixture.h"
 
 namespace orvenfold {
 namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
 
 constexpr float step = 0.02f;
 
@@ -24,6 +28,24 @@ protected:
         return body;
     }
 };
+
+// Each collider, body and touching pair is in the world while it lives, and leaves nothing there when it goes.
+TEST_F(RigidbodyTest, TheWorldHoldsWhatTheSceneHasAndNoMore) {
+    const auto held = [] {
+        std::map<std::string, long> physics;
+        for (const auto& [name, count] : Global<Holdings>().Now()) {
+            if (name.starts_with("physics")) physics[name] = count;
+        }
+        return physics;
+    };
+    MakeFloor();
+    const Ref<Rigidbody> ball = MakeBall({0, 0.5f, 0});
+    Step();
+    EXPECT_THAT(held(), ElementsAre(Pair("physics bodies", 1), Pair("physics colliders", 2), Pair("physics pairs", 1)));
+    Destroy(ball->gameObject());
+    Step();
+    EXPECT_THAT(held(), ElementsAre(Pair("physics colliders", 1)));
+}
 
 TEST_F(RigidbodyTest, EachForceModeActsOnce) {
     const struct {

@@ -1,3 +1,4 @@
+#include "engine/core/holdings.h"
 #include "probes.h"
 
 namespace orvenfold {
@@ -147,6 +148,32 @@ TEST_F(Coroutines, AnAwaitedRoutineIsPartOfTheOneThatAwaitsIt) {
     RunFrames(5);
     EXPECT_THAT(Journal("step"), ElementsAre("P.step inner", "P.step outer"));
     ExpectError("index out of range");
+}
+
+TEST_F(Coroutines, TheRunningAndThePendingAreCountedUntilTheyEnd) {
+    const auto held = [](const char* what) {
+        const auto now = Global<Holdings>().Now();
+        return now.contains(what) ? now.at(what) : 0;
+    };
+    const Ref<Probe> probe = MakeProbe("P");
+    const Coroutine stopped = probe->StartCoroutine(probe->Tick(9));
+    probe->StartCoroutine(probe->Tick(9));
+    probe->StartCoroutine(NoteAfter(probe, 0, "-"));
+    probe->StartCoroutine(FailAfterAFrame());
+    probe->Invoke("Ping", 0);
+    probe->InvokeRepeating("Ping", 1, 1);
+    EXPECT_EQ(held("running coroutines"), 4);
+    EXPECT_EQ(held("pending invokes"), 2);
+
+    stopped.Stop();
+    RunFrames(2);
+    ExpectError("index out of range");
+    EXPECT_EQ(held("running coroutines"), 1);
+    EXPECT_EQ(held("pending invokes"), 1);
+    Destroy(probe);
+    RunFrames();
+    EXPECT_EQ(held("running coroutines"), 0);
+    EXPECT_EQ(held("pending invokes"), 0);
 }
 
 TEST_F(Invokes, TheyGoOnWhileInactiveAndEndWithACancelOrDestruction) {

@@ -271,5 +271,26 @@ TEST_F(ControlDrawingTest, AFieldShowsItsTextAndWhileFocusedARimAndABlinkingCare
     EXPECT_EQ(RightmostInk(), textEnd);
 }
 
+// The pages of letters that a scene's texts needed go with the scene, so that one scene's sizes do not stay for good.
+TEST_F(UiDrawingTest, TheLettersOfTextsGoWithTheirScene) {
+    WriteContent("scenes/plain.yaml", "objects: [{name: Camera, position: [0, 0, -10], components: [Camera]}]");
+    WriteContent("scenes/signs.yaml", R"(
+        objects:
+          - {name: Camera, position: [0, 0, -10], components: [Camera]}
+          - {name: Sign, components: [TextMesh: {text: Ag, fontSize: 30}]}
+          - {name: Label, components: [GUIText: {text: Ag, fontSize: 40}]}
+    )");
+    const auto pages = [] { return Texture2D::StaticClass().liveCount; };
+    LoadScene("plain");
+    RenderFrame();
+    const int withoutTexts = pages();
+    LoadScene("signs");
+    RenderFrame();
+    EXPECT_GE(pages(), withoutTexts + 2);
+    LoadScene("plain");
+    RenderFrame();
+    EXPECT_EQ(pages(), withoutTexts);
+}
+
 }  // namespace
 }  // namespace orvenfold

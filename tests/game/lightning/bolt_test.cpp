@@ -265,6 +265,21 @@ TEST_F(Bolt, NoLightStaysCountedAfterASceneChangeInMidStrike) {
     EXPECT_EQ(next->GetComponentsInChildren<Light>().size(), 8);
 }
 
+// A bolt and its groups wait to be used again while the scene plays, and do not outlive it.
+TEST_F(Bolt, SparesGoWithTheScene) {
+    emitter->SpawnBolt(ForkedRecord(1));
+    const Weak<BoltInstance> bolt = emitter->activeBolts().Last();
+    const Weak<BoltSegmentGroup> trunk = bolt->groups[0];
+    RunSeconds(1.1f);
+    ASSERT_TRUE(emitter->activeBolts().empty());
+    EXPECT_TRUE(bolt);
+    EXPECT_TRUE(trunk);
+    WriteContent("scenes/next.yaml", "objects: []");
+    LoadScene("next");
+    EXPECT_FALSE(bolt);
+    EXPECT_FALSE(trunk);
+}
+
 TEST_F(Bolt, InLocalSpaceMeshLightsAndBurstsAreAllAtTheEmitter) {
     AddObjects(R"(
         - {name: Sparks, components: [ParticleSystem: {playOnAwake: false, emissionRate: 7.9}]}

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "engine/core/holdings.h"
 #include "engine/core/stage.h"
 #include "engine/core/time.h"
 #include "engine/physics/joints.h"
@@ -54,6 +55,13 @@ struct PhysicsWorld::Dynamics {
 PhysicsWorld::PhysicsWorld() : dynamics_(std::make_unique<Dynamics>(broadphase_)) {
     Global<Stages>().Schedule(Stage::Pointers, [this] { picker_.Update(); });
     Global<Stages>().Schedule(Stage::Physics, [this] { Step(); });
+    Holdings& holdings = Global<Holdings>();
+    holdings.Count("physics colliders", [this] {
+        return broadphase_.m_sets[0].m_leaves + broadphase_.m_sets[1].m_leaves -
+               dynamics_->world.getNumCollisionObjects();
+    });
+    holdings.Count("physics bodies", [this] { return dynamics_->world.getNumCollisionObjects(); });
+    holdings.Count("physics pairs", [this] { return broadphase_.getOverlappingPairCache()->getNumOverlappingPairs(); });
 }
 
 PhysicsWorld::~PhysicsWorld() = default;

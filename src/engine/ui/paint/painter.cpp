@@ -1,6 +1,7 @@
 #include "engine/ui/paint/painter.h"
 
 #include "engine/core/global.h"
+#include "engine/core/stage.h"
 #include "engine/platform/screen.h"
 #include "engine/render/picture.h"
 #include "engine/ui/text/glyph_atlas.h"
@@ -10,6 +11,15 @@ namespace {
 
 constexpr Color shadowColor{0, 0, 0, 0.35f};
 constexpr int mostCornerSegments = 32;
+
+/// The letters of the texts on the screen, which go with the scene that showed them.
+struct ScreenGlyphs {
+    ScreenGlyphs() {
+        Global<Stages>().Schedule(Stage::SceneChange, [this] { atlas.Forget(); });
+    }
+
+    GlyphAtlas atlas;
+};
 
 }  // namespace
 
@@ -78,7 +88,8 @@ void Painter::DrawTexture(Rect area, const Ref<Texture>& texture, Color color) c
 }
 
 void Painter::DrawText(const TextLayout& layout, const Lettering& lettering, Color color) const {
-    for (const GlyphQuad& quad : Global<GlyphAtlas>().Quads(layout, lettering, color, {pixelsPerUnit_, origin_})) {
+    for (const GlyphQuad& quad :
+         Global<ScreenGlyphs>().atlas.Quads(layout, lettering, color, {pixelsPerUnit_, origin_})) {
         DrawQuad(quad.corners, quad.uvs, quad.color, quad.page);
     }
 }

@@ -97,6 +97,12 @@ Rect GlyphAtlas::Reserve(int width, int height) {
     return Rect(std::exchange(shelfX_, shelfX_ + width + gap), shelfY_, width, height);
 }
 
+void GlyphAtlas::Forget() {
+    glyphs_.clear();
+    page_ = nullptr;
+    pageCount_ = shelfX_ = shelfY_ = shelfHeight_ = 0;
+}
+
 void GlyphAtlas::StartPage() {
     if (++pageCount_ % mostPages == 0) glyphs_.clear();
     page_ = New<Texture2D>(pageSide, pageSide, TextureFormat::RGBA32, mipmaps_);

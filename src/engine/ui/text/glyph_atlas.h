@@ -33,6 +33,9 @@ public:
 
     /// From back to front: shadows, outlines, letters.
     std::vector<GlyphQuad> Quads(const TextLayout& layout, const Lettering& lettering, Color color, PixelGrid grid);
+    /// Lets go of every glyph and page, as when the texts that asked for them are gone with their scene. Quads made
+    /// earlier keep their pages.
+    void Forget();
 
 private:
     /// All lengths are pixels.

@@ -7,9 +7,7 @@
 namespace orvenfold {
 namespace {
 
-struct BoltGroupCache {
-    List<Shared<BoltSegmentGroup>> idle;
-};
+using BoltGroupCache = Spares<Shared<BoltSegmentGroup>>;
 
 }  // namespace
 

@@ -14,9 +14,7 @@ namespace {
 constexpr float flashFadeSeconds = 0.2f;
 constexpr float endBurstLag = 1.1f;  // multiplies the record's delay
 
-struct BoltCache {
-    List<Shared<BoltInstance>> idle;
-};
+using BoltCache = Spares<Shared<BoltInstance>>;
 
 /// When lights come and go. All are seconds: the delay from the bolt's start, the others from the end of the delay.
 struct LightTimeline {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/core/global.h"
 #include "engine/core/list.h"
+#include "engine/core/stage.h"
 
 namespace orvenfold {
 
@@ -15,5 +17,16 @@ Handle TakeSpare(List<Handle>& idle) {
     }
     return spare;
 }
+
+/// Idle things of the runtime, kept for reuse while a scene plays. A new scene starts without them, so that the most
+/// that one scene made does not stay for good.
+template <class Handle>
+struct Spares {
+    Spares() {
+        Global<Stages>().Schedule(Stage::SceneChange, [this] { idle.Clear(); });
+    }
+
+    List<Handle> idle;
+};
 
 }  // namespace orvenfold

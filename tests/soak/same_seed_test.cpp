@@ -1,13 +1,12 @@
 #include <algorithm>
 #include <future>
-#include <set>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/content.h"
 #include "engine/platform/project_folder.h"
-#include "soak/soak.h"
 #include "support/program.h"
 
 namespace orvenfold {
@@ -27,17 +26,11 @@ std::vector<std::string> Scripts() {
 const std::map<std::string, std::string, std::less<>> firstParts = {{"later/menus", "menus"},
                                                                     {"later/unlocks", "unlocks"}};
 
-/// The longest plays: some 45 of the 85 seconds that all take under the sanitizers. The brief form leaves them to the
-/// full one.
-const std::set<std::string, std::less<>> longPlays = {"downs", "walkthrough", "later/menus", "later/unlocks"};
-
 /// Those from a fresh start, and the later ones that have a first part here.
 std::vector<std::string> PlayableScripts() {
     std::vector<std::string> names = Scripts();
-    std::erase_if(names, [](const std::string& name) {
-        return (name.starts_with("later/") && !firstParts.contains(name)) ||
-               (!IsLongSoak() && longPlays.contains(name));
-    });
+    std::erase_if(names,
+                  [](const std::string& name) { return name.starts_with("later/") && !firstParts.contains(name); });
     return names;
 }
 

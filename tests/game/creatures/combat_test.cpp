@@ -1,3 +1,5 @@
+#include <set>
+
 #include "creature_test.h"
 #include "engine/audio/audio_source.h"
 #include "engine/navigation/nav_mesh_agent.h"
@@ -101,6 +103,20 @@ TEST_F(CreatureBrainTest, SwitchesItsBehavioursTogetherPassingOverEmptyOnes) {
         EXPECT_EQ(At<AttackHit>("Boar/Flank")->enabled(), on) << message;
         EXPECT_EQ(At<AudioSource>("Bell")->enabled(), on) << message;
     }
+}
+
+TEST_F(CreatureBrainTest, PlaysAnyOfItsSoundsOnItsOwnSource) {
+    Add("Quiet")->playRandomSound();  // no sound, and no source needed
+    const auto boar = Add("Boar", "sounds: [sounds/animals/bark, sounds/animals/growl]");
+    const auto voice = At("Boar")->AddComponent<AudioSource>();
+    std::set<int> heard;
+    for (int i = 0; i < 20; ++i) {
+        At("Boar")->SendMessage("playRandomSound");
+        ASSERT_TRUE(voice->isPlaying());
+        heard.insert(boar->sounds.IndexOf(voice->clip()));
+        voice->Stop();
+    }
+    EXPECT_EQ(heard, std::set({0, 1}));
 }
 
 TEST_F(CreatureBrainTest, AnAwakeOneAttacksOneClipAtATimeAndSparesTheDefeated) {

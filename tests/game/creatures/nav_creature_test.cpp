@@ -2,6 +2,7 @@
 
 #include "creature_test.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/navigation/nav_mesh_agent.h"
 
 namespace orvenfold {
@@ -126,6 +127,21 @@ TEST_F(NavCreatureTest, MessagesStartAndStopItsWanderingMoveItsCentreAndHaltIt) 
     const Vector3 stood = PositionOf("Deer");
     RunSeconds(1);
     EXPECT_THAT(PositionOf("Deer"), IsNear(stood, 0.01f));
+}
+
+TEST_F(NavCreatureTest, AnAmbientSoundPlaysAtItsPitchButNeverOverAnother) {
+    const auto quiet = Add("Quiet", 0);
+    const auto crow = Add("Crow", 0, "ambientSounds: [sounds/birds/crow, sounds/birds/owl], soundPitch: 1.5");
+    RunFrames();
+    At("Quiet")->SendMessage("playAmbientSound");
+    EXPECT_FALSE(quiet->audioSource->isPlaying());
+
+    At("Crow")->SendMessage("playAmbientSound");
+    EXPECT_TRUE(crow->audioSource->isPlaying());
+    EXPECT_EQ(crow->audioSource->pitch, 1.5f);
+    crow->audioSource->pitch = 1;
+    At("Crow")->SendMessage("playAmbientSound");
+    EXPECT_EQ(crow->audioSource->pitch, 1);
 }
 
 TEST_F(NavCreatureTest, FollowsAndStandsBesideThePlayer) {

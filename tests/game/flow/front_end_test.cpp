@@ -1,3 +1,5 @@
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/platform/application.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/platform/system_info.h"
@@ -218,6 +220,39 @@ TEST_F(FrontEndTest, TitleFitsTheResolutionToTheDevice) {
         title->SendMessage(Format("ResolutionPreset{}", i + 1));
         RunFrames(2);
         EXPECT_EQ(Screen::size(), presets[i]) << i + 1;
+    }
+}
+
+TEST_F(FrontEndTest, TitlePanelButtonsHideTheirPanelsAndShowTheMainOne) {
+    AddObjects("[{name: A}, {name: C}, {name: Main}]");
+    const auto title = MakeTitle();
+    title->panelA = At("A");
+    title->panelC = At("C");
+    title->mainPanel = At("Main");
+    const auto click = At<AudioSource>("Title");
+    click->SetClip(AudioClip::LoadAsset("sounds/interface/click"));
+    const struct {
+        const char* button;
+        std::string shown;
+        bool clicks;
+    } rows[] = {
+        {"HidePanelA", "C Panel", false},
+        {"HidePanelC", "A Panel", false},
+        {"ActivateMainPanel", "A C Panel Main", false},
+        {"ShowMainPanel", "Main", true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.button);
+        for (const char* name : {"A", "C", "Panel"}) At(name)->SetActive(true);
+        At("Main")->SetActive(false);
+        click->Stop();
+        title->SendMessage(row.button);
+        std::string shown;
+        for (const char* name : {"A", "C", "Panel", "Main"}) {
+            if (At(name)->activeSelf()) shown += shown.empty() ? name : Format(" {}", name);
+        }
+        EXPECT_EQ(shown, row.shown);
+        EXPECT_EQ(click->isPlaying(), row.clicks);
     }
 }
 

@@ -398,7 +398,7 @@ TEST_F(OptionsTest, OneLineButtonsActAtOnce) {
         expect();
     }
 
-    for (const int number : {2, 3, 5, 6, 8, 9}) {
+    for (const int number : {2, 3, 4, 5, 6, 7, 8, 9}) {
         menu->SendMessage(Format("MarkDiscovered{}", number));
         EXPECT_EQ(PlayerPrefs::GetInt(discoveryKeys[number - 1]), 1) << number;
         EXPECT_TRUE(MemberRef::GetField(*menu, Format("found{}", number)).As<bool>()) << number;
@@ -407,28 +407,35 @@ TEST_F(OptionsTest, OneLineButtonsActAtOnce) {
 }
 
 TEST_F(OptionsTest, SceneButtonsLoadTheirSceneWithTheirKeys) {
+    // The menu's scene field names another scene, which only the plain menu load reads.
+    constexpr std::string_view elsewhere = "demos/backdrop";
     const struct {
         const char* button;
         Value argument;
         std::string_view scene;
-        int resumeFlag, gameStart;
+        int resumeFlag, gameStart, currentLevel;
     } rows[] = {
-        {"LoadScene", std::string("demos/backdrop"), "demos/backdrop", 5, 9},
-        {"LoadMenuScene", {}, menuSceneName, 5, 9},
-        {"LoadWorldScene", {}, worldSceneName, 5, 9},
-        {"RestartFresh", {}, worldSceneName, 0, 9},
-        {"StartGame", {}, worldSceneName, 1, 3},
-        {"ResetProgress", {}, resetSceneName, 0, 0},
+        {"LoadScene", std::string(elsewhere), elsewhere, 5, 9, 4},
+        {"LoadMenuScene", {}, elsewhere, 5, 9, 4},
+        {"LoadMenuSceneAsync", {}, menuSceneName, 5, 9, 4},
+        {"BackToMenu", {}, menuSceneName, 5, 9, 0},
+        {"LoadWorldScene", {}, worldSceneName, 5, 9, 4},
+        {"RestartFresh", {}, worldSceneName, 0, 9, 4},
+        {"StartGame", {}, worldSceneName, 1, 3, 4},
+        {"ResetProgress", {}, resetSceneName, 0, 0, 0},
     };
-    for (const auto& [button, argument, scene, resumeFlag, gameStart] : rows) {
+    for (const auto& [button, argument, scene, resumeFlag, gameStart, currentLevel] : rows) {
         SCOPED_TRACE(button);
-        Begin({{resumeFlagKey, 5}, {gameStartKey, 9}});
+        Begin({{resumeFlagKey, 5}, {gameStartKey, 9}, {currentLevelKey, 4}});
+        menu->menuSceneName = elsewhere;
         Screen::SetResolution(960, 540, false);
         menu->SendMessage(button, argument);
-        RunFrames(2);
-        EXPECT_EQ(Application::loadedLevelName(), scene);
-        EXPECT_EQ(std::pair(PlayerPrefs::GetInt(resumeFlagKey), PlayerPrefs::GetInt(gameStartKey)),
-                  std::pair(resumeFlag, gameStart));
+        // A load in the background takes some frames.
+        EXPECT_TRUE(RunUntil([&] { return Application::loadedLevelName() == scene; }, 1))
+            << Application::loadedLevelName();
+        EXPECT_EQ(std::tuple(PlayerPrefs::GetInt(resumeFlagKey), PlayerPrefs::GetInt(gameStartKey),
+                             PlayerPrefs::GetInt(currentLevelKey)),
+                  std::tuple(resumeFlag, gameStart, currentLevel));
     }
 }
 
@@ -539,6 +546,31 @@ TEST_F(OptionsTest, LinkedDialsTurnTogetherUntilAllMatch) {
     EXPECT_FALSE(At("Gift")->activeSelf());
     Visit({0, 0, 50});
     EXPECT_TRUE(At("Gift")->activeSelf());
+}
+
+TEST_F(OptionsTest, EachModelVariantLeavesItsPropsShown) {
+    Begin();
+    const Ref<GameObject> before = At("Gift");
+    const struct {
+        const char* variant;
+        bool propA, propB;
+        Ref<GameObject> current;
+    } rows[] = {
+        {"ModelVariant1", false, false, before},
+        {"ModelVariant2", false, false, before},
+        {"ModelVariant3", true, false, chooser->propA},
+        {"ModelVariant4", false, true, chooser->propB},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.variant);
+        chooser->propA->SetActive(true);
+        chooser->propB->SetActive(true);
+        chooser->currentProp = before;
+        chooser->SendMessage(row.variant);
+        EXPECT_EQ(std::pair(chooser->propA->activeSelf(), chooser->propB->activeSelf()),
+                  std::pair(row.propA, row.propB));
+        EXPECT_EQ(chooser->currentProp, row.current);
+    }
 }
 
 TEST_F(OptionsTest, ModelFollowsTheSavedOptionFromItsLevelOn) {

@@ -220,6 +220,19 @@ TEST_F(Indicator, PulsesOnlyOnTheChosenSide) {
     indicator->transform()->SetPosition({0, 0, 5});
     EXPECT_TRUE(RunUntil([&] { return indicator->pulseScale > 1.47f; }, 2));
     EXPECT_TRUE(RunUntil([&] { return indicator->pulseScale < 0.53f; }, 2));
+
+    // Forced, every indicator of the spawner pulses on either side, until it is told to stop.
+    spawner->addIndicator();
+    const Ref<OffscreenTargetIndicator> second = spawner->indicators[1];
+    for (const auto& each : {indicator, second}) each->transform()->SetPosition({0, 0, -5});
+    spawner->pulseAll();
+    for (const auto& each : {indicator, second}) {
+        EXPECT_TRUE(RunUntil([&] { return each->pulseScale > 1.47f; }, 2));
+        EXPECT_TRUE(RunUntil([&] { return each->pulseScale < 0.53f; }, 2));
+    }
+    spawner->stopPulseAll();
+    RunSeconds(3);
+    for (const auto& each : {indicator, second}) EXPECT_NEAR(each->pulseScale, 1, 0.01f);
 }
 
 using LightningDemos = LightningFixture<>;

@@ -152,6 +152,14 @@ TEST_F(AvatarTest, ARideModelsGaitFollowsItsPace) {
     moveAt(2 * avatar->referenceWalkSpeed);
     EXPECT_TRUE(avatar->rideAnimation->IsPlaying("Run"));
     EXPECT_EQ(avatar->rideAnimation->State("Run").speed, 1.5f);
+
+    // Standing still, it idles only while that is allowed.
+    avatar->SendMessage("SuppressIdleClip");
+    for (int frame = 0; frame < 60; ++frame) moveAt(0);  // for the earlier idle to fade out
+    EXPECT_FALSE(avatar->rideAnimation->IsPlaying("Idle"));
+    avatar->SendMessage("AllowIdleClip");
+    moveAt(0);
+    EXPECT_TRUE(avatar->rideAnimation->IsPlaying("Idle"));
 }
 
 TEST_F(AvatarTest, RidingAnObjectHandsItTheCameraAndTheDriver) {

@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/canvas/text.h"
+#include "engine/ui/controls/slider.h"
 #include "game/flow/scenario/scenario_director.h"
 #include "game/player/avatar/player_avatar_controller.h"
 #include "game/player/cameras/camera_boom.h"
@@ -69,6 +70,18 @@ TEST_F(PlayerCamera, TheRigEasesItsHeightAndOnRequestItsWholeWay) {
 TEST_F(PlayerCamera, TheStickTurnsTheRig) {
     PushStick(0.5f, 0);
     EXPECT_THAT(TurnRateOf("Rig"), IsNear(0, 40, 0, slack));
+    PushStick(0, 1);
+    EXPECT_THAT(TurnRateOf("Rig"), IsNear(-40, 0, 0, slack));
+
+    // The speed slider scales the yaw alone, and passes its value on to the linked setting too.
+    AddObjects("- {name: Speed, components: [Slider: {maxValue: 2}]}");
+    rig->speedSlider = At<Slider>("Speed");
+    rig->sliderLinkedComponent = {boom, "minDistance"};
+    rig->speedSlider->SetValue(0.5f);
+    rig->SendMessage("ApplySpeedSlider");
+    EXPECT_EQ(boom->minDistance, 0.5f);
+    PushStick(0.5f, 0);
+    EXPECT_THAT(TurnRateOf("Rig"), IsNear(0, 20, 0, slack));
     PushStick(0, 1);
     EXPECT_THAT(TurnRateOf("Rig"), IsNear(-40, 0, 0, slack));
 }

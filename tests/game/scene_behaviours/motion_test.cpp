@@ -37,6 +37,7 @@ TEST_F(Motion, RotatorsTurnAsFarAsTheirRatesSay) {
         {"Rotator", {90, 90, 0}},
         {"RotatorCopy: {rotationRate: [0, 0, 30]}", {0, 90, 30}},
         {"EulerSpinner", {0, 90, -40}},
+        {"EulerSpinner2: {degreesPerSecond: [0, 0, 30]}", {0, 90, 30}},  // the lightning demos' own, about local axes
         {"ConstantMover: {turnRate: {rate: [30, 0, 0], space: World}}", {0, 90, 30}},
         {"FixedEulerAngleSetter: {target: ., setX: true, x: 10, y: 5, setZ: true, z: 20}", {10, 90, 20}},
         {"RandomSpeedRotator: {minInterval: 3, speedMultiplier: 2}", {0, 90 + (5 + 10 + 15 + 20) * 0.25f * 2, 0}},

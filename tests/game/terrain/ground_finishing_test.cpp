@@ -87,5 +87,33 @@ TEST_F(GroundFinishing, SmoothingAtFullStrengthTakesTheMeanOfTheNeighboursAndLea
     EXPECT_NEAR(smoothed(1, 1), 0.1f, 1e-6f);  // the z pass gives 0, the x pass (0.2 + 0) / 2
 }
 
+TEST_F(GroundFinishing, TheRangesSpanEveryTilesHeightsAndSlopes) {
+    generator->settings.lowestHeight = -1;
+    generator->MeasureTerrainRanges();  // no tile: the starting values
+    EXPECT_EQ(std::tuple(generator->settings.lowestHeight, generator->settings.highestHeight), std::tuple(1e8f, 0.0f));
+    EXPECT_EQ(std::tuple(generator->settings.lowestSlope, generator->settings.highestSlope), std::tuple(100.0f, 0.0f));
+
+    // A level tile 5 m up, and one that rises 20 m from west to east over 100 m, 5 m between samples.
+    TerrainTile& level = AddTile();
+    TerrainTile& ramp = AddTile({100, 0});
+    generator->tiles.Add(MakeShared<TerrainTile>());  // without a terrain
+    Grid<float> flat(5, 5), rising(5, 5);
+    flat.Fill(0.25f);
+    for (int row = 0; row < 5; ++row) {
+        for (int column = 0; column < 5; ++column) rising(row, column) = column / 4.0f;
+    }
+    for (auto [tile, heights] : {std::pair{&level, &flat}, {&ramp, &rising}}) {
+        GroundOf(*tile).SetSize({100, 20, 100});
+        GroundOf(*tile).SetHeights(0, 0, *heights);
+    }
+
+    generator->MeasureTerrainRanges();
+    EXPECT_FLOAT_EQ(generator->settings.lowestHeight, 0);
+    EXPECT_FLOAT_EQ(generator->settings.highestHeight, 20);
+    EXPECT_FLOAT_EQ(generator->settings.lowestSlope, 0);
+    // Every window of three samples rises 10 m over a run of three fifths of 100 m.
+    EXPECT_FLOAT_EQ(generator->settings.highestSlope, Mathf::Atan(10.0f / 60) * Mathf::Rad2Deg);
+}
+
 }  // namespace
 }  // namespace orvenfold

@@ -1,6 +1,8 @@
 #include "engine/render/texture.h"
 #include "game/terrain/arithmetic/colour_arithmetic.h"
+#include "game/terrain/model/outputs/tree_output.h"
 #include "game/terrain/model/stack/generator_layer.h"
+#include "game/terrain/model/stack/layer_group.h"
 #include "game/terrain/model/tool_records.h"
 #include "game/terrain/terrain_generator.h"
 #include "support/engine_test.h"
@@ -144,6 +146,27 @@ TEST_F(Previews, PreviewColoursAndHeightBytes) {
     EXPECT_THAT(bytes(), ElementsAre(96, 0, 0));
     generator->SplitHeight24(-0.5f);  // saturates, as any conversion to an integer
     EXPECT_THAT(bytes(), ElementsAre(0, 0, 0));
+}
+
+TEST_F(Previews, OnlyTheTreeLayersOfTheCurrentGroupResetTheirTreeCounts) {
+    const auto addLayer = [&](int group, LayerOutputKind kind) -> PrefabBoundsEntry& {
+        while (generator->groups.size() <= group)
+            generator->groups.Add(MakeShared<LayerGroup>(0, generator->groups.size()));
+        GeneratorLayer& layer = *generator->groups[group]->layers.Add(MakeShared<GeneratorLayer>());
+        layer.kind = kind;
+        PrefabBoundsEntry& entry = *layer.treeSettings->treeEntries.Add(MakeShared<PrefabBoundsEntry>());
+        entry.placedCount = 5;
+        return entry;
+    };
+    PrefabBoundsEntry& first = addLayer(1, LayerOutputKind::Trees);
+    PrefabBoundsEntry& second = addLayer(1, LayerOutputKind::Trees);
+    const PrefabBoundsEntry& notTrees = addLayer(1, LayerOutputKind::Objects);
+    const PrefabBoundsEntry& otherGroup = addLayer(0, LayerOutputKind::Trees);
+    generator->currentGroup = generator->groups[1];
+
+    generator->ResetTreeEntryCounters();
+    EXPECT_EQ(std::vector({first.placedCount, second.placedCount, notTrees.placedCount, otherGroup.placedCount}),
+              std::vector({0, 0, 5, 5}));
 }
 
 TEST_F(Previews, ARandomColourBetweenOneColourStillDrawsOnce) {

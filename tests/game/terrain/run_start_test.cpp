@@ -167,6 +167,34 @@ TEST_F(RunStart, TheBuffersAreThoseOfTheFirstTileThatIsGenerated) {
     EXPECT_EQ(generator->detailBuffers.size(), 2);
 }
 
+TEST_F(RunStart, AHeightsOnlyStartKeepsWhatTheLastStartLeft) {
+    Generate({Heightmap, Splat});
+    AddLayer(Heightmap);
+    generator->groups[0]->area->useOwnArea = false;
+    TerrainTile& first = AddTile();
+    AddTile({.heightmapResolution = 65, .position = {64, 0, 0}});
+    ASSERT_EQ(generator->StartGeneration(), StartResult::Started);
+    ASSERT_FALSE(generator->heightsOnly);
+    generator->heightBuffer(3, 3) = 0.5f;
+    AddTileWithoutTerrain().selected = false;  // no check or pruning sees it
+    first.selected = false;
+
+    ASSERT_EQ(generator->StartHeightsOnly(), StartResult::Started);
+    EXPECT_TRUE(generator->heightsOnly);
+    EXPECT_EQ(generator->tiles.size(), 3);
+    EXPECT_EQ(generator->currentTile, generator->tiles[1]);
+    EXPECT_EQ(generator->heightBuffer.rows(), 33);  // not sized to the tile
+    EXPECT_EQ(generator->heightBuffer(3, 3), 0.5f);
+    EXPECT_TRUE(generator->heightmapOutputOn);
+
+    generator->heightLayerPresent = false;  // as the last validation found
+    ASSERT_EQ(generator->StartHeightsOnly(), StartResult::Started);
+    EXPECT_FALSE(generator->heightmapOutputOn);
+
+    for (const auto& tile : generator->tiles) tile->selected = false;
+    EXPECT_EQ(generator->StartHeightsOnly(), StartResult::NoGround);
+}
+
 TEST_F(RunStart, ATileWrittenByHandIsMeasuredFromItsTerrain) {
     Generate({Heightmap});
     AddLayer(Heightmap);

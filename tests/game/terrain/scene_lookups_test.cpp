@@ -90,6 +90,44 @@ TEST_F(SceneLookups, EntriesFindOnlyTheirMissingPrefabsAndParents) {
     EXPECT_FALSE(gone.parentTransform);
 }
 
+TEST_F(SceneLookups, RecordedNamesFindTheObjectsAgain) {
+    const Ref<Terrain> hill = Terrain::CreateTerrainGameObject(New<TerrainData>())->GetComponent<Terrain>();
+    hill->gameObject()->SetName("Hill");
+    const Ref<GameObject> pine = MakeObject("Pine"), grove = MakeObject("Grove");
+    TerrainTile& named = *generator->tiles.Add(MakeShared<TerrainTile>());
+    named.terrain = hill;
+    TerrainTile& bare = *generator->tiles.Add(MakeShared<TerrainTile>());
+    bare.terrainName = "Kept";
+    PlacedPrefabEntry& full = AddObjectEntry();
+    full.prefab = pine;
+    full.parentTransform = grove->transform();
+    PlacedPrefabEntry& empty = AddObjectEntry();
+    empty.prefabName = "Kept";
+    empty.parentName = "Kept too";
+    // Layers of any kind and in any group are recorded.
+    LayerGroup& second = *generator->groups.Add(MakeShared<LayerGroup>(0, 1));
+    GeneratorLayer& trees = *second.layers.Add(MakeShared<GeneratorLayer>());
+    trees.kind = LayerOutputKind::Trees;
+    TerrainGenerator::InsertObjectEntry(*trees.objectSettings, 0);
+    PlacedPrefabEntry& later = *trees.objectSettings->objectEntries[0];
+    later.prefab = grove;
+
+    generator->RecordSceneObjectNames();
+    EXPECT_EQ(named.terrainName, "Hill");
+    EXPECT_EQ(bare.terrainName, "Kept");
+    EXPECT_EQ(full.prefabName + "/" + full.parentName, "Pine/Grove");
+    EXPECT_EQ(empty.prefabName + "/" + empty.parentName, "Kept/Kept too");
+    EXPECT_EQ(later.prefabName, "Grove");
+
+    named.terrain = nullptr;
+    full.prefab = nullptr;
+    full.parentTransform = nullptr;
+    generator->RelinkSceneObjectsByName();
+    EXPECT_EQ(named.terrain, hill);
+    EXPECT_EQ(full.prefab, pine);
+    EXPECT_EQ(full.parentTransform, grove->transform());
+}
+
 TEST_F(SceneLookups, MeshSourcesAreTheMeshesWhoseLayerHasEveryBitOfTheFilter) {
     const Ref<MeshFilter> first = AddMeshObject("L0", 0);
     first->gameObject()->AddComponent<MeshCollider>();
@@ -133,6 +171,12 @@ TEST_F(SceneLookups, ARootTakesOnlyTheMeshesBelowIt) {
     generator->meshSourceRoot = MakeObject("Bare")->transform();
     generator->CollectMeshSources();
     EXPECT_THAT(SourceNames(), ElementsAre("Inside"));
+
+    generator->ResetMeshSources();  // one blank source
+    ASSERT_EQ(generator->meshSources.size(), 1);
+    const MeshSource& blank = *generator->meshSources[0];
+    EXPECT_FALSE(blank.sourceObject || blank.meshFilter || blank.mesh);
+    EXPECT_TRUE(blank.active);
 }
 
 TEST_F(SceneLookups, EachRunOfLikeNamedChildrenBecomesOneEntry) {

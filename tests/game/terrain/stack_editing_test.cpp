@@ -218,6 +218,14 @@ TEST_F(StackEditing, AResetLeavesOneEmptyGroupOnTheTilesArea) {
                            TerrainGenerator::EntryCountOfLayer(odd)}),
               std::vector({2, 0, -1}));
 
+    generator->stackScratch = 4;
+    for (const int group : {0, 1}) generator->groups[group]->layers.Add(MakeShared<GeneratorLayer>())->scratch = 9;
+    generator->ZeroLayerValues();
+    EXPECT_EQ(generator->stackScratch, 0);
+    for (const auto& group : generator->groups) {
+        for (const auto& layer : group->layers) EXPECT_EQ(layer->scratch, 0);
+    }
+
     generator->stackName = "old";
     generator->ResetStack();
     ASSERT_EQ(generator->groups.size(), 1);
@@ -375,6 +383,30 @@ TEST_F(StackEditing, TheObjectsOfAnEarlierRunAreCleared) {
     EXPECT_TRUE(parent && !rock);
 }
 
+TEST_F(StackEditing, ReleasingImagesForgetsTheAlphamapsButDestroysNothing) {
+    const Ref<Texture2D> picture = New<Texture2D>(2, 2);
+    LayerFilter& filter = AddFilter(AddLayer(Splat).filters);
+    filter.image.images = {picture, nullptr};
+    AddSubFilter(filter);  // with an empty image slot
+    TerrainTile& tile = *generator->tiles[0];
+    GiveTerrain(tile, {})->terrainData->SetSplatPrototypes(List<SplatPrototype>(2));
+    generator->BindAllAlphamapTextures();
+    const List<Ref<Texture2D>> alphamaps = tile.alphamapTextures;
+    ASSERT_EQ(alphamaps.size(), 1);
+
+    generator->settings.useTerrainTiles = false;
+    generator->ReleaseImageTextures();
+    EXPECT_EQ(tile.alphamapTextures[0], alphamaps[0]);
+
+    generator->settings.useTerrainTiles = true;
+    generator->ReleaseImageTextures();
+    ASSERT_EQ(tile.alphamapTextures.size(), 1);
+    EXPECT_FALSE(tile.alphamapTextures[0]);
+    EXPECT_TRUE(alphamaps[0] && picture);
+    EXPECT_EQ(filter.image.images[0], picture);
+    EXPECT_EQ(picture->width(), 2);
+}
+
 TEST_F(StackEditing, PlacementLookUpsTreatTheirBordersAsTold) {
     EXPECT_EQ(TerrainGenerator::FindPointInBox({{0, 0, 9}, {3, 50, 1}, {1, 0, 0}}, 3, 1, {}), 1);
 
@@ -405,6 +437,32 @@ TEST_F(StackEditing, LocatorsFindTheFirstMark) {
     EXPECT_FALSE(layer.treeSettings->treeEntries.Contains(generator->FetchTreeEntry()));
     tree->fetchMark = true;
     EXPECT_EQ(generator->FetchTreeEntry(), tree);
+    tree->locateMark = true;
+    generator->LocateMarkedTreeEntry();
+    EXPECT_EQ(generator->locatedTreeSettings, layer.treeSettings);
+    EXPECT_EQ(generator->locatedTreeEntry, 1);
+
+    // Object entries are searched on every layer, whatever its kind.
+    ObjectOutputSettings& objects = *generator->groups[1]->layers[0]->objectSettings;
+    for (int i = 0; i < 3; ++i) TerrainGenerator::InsertObjectEntry(objects, i);
+    objects.objectEntries[2]->locateMark = objects.objectEntries[1]->locateMark = true;
+    generator->LocateMarkedObjectEntry();
+    EXPECT_EQ(generator->locatedObjectSettings, generator->groups[1]->layers[0]->objectSettings);
+    EXPECT_EQ(generator->locatedObjectEntry, 1);
+
+    // A group's entries: the first mark in group order is found, and without one the last find stays.
+    List<Shared<LayerEntry>>& entries = generator->groups[1]->entries.entries;
+    entries.Add(MakeShared<LayerEntry>())->locateMark = true;
+    entries[0]->fetchMark = true;
+    generator->LocateMarkedGroupEntry();
+    generator->LocateFetchGroupEntry();
+    EXPECT_EQ(std::pair(generator->locatedEntryGroup, generator->locatedEntry), std::pair(1, 1));
+    EXPECT_EQ(std::pair(generator->fetchEntryGroup, generator->fetchEntry), std::pair(1, 0));
+    entries[1]->locateMark = entries[0]->fetchMark = false;
+    generator->LocateMarkedGroupEntry();
+    generator->LocateFetchGroupEntry();
+    EXPECT_EQ(std::pair(generator->locatedEntryGroup, generator->locatedEntry), std::pair(1, 1));
+    EXPECT_EQ(std::pair(generator->fetchEntryGroup, generator->fetchEntry), std::pair(1, 0));
 
     generator->colourPreview->ranges->insertColourKey(0, 0);
     for (const auto& ramp : {generator->colourPreview->ranges, tree->colourRamp}) {

@@ -1,6 +1,7 @@
 #include "engine/terrain/terrain.h"
 #include "game/terrain/arithmetic/elapsed_time.h"
 #include "game/terrain/arithmetic/grid_positions.h"
+#include "game/terrain/model/map_area/terrain_area_map_component.h"
 #include "game/terrain/model/tiles/terrain_tile.h"
 #include "game/terrain/terrain_generator.h"
 #include "game/terrain/tiles/tile_request.h"
@@ -82,6 +83,23 @@ TEST_F(TileHelpers, TheWantedGridTellsHowManyTilesAreMissing) {
 
     generator->tiles.Clear();
     EXPECT_THROW(generator->UpdateTilesToAdd(), ScriptError);
+}
+
+TEST_F(TileHelpers, TheMapHelperIsFoundByItsObjectsNameAndThenItsComponent) {
+    generator->FindHelperComponent();
+    EXPECT_FALSE(generator->helperObject);
+
+    const Ref<GameObject> bare = MakeObject("Map Area");
+    generator->FindHelperComponent();
+    EXPECT_EQ(generator->helperObject, bare);
+    EXPECT_FALSE(generator->helperComponent);
+
+    bare->SetName("Old map");
+    const Ref<GameObject> map = MakeObject("Map Area");
+    const Ref<TerrainAreaMapComponent> helper = map->AddComponent<TerrainAreaMapComponent>();
+    generator->FindHelperComponent();
+    EXPECT_EQ(generator->helperObject, map);
+    EXPECT_EQ(generator->helperComponent, helper);
 }
 
 TEST_F(TileHelpers, ElapsedTimeReadsInMinutesAndSeconds) {

@@ -163,6 +163,89 @@ TEST_F(TilePrototypes, ReadingBackMakesTheEntriesAsManyAsThePrototypes) {
     EXPECT_EQ(tile.splatEntries[1]->tileSize, Vector2(10, 10));
 }
 
+TEST_F(TilePrototypes, TheChecksOfEveryTileFindAChangedEntryAndPassOverTilesWithoutGround) {
+    TerrainTile &edited = AddTile(), &kept = AddTile();
+    TerrainTile& bare = *generator->tiles.Add(MakeShared<TerrainTile>());
+    for (TerrainTile* tile : {&edited, &kept}) {
+        GiveSplatEntries(*tile, {grass, rock});
+        generator->ApplySplatPrototypes(*tile, *tile);
+    }
+    bare.splatInSync = false;
+
+    // Each changed field, and whether the check sees it: the tile size is not compared.
+    struct Case {
+        const char* what;
+        void (*change)(SplatPrototypeEntry&, const Ref<Texture2D>&);
+        bool seen;
+    };
+    const Case cases[] = {
+        {"texture", [](SplatPrototypeEntry& e, const Ref<Texture2D>& other) { e.texture = other; }, true},
+        {"normal map", [](SplatPrototypeEntry& e, const Ref<Texture2D>& other) { e.normalMap = other; }, true},
+        {"tile offset",
+         [](SplatPrototypeEntry& e, const Ref<Texture2D>&) {
+             e.tileOffset = {1, 0};
+         },
+         true},
+        {"tile size",
+         [](SplatPrototypeEntry& e, const Ref<Texture2D>&) {
+             e.tileSize = {3, 3};
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (void (TerrainGenerator::*check)() :
+             {&TerrainGenerator::CheckAllSplatPrototypes, &TerrainGenerator::RecheckAllSplatPrototypes}) {
+            TerrainGenerator::ReadSplatPrototypes(edited);
+            c.change(*edited.splatEntries[1], sand);
+            (*generator.*check)();
+            EXPECT_EQ(edited.splatInSync, !c.seen);
+            EXPECT_TRUE(kept.splatInSync);
+            EXPECT_FALSE(bare.splatInSync);
+        }
+        generator->ReadAndCheckAllSplatPrototypes();  // reading back undoes the change
+        EXPECT_TRUE(edited.splatInSync);
+        EXPECT_EQ(edited.splatEntries[1]->texture, rock);
+    }
+    edited.splatEntries.RemoveAt(1);
+    generator->CheckAllSplatPrototypes();
+    EXPECT_FALSE(edited.splatInSync);
+
+    // Against the shared entries, only the texture and the offset count.
+    for (auto& entry : generator->settings.defaultSplatEntries) entry = MakeShared<SplatPrototypeEntry>();
+    generator->settings.defaultSplatEntries[0]->texture = sand;
+    generator->ApplySharedSplatPrototypesToAllTiles(false);
+    generator->settings.defaultSplatEntries[2]->tileSize = {4, 4};
+    generator->CheckAllSharedSplatPrototypes();
+    EXPECT_TRUE(edited.splatInSync && kept.splatInSync);
+    generator->settings.defaultSplatEntries[2]->tileOffset = {4, 4};
+    generator->CheckAllSharedSplatPrototypes();
+    EXPECT_FALSE(edited.splatInSync || kept.splatInSync);
+    EXPECT_FALSE(bare.splatInSync);
+
+    // Trees and details are read back before they are checked, so both end in agreement.
+    generator->tiles.RemoveAt(2);
+    const Ref<GameObject> oak = MakeObject("Oak");
+    edited.treeEntries.Add(MakeShared<TreePrototypeEntry>())->prefab = oak;
+    TerrainGenerator::ApplyTreePrototypes(edited);
+    AddDetailEntry(edited).prototypeTexture = grass;
+    TerrainGenerator::ApplyDetailPrototypes(edited);
+    edited.treeEntries[0]->bendFactor = 0.9f;
+    edited.detailEntries[0]->maxHeight = 7;
+    edited.treesInSync = edited.detailInSync = kept.treesInSync = kept.detailInSync = false;
+    generator->ReadAndCheckAllTreePrototypes();
+    generator->ReadAndCheckAllDetailPrototypes();
+    for (const TerrainTile* tile : {&edited, &kept}) EXPECT_TRUE(tile->treesInSync && tile->detailInSync);
+    EXPECT_EQ(edited.treeEntries[0]->bendFactor, 0.3f);
+    EXPECT_EQ(edited.detailEntries[0]->maxHeight, 2);
+    EXPECT_TRUE(kept.treeEntries.empty() && kept.detailEntries.empty());
+
+    // They need the terrain of every tile.
+    generator->tiles.Add(MakeShared<TerrainTile>());
+    EXPECT_THROW(generator->ReadAndCheckAllTreePrototypes(), ScriptError);
+    EXPECT_THROW(generator->ReadAndCheckAllDetailPrototypes(), ScriptError);
+}
+
 TEST_F(TilePrototypes, TreesWithoutAPrefabGetNoPrototypeAndDistributionMarksEveryTile) {
     TerrainTile& source = AddTile();
     TerrainTile& other = AddTile();

@@ -225,5 +225,46 @@ TEST_F(TileWriteBack, ClearingLeavesBareGround) {
     EXPECT_EQ(TerrainGenerator::ReadSplatWeight(large, 3, 3, 0), 1);
 }
 
+TEST_F(TileWriteBack, ResettingTheOutputsBaresEveryTileAndClearsObjectsWhoseOutputIsOff) {
+    TerrainTile &first = AddTile(), &second = AddTile(17);
+    AddTile().terrain = nullptr;
+    Grid<float> heights(17, 17), oneLayer(1, 1, 5);
+    heights.Fill(0.5f);
+    oneLayer(0, 0, 3) = 1;
+    Grid<int> grass(8, 8);
+    grass.Fill(4);
+    for (TerrainTile* tile : {&first, &second}) {
+        GroundOf(*tile).SetHeights(0, 0, heights);
+        GroundOf(*tile).SetTreeInstances({{}});
+        GroundOf(*tile).SetDetailLayer(0, 0, 1, grass);
+        GroundOf(*tile).SetAlphamaps(2, 2, oneLayer);
+    }
+    LayerGroup& group = *generator->groups[0];
+    generator->NewLayer(group, 0, LayerOutputKind::Objects, 0, 0, false, false, false);
+    GeneratorLayer& layer = *group.layers[0];
+    layer.enabled = false;
+    for (int i = 0; i < 2; ++i) TerrainGenerator::InsertObjectEntry(*layer.objectSettings, i);
+    const Ref<GameObject> parent = MakeObject("Placed"), rock = MakeChild(parent, "Rock");
+    const Ref<GameObject> keptParent = MakeObject("Kept"), keptRock = MakeChild(keptParent, "Rock");
+    layer.objectSettings->objectEntries[0]->parentTransform = parent->transform();
+    layer.objectSettings->objectEntries[1]->parentTransform = keptParent->transform();
+    layer.objectSettings->objectEntries[1]->clearParent = false;
+    generator->objectOutputOn = false;
+
+    generator->ResetTileOutputs();
+    for (TerrainTile* tile : {&first, &second}) {
+        SCOPED_TRACE(tile->tileIndex);
+        const TerrainData& ground = GroundOf(*tile);
+        EXPECT_EQ(ground.GetHeight(3, 3), 0);
+        EXPECT_TRUE(ground.treeInstances().empty());
+        EXPECT_EQ(ground.GetDetailLayer(0, 0, 8, 8, 1)(5, 5), 0);
+        const Grid<float> weights = ground.GetAlphamaps(2, 2, 1, 1);
+        EXPECT_EQ(std::pair(weights(0, 0, 0), weights(0, 0, 3)), std::pair(1.0f, 0.0f));
+        EXPECT_EQ(tile->displayColour, clearedTileColour);
+    }
+    EXPECT_TRUE(parent && keptRock);
+    EXPECT_FALSE(rock);
+}
+
 }  // namespace
 }  // namespace orvenfold

@@ -46,10 +46,19 @@ void Rig::Apply() {
 void Rig::Limb::Apply() {
     const auto& [shift, turn, stretch] = pose;
     if (moved[0] || movedBefore[0]) transform->SetLocalPosition(restPosition + shift);
-    if (moved[1] || movedBefore[1]) transform->SetLocalRotation(restRotation * Quaternion::Euler(turn));
+    if (moved[1] || movedBefore[1]) transform->SetLocalRotation(Turned(turn));
     if (moved[2] || movedBefore[2]) transform->SetLocalScale(Vector3::Scale(restScale, stretch));
     movedBefore = std::exchange(moved, {});
     pose = lowerLayers = atRest;
+}
+
+Quaternion Rig::Limb::Turned(Vector3 turn) {
+    if (!turn.Equals(lastTurn) || !restRotation.Equals(lastRest)) {
+        lastTurn = turn;
+        lastRest = restRotation;
+        lastRotation = restRotation * Quaternion::Euler(turn);
+    }
+    return lastRotation;
 }
 
 const std::vector<int>& Rig::LimbsOf(const Transform& root, const AnimationClip& clip) {

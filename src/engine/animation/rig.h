@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -35,7 +36,13 @@ private:
         Offsets pose = atRest, lowerLayers = atRest;
         std::array<bool, 3> moved{}, movedBefore{};
 
+        // The last turn that was applied, from which rest, and the rotation it gave: many channels hold still, and a
+        // turn costs three sines and cosines.
+        Vector3 lastTurn{std::numeric_limits<float>::quiet_NaN(), 0, 0};
+        Quaternion lastRest, lastRotation;
+
         void Apply();
+        Quaternion Turned(Vector3 turn);
 
         RECORD(Limb, transform, restPosition, restRotation, restScale, movedBefore)
     };

@@ -7,16 +7,19 @@
 namespace orvenfold {
 namespace {
 
+// The helpers of the blends and look rotations are marked inline, which is enough for the compiler to fold them into
+// their callers: called, each packs and unpacks its vectors through memory, and a flyer blends and looks every step.
+
 constexpr double degreesPerRadian = 180 / std::numbers::pi;
 
-Vector4 AsVector(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
-Quaternion AsRotation(Vector4 v) { return Quaternion(v.x, v.y, v.z, v.w).normalized(); }
+inline Vector4 AsVector(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
+inline Quaternion AsRotation(Vector4 v) { return Quaternion(v.x, v.y, v.z, v.w).normalized(); }
 
 /// A quaternion and its negative are one rotation; this is whichever of them lies nearer to `reference`.
-Vector4 NearerTo(Vector4 reference, Vector4 v) { return Vector4::Dot(reference, v) < 0 ? -v : v; }
+inline Vector4 NearerTo(Vector4 reference, Vector4 v) { return Vector4::Dot(reference, v) < 0 ? -v : v; }
 
 /// In radians, between two unit quaternions: half the turn from one to the other.
-float ArcBetween(Vector4 a, Vector4 b) { return 2 * Mathf::Atan2((b - a).magnitude(), (b + a).magnitude()); }
+inline float ArcBetween(Vector4 a, Vector4 b) { return 2 * Mathf::Atan2((b - a).magnitude(), (b + a).magnitude()); }
 
 Quaternion AboutUnitAxis(float degrees, Vector3 axis) {
     const double half = degrees / degreesPerRadian / 2;
@@ -39,9 +42,9 @@ float ToEulerAngle(double radians) {
 }
 
 /// Zero for a vector that is too short or not finite.
-Vector3 DirectionOf(Vector3 v) { return v.IsFinite() ? v.normalized() : Vector3::zero; }
+inline Vector3 DirectionOf(Vector3 v) { return v.IsFinite() ? v.normalized() : Vector3::zero; }
 
-Quaternion SlerpUnclamped(Quaternion from, Quaternion to, float t) {
+inline Quaternion SlerpUnclamped(Quaternion from, Quaternion to, float t) {
     const Vector4 start = AsVector(from.normalized());
     const Vector4 end = NearerTo(start, AsVector(to.normalized()));
     const float arc = ArcBetween(start, end);

@@ -66,6 +66,18 @@ tracks:
     EXPECT_THAT(arm->forward(), IsNear(Vector3::right));
 }
 
+TEST_F(AnimationTest, AHeldTurnIsSetAgainEveryFrameUntilAnotherClipTurnsOtherwise) {
+    const Quaternion rest = leg->localRotation();
+    PlayFile("kneel", "wrapMode: Loop\ntracks: {Hips/Leg: {rotation.x: 90}}\n");
+    RunFrames();
+    leg->SetLocalRotation(Quaternion::identity);
+    RunFrames();
+    EXPECT_THAT(leg->localRotation() * Vector3::up, IsNear(rest * Quaternion::Euler(90, 0, 0) * Vector3::up));
+    PlayFile("crouch", "wrapMode: Loop\ntracks: {Hips/Leg: {rotation.x: -45}}\n");
+    RunFrames();
+    EXPECT_THAT(leg->localRotation() * Vector3::up, IsNear(rest * Quaternion::Euler(-45, 0, 0) * Vector3::up));
+}
+
 TEST_F(AnimationTest, EachWrapModeHasItsOwnEnd) {
     struct Case {
         WrapMode mode;

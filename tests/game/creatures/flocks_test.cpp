@@ -1,3 +1,4 @@
+#include "engine/animation/animation.h"
 #include "engine/physics/collider.h"
 #include "game/creatures/flocks/flyer_flock.h"
 #include "game/creatures/flocks/flyer_flock_2.h"
@@ -250,6 +251,40 @@ TEST_F(FlockTest, AMemberThatKeepsMissingItsTargetArrivesFromEverFartherAway) {
     EXPECT_NEAR(flyer->arrivalSlack, 0.25f * 2 * 4, 0.02f);
     const Vector3 target = flyer->target;
     EXPECT_TRUE(RunUntil([&] { return flyer->target != target; }, 2.5f));
+}
+
+TEST_F(FlockTest, AMembersClipsFollowItsSpeedOnWhicheverAnimationItsModelHasNow) {
+    WriteContent("animations/test_bob.yaml", "wrapMode: Loop\ntracks: {.: {position.y: {swing: 0.1}}}\n");
+    const Ref<AnimationClip> bob = Resources::Load<AnimationClip>("animations/test_bob");
+    const auto flock =
+        AddRayFlock("Rays", "memberCount: 1, maxSpeedFactor: 1, minAnimationSpeed: 1, maxAnimationSpeed: 1");
+    RunFrames(2);
+    const Ref<FlyerAgent2> flyer = flock->members[0];
+    const auto animated = [&](const Ref<GameObject>& object) {
+        Ref<Animation> animation = object->GetComponent<Animation>();
+        if (!animation) animation = object->AddComponent<Animation>();
+        animation->clip = bob;
+        return animation;
+    };
+    const auto clipSpeed = [](const Ref<Animation>& animation) -> float& { return animation->states().front().speed; };
+
+    const Ref<GameObject> model = flyer->model->gameObject();
+    const Ref<Animation> first = animated(model);
+    RunFrames();
+    EXPECT_FLOAT_EQ(clipSpeed(first), flyer->speed + 0.1f);
+
+    DestroyImmediate(first);
+    const Ref<Animation> second = animated(model);
+    RunFrames();
+    EXPECT_FLOAT_EQ(clipSpeed(second), flyer->speed + 0.1f);
+
+    AddObjects("- {name: Spare}");
+    const Ref<Animation> spare = animated(At("Spare"));
+    flyer->model = At("Spare")->transform();
+    clipSpeed(second) = 0;
+    RunFrames();
+    EXPECT_FLOAT_EQ(clipSpeed(spare), flyer->speed + 0.1f);
+    EXPECT_EQ(clipSpeed(second), 0);
 }
 
 // ---------------------------------------------------------------------------------------------------------------------

@@ -131,7 +131,7 @@ void FlyerAgent2::findModelAndProbe() {
 }
 
 void FlyerAgent2::randomiseAnimationPhase() {
-    if (const Ref<Animation> animation = model->GetComponent<Animation>()) RandomisePhases(*animation);
+    if (Animation* const animation = modelAnimation()) RandomisePhases(*animation);
 }
 
 void FlyerAgent2::randomiseRoll() { model->SetEulerAngles({0, 0, static_cast<float>(Random::Range(-25, 25))}); }
@@ -293,13 +293,22 @@ void FlyerAgent2::castProbe() {
 }
 
 void FlyerAgent2::updateAnimationSpeed() {
-    const Ref<Animation> animation = model->GetComponent<Animation>();
+    Animation* const animation = modelAnimation();
     if (!animation) return;
     const FlyerFlockSpawner2& flock = *spawner;
     for (AnimationState& state : animation->states()) {
         const float factor = Random::Range(flock.minAnimationSpeed, flock.maxAnimationSpeed) * flock.speedFactor;
         state.speed = speed * factor + 0.1f;
     }
+}
+
+Animation* FlyerAgent2::modelAnimation() {
+    const GameObject& body = *model->gameObject();
+    // A component never changes objects, and the first of a class stays the first for as long as it lives.
+    if (!modelAnimation_ || modelAnimation_->gameObject().get() != &body) {
+        modelAnimation_ = body.GetComponent<Animation>();
+    }
+    return modelAnimation_.get();
 }
 
 }  // namespace orvenfold

@@ -4,6 +4,7 @@
 
 namespace orvenfold {
 
+class Animation;
 class FlyerAgent2;
 class ParticleBurstAtPoint;
 
@@ -101,6 +102,10 @@ private:
     void turnProbe();
     void castProbe();
     void updateAnimationSpeed();
+    /// The model's animation, if it has one.
+    Animation* modelAnimation();
+
+    Ref<Animation> modelAnimation_;  // asked for in every step, where a search costs a tenth of a ray
 };
 
 }  // namespace orvenfold

@@ -306,11 +306,13 @@ TEST_P(RandomInput, NeverCrashesHangsOrGoesAstray) {
     RandomPlayer player(seed, MappedKeys(Controls::Load()));
     std::vector<std::string> unexpected;
     std::string beforeFirstError;
+    std::string shown = scene;
     float away = 0;
     for (int frame = 1; player.played() < length; ++frame) {
         const float seconds = player.NextFrame();
         RunFrame(seconds);
         const std::string loaded = Global<SceneLoader>().loadedName();
+        if (loaded != std::exchange(shown, loaded)) player.Note(Format("{} is loaded", loaded));
         away = loaded == scene ? 0 : away + seconds;
         if (frame % framesBetweenChecks == 0 || seconds != frameSeconds) {
             if (!PositionsAreNumbers()) {

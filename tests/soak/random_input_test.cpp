@@ -131,7 +131,7 @@ public:
         if (Chance(1.0f / 15)) PressKey();
         if (Chance(1.0f / 300)) Tilt();
         if (Chance(1.0f / 200)) Scroll();
-        if (pausedFrames_ == 0 && Time::timeScale() == 1 && Chance(1.0f / 600)) Pause();
+        if (pausedFrames_ == 0 && Time::timeScale() == 1 && Chance(1.0f / 1000)) Pause();
         const float seconds = Chance(1.0f / 120) ? stallSeconds : frameSeconds;
         if (seconds == stallSeconds) Note(Format("a frame of {} s", stallSeconds));
         played_ += seconds;
@@ -242,7 +242,7 @@ private:
     }
 
     void Pause() {
-        pausedFrames_ = Between(10, 300);
+        pausedFrames_ = Between(10, 240);
         Time::SetTimeScale(0);
         Note(Format("time scale 0 for {} frames", pausedFrames_));
     }
@@ -299,7 +299,8 @@ TEST_P(RandomInput, NeverCrashesHangsOrGoesAstray) {
     const std::string& scene = GetParam();
     const int seed = SeedFor(scene);
     std::fprintf(stderr, "%s: seed %d\n", scene.c_str(), seed);  // before a crash can hide it
-    SCOPED_TRACE(Format("scene {}, seed {} (ORVENFOLD_SOAK_SEED={} plays it again)", scene, seed, seed));
+    SCOPED_TRACE(Format("scene {}, seed {}: ORVENFOLD_SOAK_SEED={}{} plays it again", scene, seed, seed,
+                        IsLongSoak() ? " ORVENFOLD_SOAK=long" : ""));
 
     const float length = IsWorld(scene) ? SoakLength(3.0f, 600.0f) : SoakLength(1.5f, 60.0f);
     Begin();

@@ -1,10 +1,11 @@
 #include "engine/core/content.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/platform/project_folder.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_settings.h"
 #include "game/common/progress_keys.h"
 #include "game/flow/front_end/stage_select_menu.h"
 #include "support/engine_test.h"
-#include "support/program.h"
 
 namespace orvenfold {
 namespace {
@@ -19,12 +20,6 @@ std::vector<std::string> ContentFiles(std::string_view folder, std::string_view 
     Content content;
     content.folders = {ProjectFolder() / "content"};
     return content.ListFiles(folder, extension);
-}
-
-std::vector<std::string> ScriptsFromAFreshStart() {
-    std::vector<std::string> names = ContentFiles("scripts", ".txt");
-    std::erase_if(names, [](const std::string& name) { return name.starts_with("later/"); });
-    return names;
 }
 
 std::string TestName(const testing::TestParamInfo<std::string>& test) {
@@ -60,13 +55,20 @@ TEST_P(EveryScene, OffersStagesOnlyWhereThereAreSome) {
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
+// Without a sky such a camera clears to its plain background colour, a flat band above the ground.
+TEST_P(EveryScene, HasASkyForTheCamerasThatShowOne) {
+    LoadScene(GetParam());
+    RunFrames(2);
+    for (const Ref<Camera>& camera : FindObjectsOfType<Camera>()) {
+        if (camera->enabled() && camera->clearFlags == CameraClearFlags::Skybox) {
+            EXPECT_TRUE(RenderSettings::skybox()) << camera->DebugName();
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Content, EveryScene, testing::ValuesIn(ContentFiles("scenes", ".yaml")), TestName);
 
-class EveryScript : public testing::TestWithParam<std::string> {};
-
-TEST_P(EveryScript, PlaysToItsEnd) { EXPECT_TRUE(Program().Succeeds({"--script", GetParam(), "--headless"})); }
-
-INSTANTIATE_TEST_SUITE_P(Content, EveryScript, testing::ValuesIn(ScriptsFromAFreshStart()), TestName);
+// Every script is played, twice, by tests/soak/same_seed_test.cpp.
 
 }  // namespace
 }  // namespace orvenfold

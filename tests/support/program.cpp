@@ -49,6 +49,15 @@ Program::Outcome Program::RunAndKill(const Arguments& arguments, const std::func
     return Collect(status);
 }
 
+Program::Outcome Program::RunWatched(const Arguments& arguments, const std::function<void(pid_t)>& watch,
+                                     const Arguments& launcher) {
+    const pid_t process = Start(arguments, launcher);
+    watch(process);
+    int status = 0;
+    waitpid(process, &status, 0);
+    return Collect(status);
+}
+
 std::string Program::WriteContent(std::string_view name, std::string_view text) {
     const fs::path file = scratch_ / "content" / name;
     File::WriteAllText(file, text);

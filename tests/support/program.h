@@ -35,6 +35,9 @@ public:
     testing::AssertionResult Succeeds(const Arguments& arguments);
     /// Kills the program as soon as the condition holds, unless it ends first.
     Outcome RunAndKill(const Arguments& arguments, const std::function<bool()>& when);
+    /// Hands the running program's process to `watch`, which may stop, continue or kill it, and waits for its end.
+    Outcome RunWatched(const Arguments& arguments, const std::function<void(pid_t)>& watch,
+                       const Arguments& launcher = {});
 
     /// Puts a file in front of the content folder, and gives its path.
     std::string WriteContent(std::string_view name, std::string_view text);

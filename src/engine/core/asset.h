@@ -42,7 +42,7 @@ private:
     friend Ref<T> New(Args&&... args);
 
     void HandToRefs(const ClassInfo& info);
-    bool HasOneHandle() const { return anchor_->holders == 2; }
+    int handleCount() const { return static_cast<int>(anchor_->holders) - 1; }
 
     std::shared_ptr<const Node> source_;
 };

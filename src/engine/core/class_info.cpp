@@ -45,7 +45,7 @@ std::vector<std::string_view> ClassInfo::OperationNames() const { return Names(o
 Object* ClassInfo::Create() const {
     if (!construct) throw ArgumentError(Format("{} is only a base class", name));
     Object* const object = construct();
-    object->class_ = this;
+    object->SetClass(*this);
     return object;
 }
 
@@ -62,6 +62,14 @@ const std::vector<const ClassInfo*>& ClassInfo::All() {
 const ClassInfo* ClassInfo::Find(std::string_view className) {
     const auto found = std::ranges::lower_bound(All(), className, {}, &ClassInfo::name);
     return found != All().end() && (*found)->name == className ? *found : nullptr;
+}
+
+std::map<std::string_view, int> ClassInfo::Census() {
+    std::map<std::string_view, int> census;
+    for (const ClassInfo* const info : All()) {
+        if (info->liveCount != 0) census[info->name] = info->liveCount;
+    }
+    return census;
 }
 
 bool ClassInfo::Register(const ClassInfo& (*describe)()) {

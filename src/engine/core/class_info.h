@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +62,10 @@ struct ClassInfo {
     Ref<Asset> (*readAsset)(const Node& node, Reader& reader) = nullptr;
     Ref<Asset> (*placeholder)() = nullptr;
 
+    /// The objects of exactly this class that exist now, in this process: game objects, components and assets alike,
+    /// destroyed ones until their storage is freed.
+    mutable int liveCount = 0;
+
     /// True for the class itself too.
     bool IsA(const ClassInfo& other) const {
         const ClassInfo* info = this;
@@ -80,6 +85,8 @@ struct ClassInfo {
     /// Every registered class, sorted by name.
     static const std::vector<const ClassInfo*>& All();
     static const ClassInfo* Find(std::string_view className);
+    /// The classes that have live objects, by name, with their `liveCount`s: what a run leaves behind.
+    static std::map<std::string_view, int> Census();
     static bool Register(const ClassInfo& (*describe)());
 };
 

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/core/errors.h"
+#include "engine/core/quoting.h"
 #include "engine/core/text.h"
 
 namespace orvenfold {
@@ -15,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 [[noreturn]] void RefuseName(std::string_view name) {
-    throw ContentError(Format("'{}' leads outside the content folder", name));
+    throw ContentError(Format("{} leads outside the content folder", Quoted(name)));
 }
 
 bool Holds(const fs::path& folder, const fs::path& file) {
@@ -42,9 +43,9 @@ std::optional<std::string> Content::Locate(std::string_view name) const {
 
 std::string Content::ReadFile(std::string_view name) const {
     const std::optional<std::string> path = Locate(name);
-    if (!path) throw ContentError(Format("{}: no such file in the content folder", name));
+    if (!path) throw ContentError(Format("{}: no such file in the content folder", Shortened(name)));
     std::optional<std::string> bytes = ReadWholeFile(*path);
-    if (!bytes) throw ContentError(Format("{}: the file cannot be read", name));
+    if (!bytes) throw ContentError(Format("{}: the file cannot be read", Shortened(name)));
     return std::move(*bytes);
 }
 

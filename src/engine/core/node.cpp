@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "engine/core/errors.h"
+#include "engine/core/quoting.h"
 #include "engine/core/text.h"
 
 namespace orvenfold {
 namespace {
 
 [[noreturn]] void Mismatch(const Node& node, std::string_view expected) {
-    const std::string found = node.isScalar()     ? Format("'{}'", node.text)
+    const std::string found = node.isScalar()     ? Quoted(node.text)
                               : node.isSequence() ? "a list"
                               : node.isMap()      ? "a map"
                                                   : "nothing";
@@ -79,7 +80,7 @@ void Node::AllowKeys(std::initializer_list<std::string_view> keys) const {
 
 std::string Node::Place() const {
     const std::string position = file ? Format("{}:{}", *file, line) : "(no file)";
-    return key.empty() ? position : Format("{}: {}", position, key);
+    return key.empty() ? position : Format("{}: {}", position, Shortened(key));
 }
 
 void Node::Fail(std::string_view problem) const { throw ContentError(Format("{}: {}", Place(), problem)); }

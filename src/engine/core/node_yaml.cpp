@@ -10,6 +10,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/node.h"
+#include "engine/core/quoting.h"
 #include "engine/core/text.h"
 
 namespace orvenfold {
@@ -99,7 +100,7 @@ private:
         }
         OpenNode& parent = open_.back();
         if (parent.node.isMap() && !parent.pendingKey) {
-            if (parent.node.Find(node.AsText())) node.Fail(Format("'{}' is given twice", node.text));
+            if (parent.node.Find(node.AsText())) node.Fail(Format("{} is given twice", Quoted(node.text)));
             parent.pendingKey = std::move(node);
         } else {
             parent.pendingKey.reset();

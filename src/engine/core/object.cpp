@@ -22,17 +22,26 @@ void detail::Anchor::LastHandleGone() {
 
 Object::Object() : anchor_(new detail::Anchor{this, ++lastInstanceId}) {}
 
-Object::Object(const Object& other) : Object() { class_ = other.class_; }
+Object::Object(const Object& other) : Object() {
+    if (other.class_) SetClass(*other.class_);
+}
 
 Object::~Object() {
+    if (class_) --class_->liveCount;
     anchor_->object = nullptr;
     anchor_->Release();
 }
 
 std::string Asset::DebugName() const { return Format("{} '{}'", classInfo().name, name); }
 
-void Asset::HandToRefs(const ClassInfo& info) {
+void Object::SetClass(const ClassInfo& info) {
+    if (class_) --class_->liveCount;
     class_ = &info;
+    ++info.liveCount;
+}
+
+void Asset::HandToRefs(const ClassInfo& info) {
+    SetClass(info);
     anchor_->owning = true;
 }
 

@@ -53,6 +53,8 @@ private:
     friend class Asset;
     friend struct ClassInfo;
 
+    void SetClass(const ClassInfo& info);
+
     detail::Anchor* anchor_;
     const ClassInfo* class_ = nullptr;
     Object* twin_ = nullptr;  // its copy, while it is being cloned

@@ -8,6 +8,8 @@
 #include <memory>
 #include <numeric>
 
+#include "engine/core/quoting.h"
+
 namespace orvenfold {
 namespace {
 
@@ -67,7 +69,10 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 }
 
 std::string UnknownName(std::string_view kind, std::string_view name, const std::vector<std::string_view>& known) {
-    const std::string complaint = Format("unknown {} '{}'", kind, name);
+    const std::string complaint = Format("unknown {} {}", kind, Quoted(name));
+    // A name far longer than any known one is near none of them, and measuring it against each would take long.
+    constexpr size_t longestLikeName = 100;
+    if (name.size() > longestLikeName) return complaint;
     const auto distance = [lower = ToLower(name)](std::string_view other) {
         return EditDistance(lower, ToLower(other));
     };

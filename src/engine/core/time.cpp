@@ -7,7 +7,6 @@ namespace orvenfold {
 namespace {
 
 constexpr double secondsPerReading = 2e-5;  // of simulated real time
-constexpr float smoothing = 0.2f;
 
 }  // namespace
 
@@ -18,7 +17,6 @@ void Clock::BeginFrame(float realSeconds) {
 
     frameDelta_ = std::min(realSeconds, longestFrame) * timeScale_;
     frameTime_ += frameDelta_;
-    smoothDelta_ = frameCount_ == 0 ? frameDelta_ : std::lerp(smoothDelta_, frameDelta_, smoothing);
     ++frameCount_;
 
     time_ = static_cast<float>(frameTime_);

@@ -27,7 +27,7 @@ private:
     friend struct Time;
 
     double frameTime_ = 0, fixedTime_ = 0, unscaledTime_ = 0, sceneStart_ = 0, simulatedRealTime_ = 0;
-    float frameDelta_ = 0, unscaledDelta_ = 0, smoothDelta_ = 0;
+    float frameDelta_ = 0, unscaledDelta_ = 0;
     float fixedDelta_ = 0.02f;
     float timeScale_ = 1;
     float time_ = 0, delta_ = 0;  // the fixed step's values during one, else the frame's
@@ -38,7 +38,6 @@ private:
 struct Time {
     static float time() { return clock().time_; }
     static float deltaTime() { return clock().delta_; }
-    static float smoothDeltaTime() { return clock().smoothDelta_; }
     static float timeSinceLevelLoad() { return static_cast<float>(clock().frameTime_ - clock().sceneStart_); }
     static int frameCount() { return clock().frameCount_; }
 

@@ -70,7 +70,6 @@ Vector3 Input::mousePosition() {
     return {pointer.x, pointer.y, 0};
 }
 
-float Input::mouseScrollDelta() { return devices().now.wheel; }
 bool Input::GetMouseButton(int button) { return GetKey(MouseButton(button)); }
 bool Input::GetMouseButtonDown(int button) { return GetKeyDown(MouseButton(button)); }
 bool Input::GetMouseButtonUp(int button) { return GetKeyUp(MouseButton(button)); }

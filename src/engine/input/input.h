@@ -23,8 +23,6 @@ public:
 
     /// The mean of the touches; without any, where the pointer last was. z is 0.
     static Vector3 mousePosition();
-    /// Notches of the wheel in this frame; away from the player is positive.
-    static float mouseScrollDelta();
     /// Any touch counts as button 0.
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);

@@ -27,6 +27,7 @@ public:
     static void Hover(Vector2 position);
     /// The locked mouse moved: the mouse axes follow and the pointer stays.
     static void TurnMouse(Vector2 delta);
+    /// Notches of the wheel, away from the player positive, which the mouse axes take as z.
     static void Scroll(float notches);
 
     static void KeyDown(KeyCode key);

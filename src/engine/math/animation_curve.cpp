@@ -21,10 +21,6 @@ AnimationCurve AnimationCurve::Linear(float timeStart, float valueStart, float t
     return {{timeStart, valueStart, 0, slope}, {timeEnd, valueEnd, slope, 0}};
 }
 
-AnimationCurve AnimationCurve::EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd) {
-    return {{timeStart, valueStart}, {timeEnd, valueEnd}};
-}
-
 float AnimationCurve::Evaluate(float time) const {
     if (keys_.empty()) return 0;
     return time > keys_.front().time && time < keys_.back().time ? EvaluateInside(time) : EvaluateOutside(time);
@@ -80,12 +76,6 @@ int AnimationCurve::AddKey(float time, float value) {
     if (index < 0) return index;
     for (int i = Mathf::Max(index - 1, 0); i <= Mathf::Min(index + 1, length() - 1); ++i) SmoothTangents(i);
     return index;
-}
-
-void AnimationCurve::RemoveKey(int index) {
-    CheckIndex(index, length());
-    keys_.erase(keys_.begin() + index);
-    BuildPieces();
 }
 
 void AnimationCurve::SmoothTangents(int index) {

@@ -34,8 +34,6 @@ public:
 
     /// A straight line between two points.
     static AnimationCurve Linear(float timeStart, float valueStart, float timeEnd, float valueEnd);
-    /// An S between two points, flat at both.
-    static AnimationCurve EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd);
 
     /// 0 when there is no key.
     float Evaluate(float time) const;
@@ -50,7 +48,6 @@ public:
     int AddKey(Keyframe key);
     /// Adds a key and smooths the curve through it and its neighbours.
     int AddKey(float time, float value);
-    void RemoveKey(int index);
     /// Gives a key the mean of the slopes to its neighbours.
     void SmoothTangents(int index);
 

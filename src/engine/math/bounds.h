@@ -5,7 +5,6 @@
 namespace orvenfold {
 
 struct Matrix4x4;
-struct Ray;
 
 /// A box along the axes.
 struct Bounds {
@@ -40,8 +39,6 @@ struct Bounds {
     constexpr Vector3 ClosestPoint(Vector3 point) const { return Vector3::Min(Vector3::Max(point, min()), max()); }
     /// 0 for a point inside.
     constexpr float SqrDistance(Vector3 point) const { return (ClosestPoint(point) - point).sqrMagnitude(); }
-    /// `distance` is where the ray enters, negative when it starts inside.
-    bool IntersectRay(const Ray& ray, float& distance) const;
     /// The smallest box along the axes that holds this one after the transformation.
     Bounds Transformed(const Matrix4x4& matrix) const;
 

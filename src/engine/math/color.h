@@ -33,7 +33,6 @@ struct Color {
 
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
     /// Brightness as the eye sees it.
-    constexpr float grayscale() const { return 0.299f * r + 0.587f * g + 0.114f * b; }
 
     /// Clamps t to [0, 1] and is exact at both ends.
     static constexpr Color Lerp(Color from, Color to, float t) {

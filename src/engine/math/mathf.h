@@ -45,7 +45,6 @@ inline float Sqrt(float value) { return std::sqrt(value); }
 inline float Pow(float base, float exponent) { return std::pow(base, exponent); }
 inline float Exp(float exponent) { return std::exp(exponent); }
 inline float Log(float value) { return std::log(value); }
-inline float Log10(float value) { return std::log10(value); }
 
 inline float Floor(float value) { return std::floor(value); }
 inline float Ceil(float value) { return std::ceil(value); }
@@ -141,10 +140,6 @@ inline float DeltaAngle(float current, float target) {
 
 /// Interpolates the short way round; the result is not wrapped.
 inline float LerpAngle(float from, float to, float t) { return from + DeltaAngle(from, to) * Clamp01(t); }
-
-inline float MoveTowardsAngle(float current, float target, float maxDelta) {
-    return MoveTowards(current, current + DeltaAngle(current, target), maxDelta);
-}
 
 /// One step of a critically damped spring that reaches the target in about `smoothTime` seconds. The caller keeps
 /// `velocity` between calls. Without a `deltaTime` the step is the frame's.

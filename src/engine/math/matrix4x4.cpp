@@ -51,10 +51,6 @@ void Matrix4x4::SetRow(int row, Vector4 values) {
     for (int column = 0; column < 4; ++column) (*this)(row, column) = values[column];
 }
 
-void Matrix4x4::SetColumn(int column, Vector4 values) {
-    for (int row = 0; row < 4; ++row) (*this)(row, column) = values[row];
-}
-
 Matrix4x4 Matrix4x4::inverse() const {
     const Adjugate adjugate(*this);
     if (adjugate.determinant == 0) return zero;

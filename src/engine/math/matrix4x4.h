@@ -22,7 +22,6 @@ struct Matrix4x4 {
         return {(*this)(0, column), (*this)(1, column), (*this)(2, column), (*this)(3, column)};
     }
     void SetRow(int row, Vector4 values);
-    void SetColumn(int column, Vector4 values);
 
     /// The zero matrix when there is no inverse.
     Matrix4x4 inverse() const;

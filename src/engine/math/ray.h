@@ -26,9 +26,6 @@ struct Plane {
 
     /// Positive on the side that the normal points to.
     constexpr float GetDistanceToPoint(Vector3 point) const { return Vector3::Dot(normal, point) + distance; }
-    /// Whether the ray meets the plane ahead of its origin. `enter` is negative when the plane is behind, and 0 when
-    /// the ray is parallel.
-    bool Raycast(const Ray& ray, float& enter) const;
 };
 
 }  // namespace orvenfold

@@ -46,9 +46,6 @@ struct Rect {
     constexpr bool Contains(Point point) const {
         return Contains(point.xy());
     }
-    constexpr bool Overlaps(Rect other) const {
-        return other.xMax() > x && other.x < xMax() && other.yMax() > y && other.y < yMax();
-    }
 
     friend constexpr bool operator==(Rect, Rect) = default;
 };

@@ -4,10 +4,6 @@
 
 namespace orvenfold {
 
-Vector2 Vector2::MoveTowards(Vector2 current, Vector2 target, float maxDistance) {
-    return Vector3::MoveTowards(current, target, maxDistance).xy();
-}
-
 Vector2 Vector2::ClampMagnitude(Vector2 v, float maxLength) { return Vector3::ClampMagnitude(v, maxLength).xy(); }
 
 float Vector2::Angle(Vector2 from, Vector2 to) { return Vector3::Angle(from, to); }

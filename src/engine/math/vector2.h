@@ -51,7 +51,6 @@ struct Vector2 {
     static constexpr Vector2 Max(Vector2 a, Vector2 b) { return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y)}; }
     static constexpr Vector2 LerpUnclamped(Vector2 from, Vector2 to, float t) { return from + (to - from) * t; }
     /// Never overshoots; a negative step moves away from the target.
-    static Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDistance);
     static Vector2 ClampMagnitude(Vector2 v, float maxLength);
     /// Unsigned, in degrees; 90 when either vector is zero.
     static float Angle(Vector2 from, Vector2 to);

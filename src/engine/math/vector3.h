@@ -77,9 +77,6 @@ struct Vector3 {
     static Vector3 Project(Vector3 v, Vector3 onto);
     static Vector3 ProjectOnPlane(Vector3 v, Vector3 planeNormal) { return v - Project(v, planeNormal); }
     /// Bounces a direction off a surface with the given unit normal.
-    static constexpr Vector3 Reflect(Vector3 direction, Vector3 normal) {
-        return direction - normal * (2 * Dot(normal, direction));
-    }
     /// Some unit vector at right angles to v.
     static Vector3 Perpendicular(Vector3 v);
     /// Makes both unit length, and turns the tangent until it is at right angles to the normal.

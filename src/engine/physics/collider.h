@@ -86,6 +86,7 @@ private:
     Vector3 center_;
 };
 
+/// A box of `size` about the centre, turned with the object and stretched by each of its scales.
 class BoxCollider : public PrimitiveCollider {
 public:
     Vector3 size() const { return size_; }
@@ -113,6 +114,8 @@ private:
     float radius_ = 0.5f;
 };
 
+/// A capsule along one local axis. Its height follows the scale along that axis, its radius the larger of the other
+/// two.
 class CapsuleCollider : public PrimitiveCollider {
 public:
     enum class Axis { X, Y, Z };

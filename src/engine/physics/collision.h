@@ -4,6 +4,7 @@
 
 namespace orvenfold {
 
+/// One place where two colliders touched in the last physics step.
 struct ContactPoint {
     Vector3 point;
     Vector3 normal;  // away from the other collider

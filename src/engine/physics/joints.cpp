@@ -1,7 +1,6 @@
 #include "engine/physics/joints.h"
 
-#include <BulletDynamics/ConstraintSolver/btHingeConstraint.h>
-#include <BulletDynamics/ConstraintSolver/btPoint2PointConstraint.h>
+#include <BulletDynamics/ConstraintSolver/btTypedConstraint.h>
 
 #include "engine/core/time.h"
 #include "engine/physics/simulation/body_proxy.h"
@@ -17,21 +16,12 @@ struct JointEnds {
         btVector3 anchor;  // in world space
 
         btVector3 arm() const { return anchor - body.getCenterOfMassPosition(); }
-        btVector3 pivot() const { return body.getCenterOfMassTransform().invXform(anchor); }
     };
 
-    BodyProxy& ownBody;
-    BodyProxy* connectedBody;  // null for the world
     End own, connected;
-
-    /// For a joint that holds its bodies so close that they must not collide.
-    void Pin(std::unique_ptr<btTypedConstraint> constraint) const {
-        if (connectedBody) ownBody.TieTo(*connectedBody);
-        Global<PhysicsWorld>().ConstrainForOneStep(std::move(constraint));
-    }
 };
 
-REGISTER(Joint, SpringJoint, BallJoint, HingeJoint)
+REGISTER(Joint, SpringJoint)
 
 void Joint::SetConnectedBody(const Ref<Rigidbody>& body) {
     connectedBody_ = body;
@@ -46,9 +36,8 @@ void Joint::OnEnable() {
 void Joint::OnDisable() { Global<PhysicsWorld>().joints.Remove(*this); }
 
 void Joint::Reconnect() {
-    const Ref<Transform> other = connectedBody_ ? connectedBody_->transform() : nullptr;
-    restRotation_ = Quaternion::Inverse(other ? other->rotation() : Quaternion::identity) * transform()->rotation();
     if (!autoConfigureConnectedAnchor) return;
+    const Ref<Transform> other = connectedBody_ ? connectedBody_->transform() : nullptr;
     const Vector3 point = transform()->TransformPoint(anchor);
     connectedAnchor = other ? other->InverseTransformPoint(point) : point;
 }
@@ -68,7 +57,7 @@ void Joint::Hold() const {
     btRigidBody& otherBody = other ? *other : btTypedConstraint::getFixedBody();
     own->activate();
     otherBody.activate();
-    Constrain({*own, other, {*own, ToBullet(here)}, {otherBody, ToBullet(there)}});
+    Constrain({{*own, ToBullet(here)}, {otherBody, ToBullet(there)}});
 }
 
 // The impulse is that of the spring as it will be at the step's end, which keeps any stiffness stable.
@@ -90,18 +79,6 @@ void SpringJoint::Constrain(const JointEnds& ends) const {
     if (!std::isfinite(impulse)) return;
     own.body.applyImpulse(axis * -impulse, own.arm());
     connected.body.applyImpulse(axis * impulse, connected.arm());
-}
-
-void BallJoint::Constrain(const JointEnds& ends) const {
-    ends.Pin(std::make_unique<btPoint2PointConstraint>(ends.own.body, ends.connected.body, ends.own.pivot(),
-                                                       ends.connected.pivot()));
-}
-
-void HingeJoint::Constrain(const JointEnds& ends) const {
-    const Vector3 axis = axis_.IsFinite() && axis_ != Vector3::zero ? axis_.normalized() : Vector3::right;
-    ends.Pin(std::make_unique<btHingeConstraint>(ends.own.body, ends.connected.body, ends.own.pivot(),
-                                                 ends.connected.pivot(), ToBullet(axis),
-                                                 ToBullet(restRotation() * axis)));
 }
 
 }  // namespace orvenfold

@@ -24,9 +24,6 @@ public:
 protected:
     Joint() = default;
 
-    /// Its own rotation as the connected body saw it when the two were joined.
-    Quaternion restRotation() const { return restRotation_; }
-
 private:
     friend class PhysicsWorld;
 
@@ -38,7 +35,6 @@ private:
     virtual void Constrain(const JointEnds& ends) const = 0;
 
     Ref<Rigidbody> connectedBody_;
-    Quaternion restRotation_;
 };
 
 /// Pulls the two anchors together, or pushes them apart, until their distance is within its range.
@@ -53,26 +49,6 @@ public:
 
 private:
     void Constrain(const JointEnds& ends) const override;
-};
-
-/// Keeps the two anchors together and lets the bodies turn any way, as the links of a chain do. The two do not collide.
-class BallJoint : public Joint {
-public:
-    REFLECT(BallJoint, Joint)
-
-private:
-    void Constrain(const JointEnds& ends) const override;
-};
-
-/// Keeps the two anchors together and lets the bodies turn about one axis. The two do not collide.
-class HingeJoint : public Joint {
-public:
-    REFLECT(HingeJoint, Joint, axis_)
-
-private:
-    void Constrain(const JointEnds& ends) const override;
-
-    Vector3 axis_ = Vector3::right;  // local
 };
 
 }  // namespace orvenfold

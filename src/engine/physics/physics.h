@@ -48,6 +48,7 @@ public:
     static void IgnoreCollision(const Ref<Collider>& a, const Ref<Collider>& b);
 };
 
+/// Questions about 2D bodies, which are 3D bodies held to their plane of z.
 class Physics2D {
 public:
     /// A collider of a `Rigidbody2D` that covers the point as seen along z; unset when there is none.

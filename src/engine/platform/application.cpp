@@ -41,17 +41,10 @@ RuntimePlatform Application::platform() { return Global<ApplicationState>().plat
 void Application::LoadLevel(std::string_view name) { loader().Load(name); }
 void Application::LoadLevel(int index) { LoadLevel(loader().NameAt(index)); }
 void Application::LoadLevelAdditive(std::string_view name) { loader().Load(name, LoadMode::Additive); }
-void Application::LoadLevelAdditive(int index) { LoadLevelAdditive(loader().NameAt(index)); }
 Shared<AsyncOperation> Application::LoadLevelAsync(std::string_view name) { return loader().LoadInBackground(name); }
-Shared<AsyncOperation> Application::LoadLevelAsync(int index) { return LoadLevelAsync(loader().NameAt(index)); }
-
-Shared<AsyncOperation> Application::LoadLevelAdditiveAsync(std::string_view name) {
-    return loader().LoadInBackground(name, LoadMode::Additive);
-}
 
 int Application::loadedLevel() { return loader().loadedIndex(); }
 std::string Application::loadedLevelName() { return loader().loadedName(); }
-int Application::levelCount() { return loader().sceneCount(); }
 
 float Application::GetStreamProgressForLevel(std::string_view name) {
     return Global<Content>().Exists(Format("scenes/{}.yaml", name)) ? 1 : 0;
@@ -73,6 +66,7 @@ std::string Application::PathInDataFolder(std::string_view name) {
 }
 
 void Application::CaptureScreenshot(std::string_view name) { Picture::SaveAtFrameEnd(PathInDataFolder(name)); }
+bool Application::isCapturingScreenshot() { return Picture::isAwaited(); }
 
 int Application::targetFrameRate() { return Global<ApplicationState>().targetFrameRate; }
 void Application::SetTargetFrameRate(int framesPerSecond) {

@@ -22,13 +22,9 @@ public:
     static void LoadLevel(std::string_view name);
     static void LoadLevel(int index);
     static void LoadLevelAdditive(std::string_view name);
-    static void LoadLevelAdditive(int index);
     static Shared<AsyncOperation> LoadLevelAsync(std::string_view name);
-    static Shared<AsyncOperation> LoadLevelAsync(int index);
-    static Shared<AsyncOperation> LoadLevelAdditiveAsync(std::string_view name);
     static int loadedLevel();
     static std::string loadedLevelName();
-    static int levelCount();
     /// Nothing is streamed: 1 for a scene that exists and 0 for one that does not.
     static float GetStreamProgressForLevel(std::string_view name);
 
@@ -40,6 +36,8 @@ public:
     static std::string PathInDataFolder(std::string_view name);
     /// Writes this frame's finished picture into the data folder, as PNG.
     static void CaptureScreenshot(std::string_view name);
+    /// True from `CaptureScreenshot` until the picture has been written, or has failed to be.
+    static bool isCapturingScreenshot();
 
     /// The most frames a second in a window; 0 or less leaves it to the display.
     static int targetFrameRate();

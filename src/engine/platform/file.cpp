@@ -21,12 +21,12 @@ namespace fs = std::filesystem;
 
 [[noreturn]] void FailToRead(const fs::path& path) { throw FileError(Format("{} cannot be read", path.string())); }
 
-/// An open file or folder. What it cannot do raises `FileError`.
+/// An open file or folder. What it cannot do raises a `FileError` that names the file being written.
 class Descriptor {
 public:
-    Descriptor(const fs::path& path, int flags)
-        : path_(path), descriptor_(open(path.c_str(), flags | O_CLOEXEC, 0666)) {
-        if (descriptor_ < 0) FailToWrite(path);
+    Descriptor(const fs::path& path, int flags, const fs::path& written)
+        : path_(written), descriptor_(open(path.c_str(), flags | O_CLOEXEC, 0666)) {
+        if (descriptor_ < 0) FailToWrite(written);
     }
     ~Descriptor() { close(descriptor_); }
     Descriptor(const Descriptor&) = delete;
@@ -69,16 +69,22 @@ std::vector<std::uint8_t> File::ReadAllBytes(const fs::path& path) {
     return {text->begin(), text->end()};
 }
 
+fs::path File::StagingPath(const fs::path& path) { return path.string() + ".tmp"; }
+
 void File::WriteAllBytes(const fs::path& path, std::span<const std::uint8_t> bytes) {
     const fs::path folderPath = path.has_parent_path() ? path.parent_path() : ".";
-    std::error_code reportedByOpen;
-    fs::create_directories(folderPath, reportedByOpen);
-    Descriptor folder(folderPath, O_RDONLY | O_DIRECTORY);
+    std::error_code cannotMake;
+    fs::create_directories(folderPath, cannotMake);
+    if (cannotMake) {
+        throw FileError(
+            Format("{} cannot be written: its folder cannot be made: {}", path.string(), cannotMake.message()));
+    }
+    Descriptor folder(folderPath, O_RDONLY | O_DIRECTORY, path);
     folder.TryToLock();  // against a second copy of the game, which would use the same temporary file
 
-    const fs::path temporary = path.string() + ".tmp";
+    const fs::path temporary = StagingPath(path);
     try {
-        Descriptor(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW).WriteThrough(bytes);
+        Descriptor(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, path).WriteThrough(bytes);
         if (rename(temporary.c_str(), path.c_str()) != 0) FailToWrite(path);
     } catch (const FileError&) {
         unlink(temporary.c_str());

@@ -10,6 +10,7 @@
 
 namespace orvenfold {
 
+/// A file that could not be read or written; the message names it and says why.
 struct FileError : ScriptError {
     using ScriptError::ScriptError;
 };
@@ -26,6 +27,9 @@ public:
     /// Makes the folder if need be. A kill or a failure at any moment leaves the old file or the new one, whole.
     static void WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
     static void WriteAllText(const std::filesystem::path& path, std::string_view text);
+    /// Where a write puts the new file until it takes the old one's place. One that a kill leaves behind is never
+    /// read, and the next write of the file replaces it.
+    static std::filesystem::path StagingPath(const std::filesystem::path& path);
 };
 
 }  // namespace orvenfold

@@ -71,7 +71,6 @@ public:
     void SetWorldToCameraMatrix(const Matrix4x4& matrix) { worldToCamera_ = matrix; }
     Matrix4x4 projectionMatrix() const;
     void SetProjectionMatrix(const Matrix4x4& matrix) { projection_ = matrix; }
-    void ResetProjectionMatrix() { projection_.reset(); }
 
     Matrix4x4 cameraToWorldMatrix() const { return worldToCameraMatrix().inverse(); }
     /// Its projection with the near plane replaced by a plane given in camera space.

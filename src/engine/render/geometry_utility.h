@@ -14,6 +14,7 @@ class Camera;
 /// Left, right, bottom, top, near and far, facing inward.
 using FrustumPlanes = std::array<Plane, 6>;
 
+/// Culling by hand against a camera's view, and the bent near plane that a mirror's camera needs.
 struct GeometryUtility {
     static FrustumPlanes CalculateFrustumPlanes(const Ref<Camera>& camera);
     static FrustumPlanes CalculateFrustumPlanes(const Matrix4x4& worldToClip);

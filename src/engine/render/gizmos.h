@@ -10,7 +10,7 @@ namespace orvenfold {
 /// Debugging figures. The game never shows them; a tool or a test that calls a component's gizmo operation finds what
 /// it drew in `Take`.
 struct Gizmos {
-    enum class Shape { Line, WireSphere, WireCube, Frustum };
+    enum class Shape { Line, WireSphere, WireCube };
 
     struct Figure {
         Shape shape;
@@ -26,10 +26,6 @@ struct Gizmos {
     static void DrawLine(Vector3 from, Vector3 to) { Add(Shape::Line, from, to); }
     static void DrawWireSphere(Vector3 centre, float radius) { Add(Shape::WireSphere, centre, Vector3::one * radius); }
     static void DrawWireCube(Vector3 centre, Vector3 size) { Add(Shape::WireCube, centre, size); }
-    /// A square one.
-    static void DrawFrustum(Vector3 apex, float fieldOfView, float maxRange, float minRange) {
-        Add(Shape::Frustum, apex, {fieldOfView, maxRange, minRange});
-    }
 
     /// The figures drawn in this frame since the last call.
     static std::vector<Figure> Take();

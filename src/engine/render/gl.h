@@ -14,13 +14,11 @@ struct GL {
     /// Of the vertices that follow.
     static void Color(orvenfold::Color color);
     static void Vertex(Vector3 position);
-    static void Vertex3(float x, float y, float z) { Vertex({x, y, z}); }
     static void End();
 
     /// Swaps front and back faces, as a mirrored view needs.
     static bool invertCulling();
     static void SetInvertCulling(bool inverted);
-    static void SetRevertBackfacing(bool inverted) { SetInvertCulling(inverted); }
 };
 
 }  // namespace orvenfold

@@ -9,6 +9,7 @@
 
 namespace orvenfold {
 
+/// A corner of what the interface paints over the finished picture.
 struct OverlayVertex {
     Vector2 position;  ///< Pixels from the picture's bottom left corner.
     Vector2 uv;

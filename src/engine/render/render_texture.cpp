@@ -1,4 +1,5 @@
 #include "engine/core/content.h"
+#include "engine/core/stage.h"
 #include "engine/core/time.h"
 #include "engine/render/files/painted_texture.h"
 #include "engine/render/gpu/gpu_context.h"
@@ -15,6 +16,17 @@ struct TemporaryTextures {
         int sinceFrame;
     };
 
+    TemporaryTextures() {
+        Global<Stages>().Schedule(Stage::FrameEnd, [this] { ForgetLongIdle(); });
+    }
+
+    /// Those that nobody has taken again for a while go, also when nobody asks for any more.
+    void ForgetLongIdle() {
+        std::erase_if(idle, [](const Idle& entry) {
+            return !entry.texture || Time::frameCount() - entry.sinceFrame > framesKeptIdle;
+        });
+    }
+
     std::vector<Idle> idle;
 };
 
@@ -28,10 +40,9 @@ RenderTexture::RenderTexture(int width, int height, int depthBits)
 }
 
 Ref<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depthBits) {
-    auto& idle = Global<TemporaryTextures>().idle;
-    std::erase_if(idle, [](const auto& entry) {
-        return !entry.texture || Time::frameCount() - entry.sinceFrame > framesKeptIdle;
-    });
+    TemporaryTextures& temporary = Global<TemporaryTextures>();
+    temporary.ForgetLongIdle();
+    auto& idle = temporary.idle;
     const auto fitting = std::ranges::find_if(idle, [&](const auto& entry) {
         const RenderTexture& texture = *entry.texture;
         return texture.width() == width && texture.height() == height && texture.depth() == depthBits;

@@ -20,11 +20,6 @@ void Component::SendMessage(std::string_view operation, const Value& argument, S
     gameObject_->SendMessage(operation, argument, options);
 }
 
-void Component::SendMessageUpwards(std::string_view operation, const Value& argument,
-                                   SendMessageOptions options) const {
-    gameObject_->SendMessageUpwards(operation, argument, options);
-}
-
 void Component::BroadcastMessage(std::string_view operation, const Value& argument, SendMessageOptions options) const {
     gameObject_->BroadcastMessage(operation, argument, options);
 }

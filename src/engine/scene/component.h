@@ -48,8 +48,6 @@ public:
     Ref<T> GetComponentInParent() const;
     void SendMessage(std::string_view operation, const Value& argument = {},
                      SendMessageOptions options = SendMessageOptions::RequireReceiver) const;
-    void SendMessageUpwards(std::string_view operation, const Value& argument = {},
-                            SendMessageOptions options = SendMessageOptions::RequireReceiver) const;
     void BroadcastMessage(std::string_view operation, const Value& argument = {},
                           SendMessageOptions options = SendMessageOptions::RequireReceiver) const;
 

@@ -22,8 +22,6 @@ struct WiredCall {
     void Make(const Value& eventArgument) const;
 };
 
-enum class ListenerId { None };
-
 /// A list of listeners. Those that the scene wired are called first, then those that code added, in order. Listeners
 /// may come and go during a call; the change counts from the next one.
 template <class... Args>
@@ -32,20 +30,16 @@ public:
     /// What a listed `Event` field reads from the scene, and all of it that a clone keeps.
     List<WiredCall> wired;
 
-    ListenerId AddListener(std::function<void(Args...)> listener) { return Add(nullptr, std::move(listener)); }
+    void AddListener(std::function<void(Args...)> listener) { Add(nullptr, std::move(listener)); }
     /// The listener ends with its owner: `clicked.AddListener(this, &Menu::Open)`.
     template <class Owner, class Method>
-    ListenerId AddListener(Owner* owner, Method method) {
-        return Add(owner, [owner, method](Args... args) { std::invoke(method, owner, args...); });
+    void AddListener(Owner* owner, Method method) {
+        Add(owner, [owner, method](Args... args) { std::invoke(method, owner, args...); });
     }
 
-    void RemoveListener(ListenerId id) {
-        std::erase_if(listeners_, [id](const Listener& listener) { return listener.id == id; });
-    }
     void RemoveListeners(const Object* owner) {
         std::erase_if(listeners_, [owner](const Listener& listener) { return listener.owner == owner; });
     }
-    void RemoveAllListeners() { listeners_.clear(); }
     int listenerCount() const { return wired.size() + static_cast<int>(listeners_.size()); }
 
     void Invoke(Args... args) const {
@@ -59,22 +53,19 @@ private:
     using Function = std::function<void(Args...)>;
 
     struct Listener {
-        ListenerId id;
         Ref<Object> owner;
         std::shared_ptr<Function> call;
     };
 
-    ListenerId Add(Object* owner, Function call) {
+    void Add(Object* owner, Function call) {
         std::erase_if(listeners_, [](const Listener& listener) { return listener.owner.wasDestroyed(); });
-        listeners_.push_back({static_cast<ListenerId>(++lastId_), owner, std::make_shared<Function>(std::move(call))});
-        return listeners_.back().id;
+        listeners_.push_back({owner, std::make_shared<Function>(std::move(call))});
     }
 
     static Value FirstOf() { return {}; }
     static Value FirstOf(const auto& first, const auto&...) { return first; }
 
     std::vector<Listener> listeners_;
-    int lastId_ = 0;
 };
 
 }  // namespace orvenfold

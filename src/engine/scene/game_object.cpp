@@ -142,15 +142,6 @@ void GameObject::SendMessage(std::string_view operation, const Value& argument, 
     CheckReceived(CallByName(operation, argument), *this, operation, options);
 }
 
-void GameObject::SendMessageUpwards(std::string_view operation, const Value& argument, SendMessageOptions options) {
-    std::vector<GameObject*> ancestors;
-    for (const Transform* place = &*transform_; place; place = place->parent_)
-        ancestors.push_back(&*place->gameObject_);
-    bool received = false;
-    for (GameObject* const object : ancestors) received |= object->CallByName(operation, argument);
-    CheckReceived(received, *this, operation, options);
-}
-
 void GameObject::BroadcastMessage(std::string_view operation, const Value& argument, SendMessageOptions options) {
     bool received = false;
     for (GameObject* const object : Subtree(false)) received |= object->CallByName(operation, argument);
@@ -181,12 +172,6 @@ void Destroy(const Ref<Object>& object, float delay) {
 
 void DestroyImmediate(const Ref<Object>& object) {
     if (object) Global<Scene>().DestroyNow(*object);
-}
-
-void DontDestroyOnLoad(const Ref<Object>& object) {
-    const Ref<Component> component = object.As<Component>();
-    const Ref<GameObject> kept = component ? component->gameObject() : object.As<GameObject>();
-    if (kept) Global<Scene>().KeepAcrossLoads(*kept);
 }
 
 Object& detail::Clone(Object& original, const Pose* pose) { return Global<Scene>().Clone(original, pose); }

@@ -64,9 +64,6 @@ public:
     /// Calls the listed operation of that name on every component, disabled ones too, if the object is active.
     void SendMessage(std::string_view operation, const Value& argument = {},
                      SendMessageOptions options = SendMessageOptions::RequireReceiver);
-    /// To this object and its ancestors.
-    void SendMessageUpwards(std::string_view operation, const Value& argument = {},
-                            SendMessageOptions options = SendMessageOptions::RequireReceiver);
     /// To this object and its descendants.
     void BroadcastMessage(std::string_view operation, const Value& argument = {},
                           SendMessageOptions options = SendMessageOptions::RequireReceiver);
@@ -121,15 +118,13 @@ private:
     std::vector<Component*> components_;  // the transform first; destroyed ones stay until the frame's end
     int layer_ = 0;
     bool activeSelf_ = true, activeInHierarchy_ = false;
-    bool inert_ = true, dying_ = false, survivesLoads_ = false;
+    bool inert_ = true, dying_ = false;
 };
 
 /// Destroys an object, a component or an asset at the end of this frame, or of the frame `delay` seconds on.
 /// Handles that are not alive are ignored.
 void Destroy(const Ref<Object>& object, float delay = 0);
 void DestroyImmediate(const Ref<Object>& object);
-/// Keeps a root object, or the root object of a component, when the scene is replaced.
-void DontDestroyOnLoad(const Ref<Object>& object);
 
 namespace detail {
 

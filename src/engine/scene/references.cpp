@@ -3,6 +3,7 @@
 #include "engine/scene/references.h"
 
 #include "engine/core/global.h"
+#include "engine/core/quoting.h"
 #include "engine/core/text.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
@@ -38,7 +39,7 @@ GameObject& PickByStep(std::span<GameObject* const> candidates, std::string_view
         if ((name.empty() || candidate->name() == name) && --number == 0) return *candidate;
         names.push_back(candidate->name());
     }
-    node.Fail(Format("'{}' leads to an {}", node.text, UnknownName("object", step, names)));
+    node.Fail(Format("{} leads to an {}", Quoted(node.text), UnknownName("object", step, names)));
 }
 
 Object& PickByClass(GameObject& object, std::string_view spelling, const Node& node) {
@@ -50,7 +51,7 @@ Object& PickByClass(GameObject& object, std::string_view spelling, const Node& n
         if (info && component->classInfo().IsA(*info) && --number == 0) return *component;
         present.push_back(component->classInfo().name);
     }
-    node.Fail(Format("'{}' has an {}", object.name(), UnknownName("component", spelling, present)));
+    node.Fail(Format("{} has an {}", Quoted(object.name()), UnknownName("component", spelling, present)));
 }
 
 std::string StepTo(const Transform& place, const Transform* firstSibling) {
@@ -100,7 +101,7 @@ GameObject& FollowPath(GameObject* start, std::span<GameObject* const> roots, st
             break;
         }
     }
-    if (!place) node.Fail(Format("'{}' leads to no object", node.text));
+    if (!place) node.Fail(Format("{} leads to no object", Quoted(node.text)));
     return *place;
 }
 
@@ -122,14 +123,14 @@ Ref<Object> Reader::ReadReference(const Node& node, const RefKind& kind) {
     GameObject& object = *FindGameObject(text.substr(0, colon), node).As<GameObject>();
     if (colon != text.npos) {
         Object& named = PickByClass(object, text.substr(colon + 1), node);
-        if (!kind.accepts(named)) node.Fail(Format("'{}' is no {}", text, TypeName(kind.type)));
+        if (!kind.accepts(named)) node.Fail(Format("{} is no {}", Quoted(text), TypeName(kind.type)));
         return &named;
     }
     if (kind.accepts(object)) return &object;
     for (const Ref<Component>& component : object.GetComponents<Component>()) {
         if (kind.accepts(*component)) return component;
     }
-    node.Fail(Format("'{}' has no {}", text, TypeName(kind.type)));
+    node.Fail(Format("{} has no {}", Quoted(text), TypeName(kind.type)));
 }
 
 Node Writer::WriteReference(Object* object) const {

@@ -6,6 +6,7 @@
 
 namespace orvenfold {
 
+/// How the program was started. The defaults are a test's: headless and on the fixed clock.
 struct RuntimeOptions {
     std::vector<std::string> contentFolders;  ///< Searched in order.
     std::string dataFolder;                   ///< Saved values, screenshots and the photo album.

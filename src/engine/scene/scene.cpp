@@ -39,12 +39,12 @@ std::vector<GameObject*> Scene::Roots() const { return ObjectsOf(roots_); }
 
 GameObject& Scene::CreateInert(std::string_view name, Transform* parent) {
     GameObject& object = *new GameObject;
-    object.class_ = &GameObject::StaticClass();
+    object.SetClass(GameObject::StaticClass());
     object.name_ = name;
     object.components_.reserve(4);
 
     Transform& transform = *new Transform;
-    transform.class_ = &Transform::StaticClass();
+    transform.SetClass(Transform::StaticClass());
     transform.parent_ = parent;
     transform.Link(parent ? parent->children_ : inertRoots_);
     object.transform_ = &transform;
@@ -263,15 +263,8 @@ void Scene::FreeDestroyed() {
     for (const Object* const object : std::exchange(graveyard_, {})) delete object;
 }
 
-void Scene::KeepAcrossLoads(GameObject& object) { object.survivesLoads_ = true; }
-
 void Scene::Unload() {
-    for (int round = 0; round < mostRounds; ++round) {
-        std::vector<GameObject*> leaving = Roots();
-        std::erase_if(leaving, [](const GameObject* root) { return root->survivesLoads_; });
-        if (leaving.empty()) break;
-        Demolish(leaving);
-    }
+    for (int round = 0; round < mostRounds && roots_.first; ++round) Demolish(Roots());
 }
 
 void Scene::Clear() {

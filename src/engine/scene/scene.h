@@ -41,8 +41,7 @@ public:
 
     void DestroyLater(const Ref<Object>& object, float delay);
     void DestroyNow(Object& object);
-    void KeepAcrossLoads(GameObject& object);
-    /// Destroys every object but those that survive loads.
+    /// Destroys every object of the scene, and those that their destruction makes, but not the prefabs.
     void Unload();
     /// Destroys everything, prefabs included.
     void Clear();

@@ -2,6 +2,7 @@
 
 #include "engine/core/content.h"
 #include "engine/core/global.h"
+#include "engine/core/quoting.h"
 #include "engine/core/text.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/references.h"
@@ -87,7 +88,8 @@ void SceneBuilder::Describe(GameObject& object, const Node& description, GameObj
 }
 
 void SceneBuilder::ExpandPrefab(GameObject& object, std::string_view prefab, const Node& wantedBy) {
-    if (std::ranges::count(openPrefabs_, prefab) > 0) wantedBy.Fail(Format("the prefab '{}' contains itself", prefab));
+    if (std::ranges::count(openPrefabs_, prefab) > 0)
+        wantedBy.Fail(Format("the prefab {} contains itself", Quoted(prefab)));
     const Node& description = *files_.emplace_back(ReadPrefabFile(prefab, wantedBy));
     object.SetName(prefab.substr(prefab.rfind('/') + 1));
     openPrefabs_.emplace_back(prefab);

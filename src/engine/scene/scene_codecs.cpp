@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/core/quoting.h"
 #include "engine/core/text.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/layers.h"
@@ -28,7 +29,7 @@ Color32 ReadHexColor(const Node& node) {
     uint32_t bits = 0;
     const char* const end = digits.data() + digits.size();
     if (digits.size() != 8 || std::from_chars(digits.data(), end, bits, 16).ptr != end) {
-        node.Fail(Format("expected a colour such as \"#80c0ff\" or [0.5, 0.75, 1], found '{}'", node.text));
+        node.Fail(Format("expected a colour such as \"#80c0ff\" or [0.5, 0.75, 1], found {}", Quoted(node.text)));
     }
     const auto byte = [bits](int shift) { return static_cast<uint8_t>(bits >> shift); };
     return {byte(24), byte(16), byte(8), byte(0)};
@@ -56,7 +57,7 @@ template <class T>
 std::string ReadMember(Ref<T>& target, const Node& node, Reader& reader) {
     const size_t colon = node.AsText().find(':');
     const size_t dot = node.text.find('.', colon);
-    if (dot == std::string::npos) node.Fail(Format("expected path:Class.member, found '{}'", node.text));
+    if (dot == std::string::npos) node.Fail(Format("expected path:Class.member, found {}", Quoted(node.text)));
     Node owner = node;
     owner.text.resize(dot);
     reader.Read(target, owner);

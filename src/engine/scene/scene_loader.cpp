@@ -89,6 +89,7 @@ bool SceneLoader::LoadFileNow(const std::string& path) {
 void SceneLoader::Activate(const Node& file, std::string_view name, LoadMode mode) {
     Scene& scene = Global<Scene>();
     file.AllowKeys({"settings", "objects"});
+    if (mode == LoadMode::Replace) Resources::BeginScene();
     SceneBuilder builder(mode == LoadMode::Additive ? scene.Roots() : std::vector<GameObject*>());
     for (const Node& object : file.Require("objects").AsSequence()) builder.AddRoot(object);
     builder.ReadFields();
@@ -104,7 +105,11 @@ void SceneLoader::Activate(const Node& file, std::string_view name, LoadMode mod
     loadedFile_.clear();
     Global<Clock>().SceneLoaded();
     Global<Stages>().Run(Stage::SceneChange);
-    Resources::UnloadUnusedAssets();
+    if (scene.firstRoot()) {
+        Resources::UnloadUnusedAssets();  // what survived the load may still use any prefab
+    } else {
+        Resources::UnloadBetweenScenes();
+    }
     scene.Place(builder.Release());
     scene.NotifyAll(&Messages::OnLevelWasLoaded, loadedIndex());
 }

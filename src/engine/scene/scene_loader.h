@@ -44,7 +44,6 @@ public:
     /// -1 for a scene that is not in the project's list.
     int loadedIndex() const;
     int sceneCount() const;
-    bool isLoading() const { return !requests_.empty(); }
     /// Every scene in the content folder, listed or not.
     static std::vector<std::string> SceneNames();
 

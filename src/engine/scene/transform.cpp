@@ -196,20 +196,6 @@ Ref<Transform> Transform::Find(std::string_view path) const {
     return nullptr;
 }
 
-int Transform::GetSiblingIndex() const {
-    int index = 0;
-    for (const Transform* earlier = previous_; earlier; earlier = earlier->previous_) ++index;
-    return index;
-}
-
-void Transform::SetSiblingIndex(int index) {
-    detail::Siblings& siblings = *neighbours_;
-    Unlink();
-    Transform* before = siblings.first;
-    while (before && index-- > 0) before = before->next_;
-    Link(siblings, before);
-}
-
 void Transform::Link(detail::Siblings& siblings, Transform* before) {
     neighbours_ = &siblings;
     next_ = before;

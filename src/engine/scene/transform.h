@@ -61,8 +61,6 @@ public:
     Vector3 right() const { return rotation() * Vector3::right; }
     Vector3 up() const { return rotation() * Vector3::up; }
     Vector3 forward() const { return rotation() * Vector3::forward; }
-    void SetRight(Vector3 direction) { SetRotation(Quaternion::FromToRotation(Vector3::right, direction)); }
-    void SetUp(Vector3 direction) { SetRotation(Quaternion::FromToRotation(Vector3::up, direction)); }
     void SetForward(Vector3 direction) { SetRotation(Quaternion::LookRotation(direction)); }
 
     void Translate(Vector3 offset, Space space = Space::Self);
@@ -102,9 +100,6 @@ public:
     List<Ref<Transform>> children() const;
     /// The descendant at a path such as "Arm/Hand", active or not; unset when there is none.
     Ref<Transform> Find(std::string_view path) const;
-    int GetSiblingIndex() const;
-    void SetSiblingIndex(int index);
-    void SetAsLastSibling() { SetSiblingIndex(neighbours_->count - 1); }
 
     // For engine services: a walk that allocates nothing. No component may run during it.
     Transform* firstChild() const { return children_.first; }

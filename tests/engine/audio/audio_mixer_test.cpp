@@ -17,7 +17,7 @@ protected:
         full = Listen().level();
     }
 
-    float Decibels() { return 20 * Mathf::Log10(Listen().level() / full); }
+    float Decibels() { return 20 * std::log10(Listen().level() / full); }
 
     Ref<AudioMixer> mixer;
     float full = 0;

@@ -96,7 +96,7 @@ TEST_F(InputTest, MouseAxesHoldOneFramesMovement) {
     EXPECT_FLOAT_EQ(Input::GetAxis("Mouse Wheel"), 0.2f);
     RunFrames();
     EXPECT_EQ(Input::GetAxis("Mouse Y"), 0);
-    EXPECT_EQ(Input::mouseScrollDelta(), 0);
+    EXPECT_EQ(Input::GetAxis("Mouse Wheel"), 0);
 }
 
 TEST_F(InputTest, AKeyStrokeBetweenTwoFramesIsNotLost) {

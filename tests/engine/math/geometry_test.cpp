@@ -118,18 +118,12 @@ TEST(Rect, EdgesMoveAloneAndOnlyTheLowOnesAreInside) {
     EXPECT_FALSE(rect.Contains({5, 6}));
 }
 
-TEST(Bounds, GrowsTransformsAndMeetsRays) {
+TEST(Bounds, GrowsAndTransforms) {
     Bounds box({0, 0, 0}, {2, 2, 2});
     box.Encapsulate(Vector3(5, 0, 0));
     EXPECT_TRUE(box == Bounds({2, 0, 0}, {6, 2, 2}));
     EXPECT_TRUE(box.Transformed(Matrix4x4::TRS(Vector3::up, Quaternion::Euler(0, 90, 0), Vector3::one)) ==
                 Bounds({0, 1, -2}, {2, 2, 6}));
-
-    float distance = 0;
-    EXPECT_TRUE(box.IntersectRay({{9, 0, 0}, Vector3::left * 3}, distance));
-    EXPECT_EQ(distance, 4);
-    EXPECT_FALSE(box.IntersectRay({{9, 0, 0}, Vector3::right}, distance));
-    EXPECT_FALSE(box.IntersectRay({{9, 2, 0}, Vector3::left}, distance));
 }
 
 TEST(Color, ArithmeticIsUnboundedAndBytesClampAndTruncate) {

@@ -159,18 +159,18 @@ TEST_F(RigidbodyTest, ASpringOnAKinematicBodyDragsAnotherAndLetsGo) {
 TEST_F(RigidbodyTest, AFlatChainHangsFromItsHandleInItsPlane) {
     AddObjects(R"(
         - {name: Backdrop, position: [0, 0, -3], scale: [50, 50, 1], components: [BoxCollider: {}]}
-        - {name: Handle, position: [0, 0, 2], components: [Rigidbody2D: {isKinematic: true}, SphereCollider: {}]}
+        - {name: Handle, position: [0, 0, 2], components: [Rigidbody2D: {isKinematic: true}, SphereCollider: {radius: 0.05}]}
         - name: A
           position: [0.5, 0, 2]
-          components: [Rigidbody2D: {drag: 2}, BoxCollider: {size: [1.2, 0.3, 0.3]},
-                       BallJoint: {connectedBody: /Handle, anchor: [-0.5, 0, 0]}]
+          components: [Rigidbody2D: {drag: 2}, BoxCollider: {size: [0.9, 0.3, 0.3]},
+                       SpringJoint: {connectedBody: /Handle, anchor: [-0.5, 0, 0], spring: 5000, damper: 5}]
         - name: B
           position: [1.5, 0, 2]
-          components: [Rigidbody2D: {drag: 2}, BoxCollider: {size: [1.2, 0.3, 0.3]},
-                       HingeJoint: {connectedBody: /A, anchor: [-0.5, 0, 0], axis: [0, 0, 1]}]
+          components: [Rigidbody2D: {drag: 2}, BoxCollider: {size: [0.9, 0.3, 0.3]},
+                       SpringJoint: {connectedBody: /A, anchor: [-0.5, 0, 0], spring: 5000, damper: 5}]
     )");
-    EXPECT_EQ(Physics2D::OverlapPoint({-0.3f, 0.3f}), At<Collider>("Handle"));
-    EXPECT_FALSE(Physics2D::OverlapPoint({-0.4f, 0.4f}));
+    EXPECT_EQ(Physics2D::OverlapPoint({0.02f, 0.02f}), At<Collider>("Handle"));
+    EXPECT_FALSE(Physics2D::OverlapPoint({-0.04f, 0.04f}));
 
     At<Rigidbody2D>("Handle")->SetPosition({1, 1});
     At<Rigidbody2D>("B")->AddForce({0, 0, 50}, ForceMode::Impulse);

@@ -24,7 +24,7 @@ TEST_F(ApplicationTest, ScenesLoadByNameAndIndexAtTheFramesEnd) {
     Application::LoadLevel(1);
     EXPECT_FALSE(GameObject::Find("B"));
     RunFrames();
-    Application::LoadLevelAdditive(0);
+    Application::LoadLevelAdditive("first");
     RunFrames();
     EXPECT_TRUE(GameObject::Find("A") && GameObject::Find("B"));
     EXPECT_EQ(Application::loadedLevelName(), "second");

@@ -118,6 +118,24 @@ TEST_F(PlayerPrefsTest, AFailedWriteIsReportedKeepsTheOldFileAndIsMadeUpFor) {
     EXPECT_EQ(PlayerPrefs::GetInt("world"), 3);
 }
 
+TEST_F(PlayerPrefsTest, AFolderThatRefusesTheFileIsReportedWithTheStoreAndTheReason) {
+    PlayerPrefs::SetInt("step", 1);
+    RunFrames();
+    const std::string before = StoreText();
+    std::filesystem::create_directory(File::StagingPath(StorePath()));
+    PlayerPrefs::SetInt("step", 2);
+    RunFrames();
+    ExpectError(Format("progress could not be saved: {} cannot be written: Is a directory", StorePath()));
+    EXPECT_EQ(StoreText(), before);
+
+    std::filesystem::remove_all(dataFolder());
+    File::WriteAllText(dataFolder(), "a file where the folder should be");
+    EXPECT_THAT([] { PlayerPrefs::SetInt("step", 3); },
+                testing::ThrowsMessage<PreferenceError>(testing::HasSubstr(
+                    Format("{} cannot be written: its folder cannot be made: Not a directory", StorePath()))));
+    std::filesystem::remove(dataFolder());
+}
+
 TEST_F(PlayerPrefsTest, AKillDuringASaveLeavesTheValuesOfOneFrame) {
     constexpr int keys = 100, kills = 200;
     const auto saveOnce = [this] {

@@ -115,8 +115,8 @@ TEST_F(Lifecycle, MessagesReachDisabledComponentsOfActiveObjectsAndConvertNumber
           components: [{Probe: {enabled: false}}]
           children: [{name: B, components: [Probe]}, {name: C, active: false, components: [Probe]}])");
     At("A")->BroadcastMessage("Count", 2.9f);
-    At("A/B")->SendMessageUpwards("Count", true);
-    EXPECT_THAT(Journal("Count"), ElementsAre("A.Count 2", "B.Count 2", "B.Count 1", "A.Count 1"));
+    At("A/B")->SendMessage("Count", true);
+    EXPECT_THAT(Journal("Count"), ElementsAre("A.Count 2", "B.Count 2", "B.Count 1"));
 
     At("A")->SendMessage("Nothing", {}, SendMessageOptions::DontRequireReceiver);
     At("A/C")->SendMessage("Ping");

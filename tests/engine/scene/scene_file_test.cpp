@@ -147,6 +147,7 @@ TEST_F(SceneFiles, AFaultIsOneMessageWithItsPlaceAndLeavesTheOldScene) {
         {"layer: 32", "layer: 32 is not within 0 and 31"},
         {"children: &a [*a]", "an alias cannot stand inside its own anchor"},
         {"position: [1, 2", "bad syntax"},
+        {"components: [Sampler: {count: \"1\\0\"}]", "count: expected a whole number, found '1\\x00'"},
     };
     for (const auto& [line, message] : cases) {
         WriteContent("scenes/bad.yaml", Format("objects:\n  - name: Tree\n    {}\n", line));
@@ -156,6 +157,19 @@ TEST_F(SceneFiles, AFaultIsOneMessageWithItsPlaceAndLeavesTheOldScene) {
     EXPECT_FALSE(Global<SceneLoader>().LoadNow("bat"));
     ExpectError("unknown scene 'bat' (did you mean 'bad'?)");
     EXPECT_THAT(FindObjectsOfType<GameObject>(true), ElementsAre(old));
+}
+
+// A megabyte-long name was measured against every known one for minutes, and the whole of it was logged.
+TEST_F(SceneFiles, AFaultQuotesALongTextShortlyAndAtOnce) {
+    const std::string name(1 << 20, 'a');
+    for (const std::string& line : {"prefab: " + name, "components: [Sampler: {object: prefabs/" + name + "}]",
+                                    "components: [" + name + "]", "components: [Sampler: {paint: " + name + "}]"}) {
+        WriteContent("scenes/bad.yaml", Format("objects:\n  - name: Tree\n    {}\n", line));
+        Global<SceneLoader>().LoadNow("bad");  // a missing asset is only logged
+        const std::vector<std::string> errors = TakeErrors();
+        ASSERT_THAT(errors, ElementsAre(HasSubstr("bad.yaml:3:"))) << line.substr(0, 40);
+        EXPECT_THAT(errors[0], AllOf(HasSubstr("aaa...' (1048"), testing::SizeIs(testing::Lt(300))));
+    }
 }
 
 TEST_F(SceneFiles, AssetsAreSharedAndGoWithTheirLastHandleAndAMissingOneIsAPlaceholder) {
@@ -178,11 +192,24 @@ TEST_F(SceneFiles, AssetsAreSharedAndGoWithTheirLastHandleAndAMissingOneIsAPlace
     EXPECT_FALSE(made);
 }
 
+// A prefab is kept while the scene that replaces the old one names it, and goes once none does.
+TEST_F(SceneFiles, APrefabGoesWithTheLastSceneThatNamedIt) {
+    WriteContent("prefabs/spark.yaml", "name: Spark");
+    WriteContent("scenes/sparks.yaml", "objects: [{name: S, components: [{Sampler: {object: prefabs/spark}}]}]");
+    WriteContent("scenes/plain.yaml", "objects: [{name: P}]");
+    LoadScene("sparks");
+    const Ref<GameObject> spark = At<Sampler>("S")->object;
+    LoadScene("sparks");
+    EXPECT_EQ(At<Sampler>("S")->object, spark);
+    LoadScene("plain");
+    EXPECT_FALSE(spark);
+    EXPECT_EQ(ClassInfo::Census().count("Sampler"), 0);
+}
+
 TEST_F(SceneFiles, ALoadHappensAtTheFramesEndAndMayAddOrRunInTheBackground) {
     WriteContent("scenes/next.yaml", "objects: [{name: New, components: [Probe]}]");
     SceneLoader& loader = Global<SceneLoader>();
-    const Ref<Probe> old = MakeProbe("Old"), kept = MakeProbe("Kept");
-    DontDestroyOnLoad(kept);
+    const Ref<Probe> old = MakeProbe("Old");
     loader.Load("next", LoadMode::Additive);
     EXPECT_FALSE(GameObject::Find("New"));
     RunFrames();
@@ -190,35 +217,38 @@ TEST_F(SceneFiles, ALoadHappensAtTheFramesEndAndMayAddOrRunInTheBackground) {
 
     const Shared<AsyncOperation> load = loader.LoadInBackground("next");
     load->allowSceneActivation = false;
-    const Coroutine waiting = kept->StartCoroutine(load->Finished());
+    const Coroutine waiting = old->StartCoroutine(load->Finished());
     RunSeconds(1);
     EXPECT_TRUE(old && waiting.isRunning());
     EXPECT_FLOAT_EQ(load->progress, 0.9f);
 
     load->allowSceneActivation = true;
     RunFrames(2);
+    EXPECT_TRUE(load->isDone);
     EXPECT_FALSE(old || waiting.isRunning());
     EXPECT_EQ(loader.loadedName(), "next");
-    EXPECT_EQ(FindObjectsOfType<Probe>().size(), 2);
+    EXPECT_EQ(FindObjectsOfType<Probe>().size(), 1);
     EXPECT_LT(Time::timeSinceLevelLoad(), 0.1f);
 }
 
-TEST_F(SceneFiles, EventListenersAreRemovableAndEndWithTheirOwner) {
-    const Ref<Probe> probe = MakeProbe("P");
+TEST_F(SceneFiles, EventListenersGoWhenTheirOwnerRemovesThemOrEnds) {
+    const Ref<Probe> kept = MakeProbe("K"), removed = MakeProbe("R");
     Event<int> event;
     int sum = 0;
-    ListenerId once = event.AddListener([&](int number) {
+    event.AddListener([&](int number) {
+        // A removal during a call counts from the next one.
+        if (sum == 0) event.RemoveListeners(removed.get());
         sum += number;
-        event.RemoveListener(once);
     });
-    event.AddListener(probe.get(), &Probe::Count);
+    event.AddListener(kept.get(), &Probe::Count);
+    event.AddListener(removed.get(), &Probe::Count);
     event.Invoke(1);
     event.Invoke(2);
-    DestroyImmediate(probe);
+    DestroyImmediate(kept);
     RunFrames();
     event.Invoke(3);
-    EXPECT_EQ(sum, 1);
-    EXPECT_THAT(Journal("Count"), ElementsAre("P.Count 1", "P.Count 2"));
+    EXPECT_EQ(sum, 6);
+    EXPECT_THAT(Journal("Count"), ElementsAre("K.Count 1", "R.Count 1", "K.Count 2"));
 }
 
 }  // namespace

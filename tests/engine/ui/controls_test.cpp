@@ -36,7 +36,7 @@ protected:
                     - RectTransform: {sizeDelta: [220, 20]}
                     - Slider: {minValue: 2, maxValue: 12, wholeNumbers: true}
                 - name: Lift
-                  components: [RectTransform: {anchor: BottomLeft, sizeDelta: [20, 200]}, Scrollbar: {size: 0.5}]
+                  components: [RectTransform: {anchor: BottomLeft, sizeDelta: [20, 200]}, Slider: {}]
                 - name: Seed
                   components:
                     - RectTransform: {anchoredPosition: [0, -100], sizeDelta: [200, 40]}
@@ -100,8 +100,9 @@ TEST_F(ControlsTest, SlidersFollowAFingerWithinTheirRange) {
     TouchUp();
     EXPECT_THAT(told, ElementsAre(5, 7, 12));
 
+    // Upright, since it is taller than wide: the knob's centre runs from 10 to 190 pixels.
     Tap({10, 125});
-    EXPECT_NEAR(At<Scrollbar>("Menu/Lift")->value(), 0.75f, 1e-4f);
+    EXPECT_NEAR(At<Slider>("Menu/Lift")->value(), 115.0f / 180, 1e-4f);
 }
 
 TEST_F(ControlsTest, AFieldTakesTypingOnlyWhileItHasTheKeyboard) {

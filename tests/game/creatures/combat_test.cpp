@@ -1,4 +1,5 @@
 #include "creature_test.h"
+#include "engine/audio/audio_source.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/character_controller.h"
@@ -89,6 +90,16 @@ TEST_F(CreatureBrainTest, AnswersThePlayerByDistanceAndCharacter) {
         EXPECT_TRUE(At<Animation>("Ox")->IsPlaying(clip)) << settings << " at " << distance;
         EXPECT_EQ(ox->speed, speed) << settings << " at " << distance;
         DestroyImmediate(At("Ox"));
+    }
+}
+
+TEST_F(CreatureBrainTest, SwitchesItsBehavioursTogetherPassingOverEmptyOnes) {
+    AddObjects("[{name: Bell, components: [AudioSource]}]");
+    Add("Boar", "behaviours: [./Flank:AttackHit, null, /Bell:AudioSource]");
+    for (const auto& [message, on] : {std::pair{"disableBehaviours", false}, {"enableBehaviours", true}}) {
+        At("Boar")->SendMessage(message);
+        EXPECT_EQ(At<AttackHit>("Boar/Flank")->enabled(), on) << message;
+        EXPECT_EQ(At<AudioSource>("Bell")->enabled(), on) << message;
     }
 }
 

@@ -367,6 +367,31 @@ TEST_F(PerchTest, ASearchTakesABirdByItsRulesOfRangeHeightAndNearness) {
     }
 }
 
+TEST_F(PerchTest, ATriggerMakesItsFlyerPickANewSpeedEveryOneToThreeIntervals) {
+    const Ref<FlyerAgent> bird = flock->members[0];
+    flock->minSpeed = flock->maxSpeed = 11;
+    MakeChild(bird->gameObject(), "Trigger")->AddComponent<FlyerFlockTrigger>()->interval = 0.5f;
+    RunSeconds(0.45f);
+    EXPECT_NE(bird->targetSpeed, 11);
+    RunSeconds(1.1f);
+    EXPECT_EQ(bird->targetSpeed, 11);
+    flock->minSpeed = flock->maxSpeed = 12;
+    RunSeconds(1.55f);
+    EXPECT_EQ(bird->targetSpeed, 12);
+}
+
+TEST_F(PerchTest, FillingPutsTheLastFreeBirdOnThePerchAfterTheDelay) {
+    PutBirds({100, 100, 100});
+    flock->members[2]->diving = true;
+    group->StartCoroutine("FillPerches2", 1.0f);
+    RunSeconds(0.9f);
+    EXPECT_EQ(Occupant(), -1);
+    RunSeconds(0.2f);
+    ASSERT_EQ(Occupant(), 1);
+    EXPECT_TRUE(perch->occupied && flock->members[1]->perched);
+    EXPECT_THAT(flock->members[1]->transform()->position(), IsNear(0, 10, 0, 0.5f));
+}
+
 TEST_F(PerchTest, ABirdLetGoFlysOffTenMetresAboveThePerch) {
     PutBirds({100, 100, 10});
     Search();

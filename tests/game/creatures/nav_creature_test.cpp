@@ -97,6 +97,37 @@ TEST_F(NavCreatureTest, TheClockSwapsTheWanderCentreAtItsEnds) {
     EXPECT_FALSE(deer->wanderAroundCurrentPosition);
 }
 
+TEST_F(NavCreatureTest, MessagesStartAndStopItsWanderingMoveItsCentreAndHaltIt) {
+    const auto deer = Add("Deer", 60, "attachments: [./Indicator]");
+    RunFrames();
+    EXPECT_TRUE(At("Deer/Indicator")->activeSelf());
+    At("Deer")->SendMessage("hideAttachments");
+    EXPECT_FALSE(At("Deer/Indicator")->activeSelf());
+
+    At("Deer")->SendMessage("startWandering");
+    const Vector3 home = PositionOf("Deer"), away = home + Vector3(80, 0, 0);
+    deer->agent->Warp(away);
+    // Each toggle moves the centre of the next wander point between the creature's place and its home.
+    for (const Vector3 centre : {away, home, away}) {
+        At("Deer")->SendMessage("toggleWanderCentre");
+        deer->wander();
+        RunFrames();
+        EXPECT_TRUE(deer->wandering);
+        EXPECT_THAT(deer->destinationPoint, IsNear(centre.x, ground, centre.z, 30));
+    }
+    At("Deer")->SendMessage("stopWandering");
+    RunFrames();
+    EXPECT_EQ(deer->destinationPoint, PositionOf("Deer Goal"));
+
+    deer->SetEnabled(false);
+    RunSeconds(0.5f);
+    At("Deer")->SendMessage("halt");
+    EXPECT_EQ(deer->agent->velocity(), Vector3::zero);
+    const Vector3 stood = PositionOf("Deer");
+    RunSeconds(1);
+    EXPECT_THAT(PositionOf("Deer"), IsNear(stood, 0.01f));
+}
+
 TEST_F(NavCreatureTest, FollowsAndStandsBesideThePlayer) {
     const auto dog = Add("Dog", 0, "followStoppingDistance: 5");
     PutPlayerBy("Dog", 14);

@@ -18,6 +18,8 @@
 namespace orvenfold {
 namespace {
 
+using testing::ElementsAre;
+
 class WildlifeTest : public EngineTest {
 protected:
     WildlifeTest() { AddObjects("- {name: Camera, tag: MainCamera, position: [0, 0, -10], components: [Camera]}"); }
@@ -126,6 +128,53 @@ TEST_F(WildlifeTest, AWanderingAnimalIsGoneFourSecondsAfterItsLifetime) {
 
 // ---------------------------------------------------------------------------------------------------------------------
 // Posers
+
+TEST_F(WildlifeTest, EachClipSetterAdjustsTheAnimationBesideItOnceAsItStarts) {
+    const auto speeds = [](float walk, float idle, float pose) {
+        return [=](Animation& animation) {
+            EXPECT_EQ(
+                std::tuple(animation.State("walk").speed, animation.State("idle").speed, animation.State("pose").speed),
+                std::tuple(walk, idle, pose));
+        };
+    };
+    const auto startsIdleWithin = [](bool playing) {
+        return [=](Animation& animation) {
+            EXPECT_GT(animation.State("idle").time, 0);
+            EXPECT_LT(animation.State("idle").time, 4);
+            EXPECT_EQ(animation.State("walk").time, 0);
+            EXPECT_EQ(animation.IsPlaying("idle"), playing);
+        };
+    };
+    const struct {
+        std::string_view component;
+        std::function<void(Animation&)> expect;
+    } cases[] = {
+        {"RandomAnimationStart: {clip: {name: idle, length: 4}}", startsIdleWithin(false)},
+        {"RandomAnimationStart2: {clip: {name: idle, length: 4}}", startsIdleWithin(false)},
+        {"CrossFadeRandomStart", startsIdleWithin(true)},
+        {"RandomAnimationSpeed: {minSpeed: 1.25, maxSpeed: 1.25}", speeds(1.25f, 1, 1)},
+        {"AnimationSpeedSetter", speeds(1, 1, 0)},
+        {"AnimationSpeedSetter2", speeds(1, 0.2f, 1)},
+        {"AnimationSpeedDynamic: {speed: 3}", speeds(3, 3, 3)},
+        {"AnimationSpeedDynamic2", speeds(0.2f, 0.2f, 0.2f)},
+    };
+    Random::SetSeed(3);
+    for (const auto& [component, expect] : cases) {
+        SCOPED_TRACE(component);
+        AddObjects(Format(R"(
+          - name: Deer
+            components:
+              - Animation: {{clip: {{name: walk, length: 4}}, clips: [{{name: idle, length: 4}}, {{name: pose, length: 4}}],
+                            playAutomatically: false}}
+              - {}
+        )",
+                          component));
+        RunFrames(1, 0);
+        expect(*At<Animation>("Deer"));
+        Destroy(At("Deer"));
+        RunFrames(1, 0);
+    }
+}
 
 struct WingRow {
     float flapInterval;
@@ -246,10 +295,10 @@ TEST_P(HeadLookTest, LeansTheBodyAndTurnsTheHeadWithTheStick) {
           - Animation: {{clips: [{{name: up, length: 1}}, {{name: down, length: 1}}, {{name: idle, length: 1}}, {{name: glide, length: 1}}]}}
           - HeadLookAndVoice: {{cameraRig: /Rig, head: ./Head, animation: ., inputStick: /Stick, magnitudeStick: /Stick,
                                lookUpClip: {{name: up}}, lookDownClip: {{name: down}}, idleClip: {{name: idle}},
-                               overrideClip: {{name: glide}}, overrideActive: {}}}
+                               overrideClip: {{name: glide}}}}
         children: [{{name: Head, rotation: [0, 40, 0]}}]
-    )",
-                      row.overrideActive));
+    )"));
+    At("Mount")->SendMessage("setOverrideActive", row.overrideActive);
     const auto stick = At<TouchThumbstick>("Stick");
     stick->offsetX = row.offsetX;
     stick->offsetY = row.offsetY;
@@ -311,6 +360,38 @@ TEST_F(AnimatorZoneTest, LeavingAFloatZoneGivesTheWalkerAGravityOfSixWhateverItW
     Leave("Zone", playerTag);
     EXPECT_EQ(std::tuple(walker->gravityFactor, rig->followSpeed, walker->jumpEnabled, InZone()),
               std::tuple(6.0f, 2.0f, 1.0f, false));
+}
+
+TEST_F(AnimatorZoneTest, PresetsSetTheFiveSwitchesAndALayerWeightTheTimedOneAfterTheWalker) {
+    const Ref<Animator> animator = At<Animator>("Player/Model");
+    const auto switches = [&] {
+        std::vector<bool> values;
+        for (const char* const name : {"Switch1", "Switch2", "Switch3", "Switch4", "Switch5"})
+            values.push_back(animator->GetBool(name));
+        return values;
+    };
+    AddObjects(R"(
+      - name: Switch
+        components: [AnimatorBoolSwitch: {animator: /Player/Model, paramValue2: true, paramValue5: true, layerWeight: 0.5}]
+    )");
+    RunFrames();
+    EXPECT_THAT(switches(), ElementsAre(false, true, false, false, true));
+    EXPECT_EQ(animator->GetLayerWeight(1), 0.5f);
+
+    AddObjects(R"(
+      - name: Timed
+        components:
+          - AnimatorBoolTimed: {walker: /Player, avatar: /Player, walkerFlag: true, moveSpeed: 9, paramValue1: true,
+                                layerWeight: 1}
+    )");
+    RunSeconds(0.15f);
+    EXPECT_FALSE(walker->slowB);
+    EXPECT_THAT(switches(), ElementsAre(false, true, false, false, true));
+    RunSeconds(0.1f);
+    EXPECT_TRUE(walker->slowB);
+    EXPECT_EQ(std::pair(walker->currentSpeed, walker->jumpSpeed), std::pair(9.0f, 8.0f));  // -1 leaves the jump
+    EXPECT_THAT(switches(), ElementsAre(true, false, false, false, false));
+    EXPECT_EQ(animator->GetLayerWeight(1), 1);
 }
 
 TEST_F(AnimatorZoneTest, AGlideZoneOnlyGlidesAndLeavesGravityAlone) {

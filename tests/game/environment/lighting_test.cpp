@@ -1,10 +1,12 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
 #include "engine/render/effects/lens_flare.h"
 #include "engine/render/light.h"
 #include "engine/render/quality_settings.h"
 #include "engine/render/render_settings.h"
 #include "engine/scene/resources.h"
+#include "engine/terrain/terrain.h"
 #include "engine/ui/controls/slider.h"
 #include "game/common/mixer_parameters.h"
 #include "game/environment/environment_settings_panel.h"
@@ -201,6 +203,77 @@ TEST_F(LightingTest, ToggleSwitchesFlipBetweenTheirTwoStates) {
         panel->toggleSunShadows();
         EXPECT_EQ(sun->shadows, after);
     }
+}
+
+TEST_F(LightingTest, EveryOneLineSwitchActsAtOnceWhenCalledByName) {
+    AddObjects("[{name: Ground, components: [Terrain]}, {name: Tree}, {name: Rock}]");
+    panel->terrain = At<Terrain>("Ground");
+    panel->scaledObject1 = At("Tree");
+    panel->scaledObject2 = At("Rock");
+    const auto camera = At<Camera>("Camera");
+    const auto sunPitch = [&] { return sun->transform()->eulerAngles().x; };
+    const auto fogIs = [](Color colour) { return [colour] { EXPECT_EQ(RenderSettings::fogColor(), colour); }; };
+    const auto skyIs = [](const Ref<Material>& sky) { return [sky] { EXPECT_EQ(RenderSettings::skybox(), sky); }; };
+    const float pitch = sunPitch();
+    const struct {
+        const char* operation;
+        Value argument;
+        std::function<void()> expect;
+    } switches[] = {
+        {"dimSun", {}, [&] { EXPECT_EQ(sun->intensity, 0.1f); }},
+        {"raiseSun", {}, [&] { EXPECT_NEAR(sunPitch(), pitch + 5, 1e-3f); }},
+        {"lowerSun", {}, [&] { EXPECT_NEAR(sunPitch(), pitch, 1e-3f); }},
+        {"setSkybox1", {}, skyIs(panel->skybox1)},
+        {"setSkybox2", {}, skyIs(panel->skybox2)},
+        {"setSkybox3", {}, skyIs(panel->skybox3)},
+        {"setSkybox4", {}, skyIs(panel->skybox4)},
+        {"applySkybox1", {}, skyIs(panel->skybox1)},
+        {"applySkybox2", {}, skyIs(panel->skybox2)},
+        {"applySkybox3", {}, skyIs(panel->skybox3)},
+        {"applySkybox4", {}, skyIs(panel->skybox4)},
+        {"showExtraObject", {}, [&] { EXPECT_TRUE(panel->extraObject->activeSelf()); }},
+        {"hideExtraObject", {}, [&] { EXPECT_FALSE(panel->extraObject->activeSelf()); }},
+        {"applyFogColour1", {}, fogIs(Bytes(117, 108, 94))},
+        {"applyFogColour2", {}, fogIs(Bytes(93, 120, 143))},
+        {"applyFogColour3", {}, fogIs(Bytes(45, 61, 68))},
+        {"applyFogColour4", {}, fogIs(Bytes(10, 10, 10))},
+        {"setFogColour1", {}, fogIs(Bytes(117, 108, 94))},
+        {"setFogColour3", {}, fogIs(Bytes(45, 61, 68))},
+        {"setFogColour4",
+         {},
+         [&] {
+             EXPECT_EQ(RenderSettings::fogColor(), Bytes(10, 10, 10));
+             EXPECT_EQ(view->aboveWaterFogColour, Bytes(10, 10, 10));
+         }},
+        {"useDeferredLighting", {}, [&] { EXPECT_EQ(camera->renderingPath, RenderingPath::DeferredLighting); }},
+        {"useDeferredShading", {}, [&] { EXPECT_EQ(camera->renderingPath, RenderingPath::DeferredShading); }},
+        {"useForwardRendering", {}, [&] { EXPECT_EQ(camera->renderingPath, RenderingPath::Forward); }},
+        {"setFarClip", 300.0f, [&] { EXPECT_EQ(camera->farClipPlane, 300); }},
+        {"setSunShadowStrength", 0.25f, [&] { EXPECT_EQ(sun->shadowStrength, 0.25f); }},
+        {"disableSunShadows", {}, [&] { EXPECT_EQ(sun->shadows, LightShadows::None); }},
+        {"setShadowCascades1", {}, [] { EXPECT_EQ(QualitySettings::shadowCascades(), 1); }},
+        {"setShadowCascades4", {}, [] { EXPECT_EQ(QualitySettings::shadowCascades(), 4); }},
+        {"setShadowCascades2", {}, [] { EXPECT_EQ(QualitySettings::shadowCascades(), 2); }},
+        {"setQualityLow", {}, [] { EXPECT_EQ(QualitySettings::GetQualityLevel(), 0); }},
+        {"setQualityHigh", {}, [] { EXPECT_EQ(QualitySettings::GetQualityLevel(), 4); }},
+        {"setTerrainPixelError", 8.0f, [&] { EXPECT_EQ(panel->terrain->heightmapPixelError, 8); }},
+        {"setTreeDistance", 120.0f, [&] { EXPECT_EQ(panel->terrain->treeDistance, 120); }},
+        {"setScaledObjectsScale", 3.0f,
+         [&] {
+             EXPECT_EQ(At<Transform>("Tree")->localScale(), Vector3::one * 3);
+             EXPECT_EQ(At<Transform>("Rock")->localScale(), Vector3::one * 3);
+         }},
+    };
+    for (const auto& row : switches) {
+        SCOPED_TRACE(row.operation);
+        panel->SendMessage(row.operation, row.argument);
+        row.expect();
+    }
+
+    panel->fadeTime = 1;
+    panel->SendMessage("fadeSunColour2");
+    RunSeconds(1.1f);
+    EXPECT_THAT(sun->color, IsNear(Bytes(255, 253, 215)));
 }
 
 TEST_F(LightingTest, SlidersReachTheMixerAndTheMessageTarget) {

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/light.h"
 #include "engine/terrain/terrain.h"
 #include "support/engine_test.h"
 
@@ -131,6 +132,91 @@ TEST_F(WeatherTest, TheCycleBeginsWithClearSkiesAndEndsForGoodWhenStopped) {
     const std::string last = Running();
     RunFrames(4 * 300, 0.25f);
     EXPECT_EQ(Running(), last);
+}
+
+TEST_F(WeatherTest, TheWeatherScenesSetTheirEffectsAndShortenTheCycle) {
+    const struct {
+        const char* scene;
+        const char* running;
+        bool hidesFlash, effectPlays, rainFallsSilent;
+    } cases[] = {
+        {"weatherScene1", "", true, true, true},
+        {"weatherScene2", "", true, true, false},
+        {"weatherScene4", "WE", false, false, false},
+        {"weatherScene5", "WE", true, true, false},
+    };
+    const auto rain = SoundOf(weather->rainParticles);
+    for (const auto& [scene, running, hidesFlash, effectPlays, rainFallsSilent] : cases) {
+        SCOPED_TRACE(scene);
+        weather->clearWeather();
+        weather->effectParticles->Stop();
+        RunSeconds(3);  // the cleared sounds fade out
+        weather->flashObject->SetActive(true);
+        rain->Play();
+
+        weather->SendMessage(scene);
+        EXPECT_EQ(weather->durationFactor, 0.3f);
+        EXPECT_EQ(Running(), running);
+        EXPECT_EQ(weather->flashObject->activeSelf(), !hidesFlash);
+        EXPECT_EQ(weather->effectParticles->isPlaying(), effectPlays);
+        EXPECT_EQ(weather->fairWeatherObject->activeSelf(), !effectPlays);
+        RunSeconds(3);
+        EXPECT_EQ(rain->isPlaying(), !rainFallsSilent);
+    }
+}
+
+TEST_F(WeatherTest, SwitchesOfTheCycleAndTheSounds) {
+    const auto rain = SoundOf(weather->rainParticles);
+    weather->SendMessage("useLongWeather");
+    EXPECT_EQ(weather->cycleBaseDuration, 240);
+    weather->randomWeather = false;
+    weather->SendMessage("useMediumWeather");
+    EXPECT_TRUE(weather->randomWeather);
+    EXPECT_EQ(weather->cycleBaseDuration, 90);
+
+    weather->weatherScene4();
+    weather->startRain();
+    RunSeconds(3);
+    weather->useLongWeather();
+    weather->SendMessage("stopRandomWeather");
+    EXPECT_FALSE(weather->randomWeather);
+    EXPECT_EQ(weather->cycleBaseDuration, 90);
+    EXPECT_EQ(weather->durationFactor, 1);
+    EXPECT_EQ(Running(), "R");  // the rain's particles fall on; only its sound goes
+    RunSeconds(3);
+    EXPECT_FALSE(rain->isPlaying() || SoundOf(weather->windEmitter)->isPlaying());
+
+    rain->Play();
+    weather->durationFactor = 0.3f;
+    weather->SendMessage("fadeOutWeatherSounds");
+    EXPECT_EQ(weather->durationFactor, 1);
+    EXPECT_TRUE(rain->isPlaying());
+    RunSeconds(3);
+    EXPECT_FALSE(rain->isPlaying());
+
+    rain->Play();
+    weather->SendMessage("stopRainSound");
+    EXPECT_FALSE(rain->isPlaying());
+
+    for (const char* const stop : {"stopRainParticles", "haltRainParticles"}) {
+        weather->rainParticles->Play();
+        weather->SendMessage(stop);
+        EXPECT_FALSE(weather->rainParticles->isPlaying()) << stop;
+    }
+
+    weather->autoCycle = false;
+    weather->SendMessage("toggleAutoCycle");
+    EXPECT_TRUE(weather->autoCycle);
+    EXPECT_EQ(Running(), "");
+}
+
+TEST_F(WeatherTest, ALightFadeMovesTheIntensityEvenlyOverItsDuration) {
+    const auto sun = At<Light>("Environment/Sun");
+    weather->StartCoroutine(weather->LightFade(sun, 0, 2, 1));
+    RunSeconds(0.5f);
+    EXPECT_NEAR(sun->intensity, 1, 0.05f);
+    RunSeconds(0.6f);
+    EXPECT_EQ(sun->intensity, 2);
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 #include "engine/platform/application.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/platform/system_info.h"
+#include "engine/render/camera.h"
 #include "engine/render/quality_settings.h"
 #include "engine/render/texture.h"
+#include "engine/scene/resources.h"
 #include "engine/terrain/terrain.h"
 #include "engine/ui/canvas/rect_transform.h"
 #include "engine/ui/canvas/text.h"
@@ -13,6 +15,7 @@
 #include "game/common/mixer_parameters.h"
 #include "game/common/progress_keys.h"
 #include "game/flow/device/device_graphics_setup.h"
+#include "game/flow/device/display_settings.h"
 #include "game/flow/device/mixer_settings.h"
 #include "game/flow/hud/draggable_hud_control.h"
 #include "game/flow/old_front_end/decorations.h"
@@ -100,6 +103,52 @@ objects:
     }
 }
 
+TEST_F(DeviceTest, ButtonsPickResolutionsFromTheDevicesSetFrameRatesFromTogglesAndClearToggleGroups) {
+    AddObjects(R"(
+      - {name: Info, components: [Text]}
+      - {name: Stick, components: [TouchThumbstick], children: [{name: A, components: [GUITexture]}, {name: B, components: [GUITexture]}]}
+      - {name: Off, components: [Toggle]}
+      - {name: On, components: [Toggle: {isOn: true}]}
+      - name: Setup
+        components:
+          - DeviceGraphicsSetup: {enabled: false, infoText: /Info, stickA: /Stick, stickB: /Stick, frameRateToggleA: /Off, frameRateToggleB: /On,
+                                  densityToggles: [/On, /On, /On, /On, /On], distanceToggles: [/On, /On, /On, /On, /On],
+                                  shadowToggles: [/On, /On, /On, /On, /On]}
+    )");
+    const auto setup = At<DeviceGraphicsSetup>("Setup");
+    const std::tuple<std::string_view, std::string_view, std::array<Vector2, 4>> sets[] = {
+        {smallDeviceClass, "Small", {{{640, 360}, {852, 480}, {1024, 576}, {1136, 640}}}},
+        {phoneDeviceClass, "Phone", {{{640, 360}, {852, 480}, {1024, 576}, {1136, 640}}}},
+        {tabletDeviceClass, "Tablet", {{{768, 576}, {1024, 768}, {1536, 1152}, {2048, 1536}}}},
+    };
+    for (const auto& [deviceClass, set, sizes] : sets) {
+        setup->deviceClass = deviceClass;
+        for (int i = 0; i < 4; ++i) {
+            for (const std::string& button :
+                 {Format("{}Resolution{}", set, i + 1), Format("ResolutionButton{}", i + 1)}) {
+                Screen::SetResolution(960, 540, false);
+                RunFrames();
+                setup->SendMessage(button);
+                RunFrames();
+                EXPECT_EQ(Screen::size(), sizes[i]) << deviceClass << " " << button;
+            }
+        }
+    }
+    RunSeconds(0.6f);
+    EXPECT_THAT(At<Text>("Info")->text, testing::StartsWith("2048 x "));  // the buttons show what they chose
+
+    setup->ApplyFrameRateA();
+    EXPECT_EQ(Application::targetFrameRate(), 60);
+    setup->ApplyFrameRateB();
+    EXPECT_EQ(Application::targetFrameRate(), 30);
+
+    for (const char* const clear : {"ClearDensityToggles", "ClearDistanceToggles", "ClearShadowToggles"}) {
+        At<Toggle>("On")->SetIsOn(true);
+        setup->SendMessage(clear);
+        EXPECT_FALSE(At<Toggle>("On")->isOn()) << clear;
+    }
+}
+
 TEST_F(DeviceTest, FrameRateIsTheRealOneThroughSlowMotionAndPauses) {
     AddObjects("- {name: Rate, components: [GUIText, FrameRateText]}");
     Time::SetTimeScale(0);
@@ -128,6 +177,36 @@ TEST_F(DeviceTest, MixerFadeEndsAtABoundWhicheverWayItRuns) {
         EXPECT_EQ(fader->mixer->GainOf("A") + fader->mixer->GainOf("B"), 2 * gain) << settings;
         DestroyImmediate(fader->gameObject());
     }
+}
+
+TEST_F(DeviceTest, StartUpSwitchesSetTheCamerasCullingTheMixersSnapshotAndATabletsResolution) {
+    Resize(960, 540);
+    for (const auto& [model, width, height] : {std::tuple{"Desktop", 960, 540}, {"Some Tablet 4", 768, 576}}) {
+        Global<DeviceSettings>().deviceModel = model;
+        AddObjects("- {name: Resolution, components: [DeviceResolution]}");
+        RunFrames(2);
+        EXPECT_EQ(std::pair(Screen::width(), Screen::height()), std::pair(width, height)) << model;
+    }
+
+    WriteContent("mixers/test.yaml", "groups: [name: All, {name: Music}]");
+    WriteContent("mixers/hushed.yaml", "{audioMixer: mixers/test, volumes: {Music: -40}}");
+    AddObjects(R"(
+      - name: View
+        components:
+          - Camera
+          - OcclusionCullingSwitch: {targetCamera: ., useOcclusion: false}
+          - LayerCullDistances: {distances: [0, 50, 0, 0, 120]}
+          - MixerSnapshotSwitch: {snapshot: mixers/hushed, transitionTime: 2}
+    )");
+    RunFrames();
+    const auto camera = At<Camera>("View");
+    EXPECT_FALSE(camera->useOcclusionCulling);
+    EXPECT_THAT(camera->layerCullDistances.items(), testing::ElementsAre(0, 50, 0, 0, 120));
+    const auto mixer = Resources::Load<AudioMixer>("mixers/test");
+    RunSeconds(1);
+    EXPECT_NEAR(mixer->GainOf("Music"), 0.1f, 0.01f);
+    RunSeconds(1.1f);
+    EXPECT_NEAR(mixer->GainOf("Music"), 0.01f, 0.002f);
 }
 
 TEST_F(DeviceTest, ScalerActsOnlyOnAFourToThreeScreenWithAWiderTarget) {

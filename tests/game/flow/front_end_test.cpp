@@ -210,6 +210,15 @@ TEST_F(FrontEndTest, TitleFitsTheResolutionToTheDevice) {
             EXPECT_EQ(Screen::size(), size) << generation;
         }
     }
+
+    const Vector2 presets[] = {{640, 360},  {852, 480},  {1024, 576}, {1136, 640}, {640, 360},   {852, 480},
+                               {1024, 576}, {1136, 640}, {768, 576},  {1024, 768}, {1536, 1152}, {2048, 1536}};
+    for (int i = 0; i < 12; ++i) {
+        Screen::SetResolution(960, 540, false);
+        title->SendMessage(Format("ResolutionPreset{}", i + 1));
+        RunFrames(2);
+        EXPECT_EQ(Screen::size(), presets[i]) << i + 1;
+    }
 }
 
 TEST_F(FrontEndTest, TitleButtonsLeadOnWithOrWithoutProgress) {

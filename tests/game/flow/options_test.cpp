@@ -14,6 +14,7 @@
 #include "game/flow/options/discoveries.h"
 #include "game/flow/options/saved_state_restorer.h"
 #include "game/flow/zones/combination_puzzle.h"
+#include "game/flow/zones/wiring/setters.h"
 #include "game/player/avatar/player_avatar_controller.h"
 #include "game/player/cameras/camera_boom.h"
 #include "game/player/cameras/follow_camera_rig.h"
@@ -309,6 +310,16 @@ TEST_F(OptionsTest, PresetsTradeGrassDensityAgainstDistance) {
         {"SetGrassDistancePreset4", 0.3f, 96, "1 2 3 8 9"},
         {"QualityPreset4", 0.5f, 32, "3 8 9"},
         {"SetDetailDistancePreset4", 1, 250, "1 2 3 4 5 6 7 8 9"},
+        {"SetDetailDistancePreset1", 1, 32, "1 2 3 4 5 6 7 8 9"},
+        {"SetDetailDistancePreset2", 1, 64, "1 2 3 4 5 6 7 8 9"},
+        {"SetDetailDistancePreset3", 1, 128, "1 2 3 4 5 6 7 8 9"},
+        {"SetDetailDensityPreset1", 0.02f, 80, "1 2 3 4 5 6 7 8 9"},
+        {"SetDetailDensityPreset2", 0.2f, 80, "1 2 3 4 5 6 7 8 9"},
+        {"SetDetailDensityPreset3", 0.5f, 80, "1 2 3 4 5 6 7 8 9"},
+        {"SetDetailDensityPreset4", 1, 80, "1 2 3 4 5 6 7 8 9"},
+        {"SetGrassDistancePreset1", 1, 0, "1 2 3 4 5 6 7 8 9"},
+        {"QualityPreset2", 0.3f, 32, "1 2 3 5 6 7 8 9"},
+        {"QualityPreset3", 0.3f, 32, "1 2 3 5 6 7 8 9"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.button);
@@ -317,6 +328,107 @@ TEST_F(OptionsTest, PresetsTradeGrassDensityAgainstDistance) {
         EXPECT_EQ(Terrain::activeTerrain()->detailObjectDensity, row.density);
         EXPECT_EQ(Terrain::activeTerrain()->detailObjectDistance, row.distance);
         EXPECT_EQ(ActiveUnder("Things"), row.markers);
+    }
+}
+
+TEST_F(OptionsTest, OneLineButtonsActAtOnce) {
+    Begin();
+    const Ref<GUIText> label = At<GUIText>("Rig");
+    const Ref<Terrain> terrain = Terrain::activeTerrain();
+    menu->fogLabel = label;
+    menu->optionalObject = At("Secret");
+    menu->markerObject = At("Gift");
+    menu->markerOffsetX = 2;
+    menu->infoTexts = {label, label, label, label};
+    menu->heavyObjects = {At("Things/7"), At("Things/8"), At("Things/9")};
+    menu->lockableBehaviours = {At<Camera>("Rig"), chooser, At<Camera>("Rig"), chooser};
+    player->SetPosition({5, 1, 7});
+    menu->fogEnabled = true;
+    const struct {
+        const char* button;
+        std::function<void()> expect;
+    } rows[] = {
+        {"ToggleFog", [&] { EXPECT_EQ(std::pair(menu->fogEnabled, RenderSettings::fog()), std::pair(false, false)); }},
+        {"ToggleFogWithLabel",
+         [&] {
+             EXPECT_EQ(std::pair(menu->fogEnabled, RenderSettings::fog()), std::pair(true, true));
+             EXPECT_EQ(label->text, highSettingLabel);
+         }},
+        {"ToggleFogWithLabel",
+         [&] {
+             EXPECT_FALSE(menu->fogEnabled || RenderSettings::fog());
+             EXPECT_EQ(label->text, lowSettingLabel);
+         }},
+        {"HideTint", [&] { EXPECT_FALSE(At("Tint")->activeSelf()); }},
+        {"ToggleTwoWayOption", [&] { EXPECT_TRUE(menu->twoWayOption); }},
+        {"ToggleTwoWayOption", [&] { EXPECT_EQ(PlayerPrefs::GetInt(twoWayOptionKey), 2); }},
+        {"InvertCameraPitch", [&] { EXPECT_EQ(menu->cameraRig->pitchSign, 1); }},
+        {"InvertCameraPitch", [&] { EXPECT_EQ(menu->cameraRig->pitchSign, -1); }},
+        {"ToggleOptionalObject", [&] { EXPECT_FALSE(At("Secret")->activeSelf()); }},
+        {"ToggleOptionalObject", [&] { EXPECT_TRUE(At("Secret")->activeSelf()); }},
+        {"ClearInfoTexts", [&] { EXPECT_EQ(label->text, ""); }},
+        {"PlaceMarkerAbovePlayer", [&] { EXPECT_EQ(At("Gift")->transform()->position(), Vector3(7, 256, 7)); }},
+        {"DisableBehaviours", [&] { EXPECT_FALSE(At<Camera>("Rig")->enabled() || chooser->enabled()); }},
+        {"SetDetailDensityPreset3", [] {}},
+        {"HideDetails",
+         [&] {
+             EXPECT_EQ(terrain->detailObjectDensity, 0);
+             EXPECT_EQ(menu->savedDetailDensity, 0.5f);
+         }},
+        {"RestoreDetailsSoon",
+         [&] {
+             RunSeconds(0.05f);
+             EXPECT_EQ(terrain->detailObjectDensity, 0);
+             RunSeconds(0.1f);
+             EXPECT_EQ(terrain->detailObjectDensity, 0.5f);
+         }},
+        {"ReduceTerrainLoad",
+         [&] {
+             EXPECT_EQ(std::tuple(terrain->basemapDistance, terrain->treeDistance, terrain->treeBillboardDistance,
+                                  terrain->treeMaximumFullLODCount),
+                       std::tuple(512.0f, 512.0f, 128.0f, 6));
+             EXPECT_EQ(ActiveUnder("Things"), "1 2 3 4 5 6");
+             EXPECT_TRUE(menu->twoWayOption && menu->applyFarClip);
+             EXPECT_FALSE(RenderSettings::fog());
+         }},
+    };
+    for (const auto& [button, expect] : rows) {
+        SCOPED_TRACE(button);
+        menu->SendMessage(button);
+        expect();
+    }
+
+    for (const int number : {2, 3, 5, 6, 8, 9}) {
+        menu->SendMessage(Format("MarkDiscovered{}", number));
+        EXPECT_EQ(PlayerPrefs::GetInt(discoveryKeys[number - 1]), 1) << number;
+        EXPECT_TRUE(MemberRef::GetField(*menu, Format("found{}", number)).As<bool>()) << number;
+    }
+    EXPECT_EQ(ActiveUnder("Things"), "1 2 3 4 5 6");  // no overlay is touched
+}
+
+TEST_F(OptionsTest, SceneButtonsLoadTheirSceneWithTheirKeys) {
+    const struct {
+        const char* button;
+        Value argument;
+        std::string_view scene;
+        int resumeFlag, gameStart;
+    } rows[] = {
+        {"LoadScene", std::string("demos/backdrop"), "demos/backdrop", 5, 9},
+        {"LoadMenuScene", {}, menuSceneName, 5, 9},
+        {"LoadWorldScene", {}, worldSceneName, 5, 9},
+        {"RestartFresh", {}, worldSceneName, 0, 9},
+        {"StartGame", {}, worldSceneName, 1, 3},
+        {"ResetProgress", {}, resetSceneName, 0, 0},
+    };
+    for (const auto& [button, argument, scene, resumeFlag, gameStart] : rows) {
+        SCOPED_TRACE(button);
+        Begin({{resumeFlagKey, 5}, {gameStartKey, 9}});
+        Screen::SetResolution(960, 540, false);
+        menu->SendMessage(button, argument);
+        RunFrames(2);
+        EXPECT_EQ(Application::loadedLevelName(), scene);
+        EXPECT_EQ(std::pair(PlayerPrefs::GetInt(resumeFlagKey), PlayerPrefs::GetInt(gameStartKey)),
+                  std::pair(resumeFlag, gameStart));
     }
 }
 
@@ -437,9 +549,23 @@ TEST_F(OptionsTest, ModelFollowsTheSavedOptionFromItsLevelOn) {
     chooser->modelStateMarker = At("Levels/First");
     chooser->ApplyModelVariant();
     EXPECT_EQ(chooser->currentProp, chooser->propA);
-
     chooser->SetModelToggles(false);
     EXPECT_EQ(chooser->currentProp, chooser->propB);
+
+    chooser->modelStateMarker = nullptr;
+    chooser->modelStateLevel = 99;  // beyond the level reached, so that the saved option does not overrule the setter
+    AddObjects("- {name: Writer, components: [SmallFieldScript7: {chooser: /Levels}]}");
+    RunFrames();
+    const auto writer = At<SmallFieldScript7>("Writer");
+    std::vector<Ref<GameObject>> props;
+    for (const bool state : {true, false}) {
+        writer->modelState = state;
+        writer->Apply();
+        EXPECT_EQ(chooser->modelState, state);
+        props.push_back(chooser->currentProp);
+    }
+    EXPECT_THAT(props, testing::UnorderedElementsAre(chooser->propA, chooser->propB));
+
     LoadScene(worldSceneName);
     EXPECT_FALSE(At<UnlockRegistry>("Levels")->modelToggleA);
     EXPECT_TRUE(At<UnlockRegistry>("Levels")->modelStateOption);

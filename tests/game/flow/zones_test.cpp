@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/platform/application.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/ui/canvas/canvas_group.h"
 #include "game/common/clip_set_holder.h"
@@ -8,6 +9,7 @@
 #include "game/common/sound_switch.h"
 #include "game/creatures/greeting_zone.h"
 #include "game/creatures/ground_placers.h"
+#include "game/creatures/herd_zones.h"
 #include "game/creatures/movers/random_wander_in_bounds.h"
 #include "game/creatures/movers/walkers.h"
 #include "game/creatures/nav_creature.h"
@@ -42,6 +44,7 @@
 #include "game/player/movement/avatar_movement_controller.h"
 #include "game/scene_behaviours/interaction/hit_counter.h"
 #include "game/scene_behaviours/meshes/sector_mesh_builder.h"
+#include "game/scene_behaviours/motion/position_followers.h"
 #include "game/scene_behaviours/motion/translators.h"
 #include "kits/global_fog.h"
 #include "support/player_rig.h"
@@ -809,6 +812,33 @@ TEST_F(AvatarZoneTest, TheRangedButtonsToggleTheModeAndFireWhatIsDue) {
     EXPECT_EQ(avatar->actionMode, meleeMode);
 }
 
+TEST_F(AvatarZoneTest, EachSetterWritesItsSettingsIntoItsTarget) {
+    Add("name: Follower", "FollowPosition2: {target: /A}");
+    Add("name: Herd, active: false", "HerdAnimationTrigger");
+    Add("name: Beast, active: false", "NavCreatureAI2");
+    Place<SmallFlagScript>("boom: /Camera Rig/Boom, boomTarget: /A, boomDistance: 7")->Apply();
+    EXPECT_EQ(std::pair(boom->target, boom->distance), std::pair(a->transform(), 7.0f));
+    Place<SmallFieldScript2>("boom: /Camera Rig/Boom, closestDistance: -5")->Apply();
+    EXPECT_EQ(boom->closestDistance, -5);
+    Place<CompanionSetter>("avatar: /Player, companionObject: /B")->Apply();
+    EXPECT_EQ(avatar->companionA, b);
+    const auto follower = At<FollowPosition2>("Follower");
+    const auto reference = Place<SmallRefScript>("follower: /Follower");
+    reference->Apply();
+    EXPECT_EQ(follower->targetTransform, reference->transform());
+    Place<HerdSilenceSetter>("herdTrigger: /Herd, silenceFlag: true")->Apply();
+    EXPECT_TRUE(At<HerdAnimationTrigger>("Herd")->stopSounds);
+    Place<SmallFieldScript8>("creature: /Beast, runSpeed: 7, followTarget: /C")->Apply();
+    const auto beast = At<NavCreatureAI2>("Beast");
+    EXPECT_EQ(std::pair(beast->runSpeed, beast->target), std::pair(7.0f, c->transform()));
+
+    // The menu scene that a setter names is the one that the menu then loads.
+    Place<SmallFieldScript4>("optionsMenu: /Menu, menuSceneName: demos/backdrop")->Apply();
+    At<MainMenuOptions>("Menu")->LoadMenuScene();
+    RunFrames(2);
+    EXPECT_EQ(Application::loadedLevelName(), "demos/backdrop");
+}
+
 TEST_F(AvatarZoneTest, SettersLeaveAloneWhatTheyAreNotGiven) {
     Place<SmallFieldScript3>("avatar: /Player, undefeatable: true")->Apply();
     EXPECT_TRUE(avatar->undefeatable && avatar->ringDrainFactor == 1);
@@ -828,6 +858,9 @@ TEST_F(AvatarZoneTest, SettersLeaveAloneWhatTheyAreNotGiven) {
     EXPECT_THAT(view->rateComponent->velocity, IsNear(0, 0, 16));
 
     EXPECT_EQ(Place<SmallFieldScript5>("value: -1499")->ScaledValue(), -1);
+    EXPECT_TRUE(Place<StringMatchFlag2>("names: [Owl, Fox]")->Contains("Fox"));
+    EXPECT_FALSE(Place<StringMatchFlag2>("names: [Owl, Fox]")->Contains("fox"));
+    EXPECT_FALSE(Place<StringMatchFlag2>("names: []")->Contains(""));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/input/input_feed.h"
 #include "engine/physics/joints.h"
+#include "engine/platform/application.h"
 #include "engine/platform/clipboard.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -95,6 +96,26 @@ TEST_F(Configurator, SharesTheDurationAmongTheBoltsButNoneIsShorterThanAThirtiet
             }
         }
         EXPECT_THAT(screen->statusText->text, testing::HasSubstr(Format("{}\n", seed)));
+    }
+}
+
+TEST_F(Configurator, EverySliderShowsItsValueAndTheMarkersFollowADrag) {
+    const std::pair<const char*, Ref<Text>> sliders[] = {
+        {"Width", screen->trunkWidthLabel},   {"Forkedness", screen->forkednessLabel},
+        {"Glow", screen->glowIntensityLabel}, {"Glow Width", screen->glowWidthLabel},
+        {"Fade", screen->fadePercentLabel},   {"Growth", screen->growthLabel},
+        {"Depth", screen->depthLabel},
+    };
+    for (const auto& [name, label] : sliders) {
+        const auto slider = At<Slider>(Format("Screen/Panel/{}/Slider", name));
+        slider->SetValue(slider->maxValue);
+        EXPECT_EQ(label->text, Format("{:.2f}", slider->maxValue)) << name;
+    }
+
+    for (const char* const marker : {"Screen/Start Marker", "Screen/End Marker"}) {
+        const Vector2 from = At<Transform>(marker)->position().xy();
+        Drag(from, from + Vector2(120, -40));
+        EXPECT_THAT(At<Transform>(marker)->position().xy(), IsNear(from + Vector2(120, -40))) << marker;
     }
 }
 
@@ -296,6 +317,28 @@ TEST_F(LightningDemos, StormCameraLooksOnItsAxesSetsQualityAndShowsTheFrameTime)
     }
     PressKey(KeyCode::F2);
     EXPECT_EQ(QualitySettings::GetQualityLevel(), 1);
+}
+
+TEST_F(LightningDemos, TheBackButtonsLoadTheFirstScene) {
+    for (const char* handler : {"/Back:FirstSceneLoadButton.loadFirstScene", "/Back:StormDemoCamera.loadFirstScene"}) {
+        SCOPED_TRACE(handler);
+        LoadScene("demos/lightning_spells");
+        AddObjects(Format(R"(
+          - {{name: Back, components: [FirstSceneLoadButton, StormDemoCamera]}}
+          - name: Canvas
+            components: [Canvas: {{referenceResolution: [960, 540]}}]
+            children:
+              - name: Button
+                prefab: prefabs/menus/small_button
+                components:
+                  - RectTransform: {{anchor: Center, anchoredPosition: [0, 0]}}
+                  - Button: {{label: Back, onClick: {}}})",
+                          handler));
+        RunFrames();
+        Tap({480, 270});
+        RunFrames();
+        EXPECT_EQ(Application::loadedLevel(), 0);
+    }
 }
 
 }  // namespace

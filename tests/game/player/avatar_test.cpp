@@ -1,15 +1,19 @@
 #include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/character_controller.h"
 #include "engine/platform/player_prefs.h"
+#include "engine/render/light.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/overlay/gui_texture.h"
 #include "game/common/animator_names.h"
 #include "game/common/progress_keys.h"
 #include "game/creatures/health_ring.h"
 #include "game/creatures/nav_creature.h"
+#include "game/flow/options/discoveries.h"
 #include "game/flow/options/main_menu_options.h"
 #include "game/player/avatar/player_avatar_controller.h"
 #include "game/player/cameras/camera_boom.h"
@@ -448,6 +452,68 @@ TEST_F(AvatarTest, TheHudMakesWayForAPhotoAndForAForm) {
     avatar->SetControlSize(1.5f);
     EXPECT_EQ(avatar->controlObject4->transform()->localScale(), Vector3(1.5f, 1.5f, 1));
     EXPECT_EQ(PlayerPrefs::GetFloat(controlSizeKey), 1.5f);
+}
+
+TEST_F(AvatarTest, ButtonsOfTheHudAndTheWorldActAtOnce) {
+    AddObjects(R"(
+        - {name: Marker, position: [9, 9, 9]}
+        - {name: Icon, components: [GUITexture]}
+        - {name: Lock}
+        - {name: Hidden}
+        - {name: Shown, active: false}
+        - {name: Gift, active: false, components: [PrefsFlagTrigger8: {menu: /Menu, activatedObjects: [.]}]}
+        - name: Switches
+          children: [{name: A, components: [Light]}, {name: B, components: [Light]}, {name: C, components: [Light]},
+                     {name: D, components: [Light]}]
+    )");
+    const auto light = [this](std::string_view name) { return At<Light>(Format("Switches/{}", name)); };
+    light("C")->SetEnabled(false);
+    light("D")->SetEnabled(false);
+    avatar->placedObject = At("Marker");
+    avatar->placeOffBehaviourA = light("A");
+    avatar->placeOffBehaviourB = light("B");
+    avatar->placeOnBehaviourA = light("C");
+    avatar->placeOnBehaviourB = light("D");
+    avatar->PlaceObject();
+    EXPECT_THAT(At<Transform>("Marker")->position(), IsNear(position()));
+    EXPECT_EQ(std::vector({light("A")->enabled(), light("B")->enabled(), light("C")->enabled(), light("D")->enabled()}),
+              std::vector({false, false, true, true}));
+
+    avatar->toggleBehaviour1 = light("A");
+    avatar->toggleBehaviour2 = light("B");
+    avatar->toggleBehaviour3 = light("C");
+    avatar->toggleBehaviour4 = light("D");
+    avatar->ToggleFourBehaviours();  // all take the opposite of the first's state
+    EXPECT_TRUE(light("A")->enabled() && light("B")->enabled() && light("C")->enabled() && light("D")->enabled());
+
+    const Ref<AudioSource> click = avatar->clickSoundObject->GetComponent<AudioSource>();
+    const bool panelShown = avatar->togglePanel->activeSelf();
+    avatar->ClickAndTogglePanel();
+    EXPECT_TRUE(click->isPlaying());
+    EXPECT_EQ(avatar->togglePanel->activeSelf(), !panelShown);
+    avatar->HideControlObject2();
+    EXPECT_FALSE(avatar->controlObject2->activeSelf());
+
+    avatar->iconHolder = At<GUITexture>("Icon");
+    avatar->unlockedIcon = New<Texture2D>(2, 2);
+    avatar->lockOverlayObject = At("Lock");
+    avatar->unlockHiddenObject = At("Hidden");
+    avatar->unlockShownObject = At("Shown");
+    avatar->menuOptions->discoveryTenTrigger = At<PrefsFlagTrigger8>("Gift");
+    avatar->ShowUnlockedIcon();  // nothing is found yet
+    EXPECT_FALSE(At<GUITexture>("Icon")->texture);
+    EXPECT_FALSE(At("Lock")->activeSelf());
+    avatar->UnlockDiscoveries();
+    for (const std::string_view key : {discoveryKey1, discoveryKey10, discoveryKey11, discoveryKey12})
+        EXPECT_EQ(PlayerPrefs::GetInt(key), 1) << key;
+    EXPECT_EQ(PlayerPrefs::GetInt(discoveryKey2), 0);
+    EXPECT_TRUE(!At("Hidden")->activeSelf() && At("Shown")->activeSelf() && avatar->menuOptions->found1);
+    avatar->ShowUnlockedIcon();
+    EXPECT_EQ(At<GUITexture>("Icon")->texture, avatar->unlockedIcon);
+
+    for (const auto& effect : {avatar->itemEffectA, avatar->itemEffectB}) effect->Play();
+    avatar->StopItemEffects();
+    EXPECT_FALSE(avatar->itemEffectA->isPlaying() || avatar->itemEffectB->isPlaying());
 }
 
 TEST_F(AvatarTest, CreaturesFollowAndTheWarpDropsFromAHeight) {

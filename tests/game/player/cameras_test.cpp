@@ -57,6 +57,13 @@ TEST_F(PlayerCamera, TheRigEasesItsHeightAndOnRequestItsWholeWay) {
     rig->AdjustHeightOffset(100);
     RunSeconds(8);
     EXPECT_THAT(Place("Rig")->position(), IsNear(70, 6 + 3 + 32, 20, slack));
+
+    // At a follow speed of 0 the height stays where it is.
+    const float height = Place("Rig")->position().y;
+    rig->SendMessage("SetFollowSpeed", 0.0f);
+    Place("Player")->SetPosition({80, 60, 20});
+    RunSeconds(1);
+    EXPECT_THAT(Place("Rig")->position(), IsNear(80, height, 20));
 }
 
 TEST_F(PlayerCamera, TheStickTurnsTheRig) {
@@ -124,6 +131,7 @@ TEST_F(PlayerCamera, TheOffsetMenuStepsClampsAndIgnoresNonsense) {
         {"MoveFarther", {}, 12, -64},     {"SetDistanceValue", "far", 12, -64}, {"SetDistanceValue", "nan", 12, -64},
         {"SetHeightValue", NAN, 12, -64}, {"LowerHeight", {}, 11, -64},         {"SetDistance", 5, 11, -2},
         {"UseAvatarDefaults", {}, 3, -7}, {"MoveFarther", {}, 3, -8},           {"ResetOffset", {}, 16, -8},
+        {"PresetLowClose", {}, 3, -2},    {"PresetLowFar", {}, 6, -13},         {"PresetHighMid", {}, 16, -8},
     };
     for (const auto& press : presses) {
         At("Menu")->SendMessage(press.operation, press.argument);
@@ -214,6 +222,19 @@ TEST_F(CameraSequence, LeftToAButtonItStillFadesInItsGroupAtTheEnd) {
     EXPECT_EQ(boom->distanceFactor, 1);
     EXPECT_TRUE(At("Hud")->activeSelf());
     EXPECT_EQ(At<Text>("Caption")->text, "");
+}
+
+TEST_F(CameraSequence, AGroupFadeOutShowsTheGroupAndTakesItFromFullToNothing) {
+    const auto director = At<CameraSequenceDirector>("Sequence");
+    director->playOnStart = false;
+    const auto curtain = At<CanvasGroup>("Curtain");
+    curtain->alpha = 0.2f;
+    director->StartCoroutine(director->FadeGroupOut(curtain, 2));
+    RunSeconds(0.5f);
+    EXPECT_TRUE(At("Curtain")->activeSelf());
+    EXPECT_NEAR(curtain->alpha, 0.75f, slack);
+    RunSeconds(1.6f);
+    EXPECT_EQ(curtain->alpha, 0);
 }
 
 TEST_F(CameraSequence, ASkipEndsItAtOnce) {
@@ -341,6 +362,10 @@ TEST_F(OtherCameras, TheTouchLookTakesAFingerOnTheRightWhateverItsIndex) {
     TouchDown({700, 100}, 1);
     TouchMove({760, 124}, 1);
     EXPECT_THAT(Place("Eye")->eulerAngles(), IsNear(2, 355, 0));
+
+    At("Eye")->SendMessage("SetLookSpeedFactor", 2.0f);
+    TouchMove({820, 148}, 1);
+    EXPECT_THAT(Place("Eye")->eulerAngles(), IsNear(6, 345, 0));
 }
 
 TEST_F(OtherCameras, TheKeyLookTogglesOnMUnlessFIsHeld) {

@@ -39,6 +39,13 @@ TEST_F(Motor, ItAcceleratesToTopSpeedsThatLieOnAnEllipse) {
         RunSeconds(1);
         EXPECT_THAT(TravelIn(1), IsNear(input * speed, 0.25f));
     }
+
+    // Out of control it stops on the ground, and neither moves nor jumps for what it is asked.
+    motor->SendMessage("SetControllable", false);
+    motor->moveInput = Vector3::forward;
+    motor->jumpInput = true;
+    RunSeconds(1);
+    EXPECT_THAT(TravelIn(1), IsNear(Vector3::zero, 0.05f));
 }
 
 TEST_F(Motor, ATapJumpsOneMetreAndHoldingFourMore) {

@@ -229,6 +229,18 @@ TEST_F(OnScreenInputs, ForwardersWriteOnlyToTheTouchSource) {
     Place("ScrollbarAxisFeeder: {drivenAxisName: Vertical}");
     At("#2/Pad")->SendMessage("OnScrollbarValue", 0.25f);
     EXPECT_EQ(Axes().y, -0.5f);
+    AddObjects("[{name: Stick, components: [PointerButtonForwarder: {name: Vertical}]}]");
+    for (const auto& [message, y] :
+         {std::pair{"OnAxisPositive", 1.0f}, {"OnAxisNegative", -1.0f}, {"OnAxisNeutral", 0.0f}}) {
+        At("Stick")->SendMessage(message);
+        EXPECT_EQ(Axes().y, y) << message;
+    }
+    AddObjects("[{name: Jump, components: [PointerButtonForwarder: {name: Jump}]}]");
+    At("Jump")->SendMessage("OnButtonDown");
+    EXPECT_TRUE(VirtualInputManager::GetButton("Jump"));
+    At("Jump")->SendMessage("OnButtonUp");
+    EXPECT_FALSE(VirtualInputManager::GetButton("Jump"));
+
     button->SendMessage("OnButtonDown");
     RunSeconds(0.5f);
     EXPECT_FALSE(button);

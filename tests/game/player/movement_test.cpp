@@ -96,13 +96,14 @@ protected:
           components:
             - Animator:
                 controller:
-                  parameters: {Speed: 0, Height: 0, Diving: false, Jumping: false}
+                  parameters: {Speed: 0, Height: 0, Diving: false, Jumping: false, Flag: false, Downed: false, StrikeA: true}
                   states: {Stand: ~, Jump: ~, JumpB: ~, JumpC: ~, StrikeA: ~, StrikeB: ~, StrikeC: ~}
         )");
         AddObjects(R"(
           - {name: SpawnPoint, position: [3, 1.05, 4]}
           - name: Pivot
           - {name: Eye, rotation: [30, 90, 0]}
+          - {name: Hitboxes, children: [{name: Fist, components: [SphereCollider: {isTrigger: true, enabled: false}]}]}
           - name: Spare
             active: false
             components: [CameraCollisionFollow: {distance: -5}, FollowCameraRig, SmoothLookAtCamera, UnlockRegistry]
@@ -117,7 +118,7 @@ protected:
                   cameraFrame: /Eye, cameraBoom: /Spare, cameraRig: /Spare, lookDamping: /Spare, levelChooser: /Spare,
                   model1: ./M1, model2: ./M2, model3: ./M3, model4: ./M4, model5: ./M5, currentModel: ./M3,
                   modelExtra1: ./X1, modelExtra2: ./X2, modelExtra3: ./X3, modelExtra4: ./X4, modelExtra5: ./X5,
-                  sharedModelObject: ./Shared, animator: ./M3, dustParticles: ., strikeObjects: [./Blade],
+                  sharedModelObject: ./Shared, animator: ./M3, colliderRoot: /Hitboxes, dustParticles: ., strikeObjects: [./Blade],
                   jumpLift: 2, jumpSpeed: 40, gravityFactor: 6, landingClips: [sounds/player/land],
                   jumpClips: [&j sounds/player/jump, *j, *j, *j, *j]}
             children: [{name: M1, prefab: &m prefabs/model}, {name: M2, prefab: *m}, {name: M3, prefab: *m, active: true},
@@ -232,7 +233,7 @@ TEST_F(Walker, SwitchesAmongItsModels) {
                  {4, 2, 1.3f, true, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.model);
-        walker->SelectAvatarModel(c.model);
+        walker->SendMessage(Format("SelectAvatarModel{}", c.model));
         for (int n = 1; n <= 5; ++n) {
             EXPECT_EQ(At(Format("Player/M{}", n))->activeSelf(), n == c.model);
             EXPECT_EQ(At(Format("Player/X{}", n))->activeSelf(), n != c.hiddenExtra);
@@ -246,6 +247,26 @@ TEST_F(Walker, SwitchesAmongItsModels) {
     walker->SelectAvatarModel4();
     EXPECT_EQ(walker->animator->speed, 1.3f);
     EXPECT_THROW(walker->SelectAvatarModel(6), IndexError);
+}
+
+TEST_F(Walker, SetsTheModelsFlagsAndSwitchesOnItsColliders) {
+    const Ref<Animator> animator = walker->animator;
+    const struct {
+        const char* operation;
+        std::string_view parameter;
+        bool value;
+    } rows[] = {{"SetFlagParameter", flagParameter, true},
+                {"ClearFlagParameter", flagParameter, false},
+                {"SetDownedParameter", downedParameter, true},
+                {"ClearStrikeParameter", strikeStateA, false}};
+    for (const auto& [operation, parameter, value] : rows) {
+        animator->SetBool(parameter, !value);
+        walker->SendMessage(operation);
+        EXPECT_EQ(animator->GetBool(parameter), value) << operation;
+    }
+
+    walker->EnableColliders();
+    EXPECT_TRUE(At<Collider>("Hitboxes/Fist")->enabled());
 }
 
 TEST_F(Walker, ShowsItsStrikeObjectsForAStrikeAndTakesTheStrikesInTurn) {
@@ -333,6 +354,10 @@ TEST_F(Flier, InTouchSteeringEachFingerOnTheRightMultipliesTheSpeed) {
     flier->ToggleSteeringMode();
     EXPECT_TRUE(flier->touchSteering);
     EXPECT_FALSE(flier->cameraRig->enabled());
+    flier->SendMessage("SetSavedTouchSteering", true);
+    flier->ToggleSteeringMode();
+    EXPECT_FALSE(flier->touchSteering);
+    EXPECT_TRUE(flier->cameraRig->enabled());
 }
 
 using OtherMovers = SteeringTest;
@@ -365,6 +390,10 @@ TEST_F(OtherMovers, TheSwimmerGoesAQuarterTurnOffAndThinsTheFog) {
     At<SwimController>("Swimmer")->EnterWater();
     At<SwimController>("Swimmer")->ExitWater();
     EXPECT_EQ(RenderSettings::fogDensity(), 0.0015f);
+
+    const Vector3 before = Place("Swimmer")->position();
+    At("Swimmer")->SendMessage("SetHeight", 3.0f);
+    EXPECT_EQ(Place("Swimmer")->position(), before.WithY(3));
 }
 
 TEST_F(OtherMovers, FlyForwardStopsAtItsLimitAlongAnyAxis) {

@@ -19,9 +19,9 @@ class PhotoAlbum : public EngineTest {
 protected:
     void Start(Routine save) {
         for (Event<std::string>* event : {&PhotoAlbumSaver::ScreenshotSaved(), &PhotoAlbumSaver::ImageBytesSaved()}) {
-            event->RemoveAllListeners();
-            event->AddListener([this](const std::string& path) { saved.push_back(path); });
+            if (!listening) event->AddListener([this](const std::string& path) { saved.push_back(path); });
         }
+        listening = true;
         Make<PhotoAlbumSaver>()->StartCoroutine(std::move(save));
     }
 
@@ -29,6 +29,7 @@ protected:
     static List<uint8_t> Picture() { return EncodePng(*New<Texture2D>(4, 4)); }
 
     std::vector<std::string> saved;
+    bool listening = false;
 };
 
 TEST_F(PhotoAlbum, NumberedScreenshotsReachItAtTheSecondPollEvenWhilePaused) {
@@ -71,6 +72,16 @@ TEST_F(PhotoAlbum, OffThePhoneTheFileIsWrittenAndReportedAtOnce) {
     EXPECT_FALSE(GameObject::Find("Photo Saver"));
     EXPECT_TRUE(InData("View_1_2016-06-01_12-00-00.png"));
     EXPECT_FALSE(InData("album/View_1_2016-06-01_12-00-00.png"));
+}
+
+TEST_F(PhotoAlbum, AScreenshotThatCannotBeWrittenIsReportedOnceAndGivenUp) {
+    std::filesystem::create_directories(File::StagingPath(dataFolder() + "/View_1_2016-06-01_12-00-00.png"));
+    Start(PhotoAlbumSaver::SaveScreenshotToAlbum("View", "", true));
+    RunSeconds(5);
+    ExpectError("View_1_2016-06-01_12-00-00.png cannot be written: Is a directory");
+    EXPECT_TRUE(saved.empty());
+    EXPECT_FALSE(GameObject::Find("Photo Saver"));
+    EXPECT_LE(std::ranges::count(logLines(), "###### Early exit - file doesn't exist"), 2);
 }
 
 TEST_F(PhotoAlbum, ANameCannotLeadOutOfTheDataFolder) {

@@ -5,6 +5,11 @@
 #include "engine/render/quality_settings.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/overlay/gui_text.h"
+#include "game/flow/hud/draggable_hud_control.h"
+#include "game/player/controls/control_companions.h"
+#include "game/player/controls/keyboard_axis_state.h"
+#include "game/player/controls/touch_tap_move_zoom_control.h"
+#include "game/player/movement/thumbstick_mover.h"
 #include "game/scene_behaviours/appearance/material_setters.h"
 #include "game/scene_behaviours/appearance/texture_scrollers.h"
 #include "game/scene_behaviours/interaction/switches.h"
@@ -88,6 +93,51 @@ TEST_F(Switches, DesktopContentGoesAndAMenuCycles) {
         At<ObjectCycleMenu>("Menu")->showNext();
         EXPECT_EQ(At<GUIText>("Menu")->text, shown);
         EXPECT_EQ(At("Menu/A")->activeSelf(), shown == "A");
+    }
+}
+
+// The one-line switches that scenes wire to buttons, messages and animation events, each sent by name.
+TEST_F(Switches, OneLineSwitchesActWhenTheirMessageComes) {
+    AddObjects(R"(
+        - name: Shower
+          components: [ShowHideButtons: {shownObject: ./Lamp}]
+          children: [{name: Lamp, active: false}]
+        - {name: Hider, components: [ShowHideSelf3]}
+        - name: Holder
+          components: [AttachToHolderOnTag: {object: ./Rider}]
+          children: [{name: Rider}]
+        - {name: Stick, components: [TouchThumbstick]}
+        - {name: Mover, components: [TouchCharacterControl: {moveStick: /Stick2}]}
+        - {name: Stick2, components: [TouchThumbstick]}
+        - {name: Tapper, components: [TouchTapMoveZoomControl]}
+        - {name: Gait, components: [Animation, CharacterAnimationByVelocity: {animationTarget: .}]}
+        - {name: Keys, components: [KeyboardAxisState]}
+        - {name: Hud, components: [RectTransform, DraggableHudControl: {editing: false}]})");
+    // No frame runs: the messages need none, and most of these want a whole rig to start.
+    const Ref<Transform> rider = At<Transform>("Holder/Rider");
+    At<CharacterAnimationByVelocity>("Gait")->oneShotBState = CharacterAnimationByVelocity::playing;
+    At<KeyboardAxisState>("Keys")->auxKeyTime = 3;
+    const struct {
+        const char* object;
+        const char* message;
+        std::function<bool()> done;
+    } rows[] = {
+        {"Shower", "ShowTarget", [&] { return At("Shower/Lamp")->activeSelf(); }},
+        {"Hider", "HideSelf", [&] { return !At("Hider")->activeSelf(); }},
+        {"Holder", "Detach", [&] { return !rider->parent(); }},
+        {"Stick", "Hide", [&] { return !At("Stick")->activeSelf(); }},
+        {"Mover", "SwitchOff", [&] { return !At("Stick2")->activeSelf() && !At<TouchCharacterControl>("Mover")->enabled(); }},
+        {"Tapper", "SwitchOff", [&] { return !At<TouchTapMoveZoomControl>("Tapper")->enabled(); }},
+        {"Gait", "ClearOneShotB", [&] { return At<CharacterAnimationByVelocity>("Gait")->oneShotBState == 0; }},
+        {"Gait", "SwitchOff", [&] { return !At<CharacterAnimationByVelocity>("Gait")->enabled(); }},
+        {"Keys", "ClearAuxKeyTime", [&] { return At<KeyboardAxisState>("Keys")->auxKeyTime == 0; }},
+        {"Hud", "StartEditing", [&] { return At<DraggableHudControl>("Hud")->editing; }},
+    };
+    for (const auto& [object, message, done] : rows) {
+        SCOPED_TRACE(message);
+        EXPECT_FALSE(done());
+        At(object)->SendMessage(message);
+        EXPECT_TRUE(done());
     }
 }
 

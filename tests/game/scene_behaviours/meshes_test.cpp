@@ -4,6 +4,7 @@
 #include "game/scene_behaviours/meshes/bending/mesh_bend_path.h"
 #include "game/scene_behaviours/meshes/bending/mesh_bender.h"
 #include "game/scene_behaviours/meshes/box/scaled_uv_box_mesh.h"
+#include "game/scene_behaviours/meshes/double_sided_tube_mesh.h"
 #include "game/scene_behaviours/meshes/mesh_merging.h"
 #include "game/scene_behaviours/meshes/radial_animators.h"
 #include "game/scene_behaviours/meshes/radial_fan_mesh.h"
@@ -74,6 +75,51 @@ TEST_F(Meshes, AnEmptyBoxBecomesACubeAndThenKeepsItsTextureSize) {
 
     At("Shape")->SendMessage("SetUpTileSize", Vector2(4, 4));
     EXPECT_THAT(UvAt(*mesh, corner, Vector3::forward), IsNear(Vector2(10.5f, 20.125f)));
+}
+
+TEST_F(Meshes, EachFaceSetterRetexturesItsOwnFaceAtOnce) {
+    const Ref<Mesh> mesh = Build("scale: [4, 1, 2], components: [MeshFilter, MeshRenderer, ScaledUvBoxMesh]");
+    At<ScaledUvBoxMesh>("Shape")->rebuildMesh();  // from the built cube to the planar layout
+    const Ref<GameObject> box = At("Shape");
+    const Vector3 corner = Vector3::one * 0.5f;
+    const struct {
+        const char* name;
+        Vector3 corner, normal;
+        Vector2 planar;  // of that corner, with the box's scale
+    } faces[] = {
+        {"Up", corner, Vector3::up, {1, 2}},
+        {"Down", -corner, Vector3::down, {-1, -2}},
+        {"Left", -corner, Vector3::left, {-1, -0.5f}},
+        {"Right", corner, Vector3::right, {1, 0.5f}},
+        {"Forward", corner, Vector3::forward, {2, 0.5f}},
+        {"Back", -corner, Vector3::back, {-2, -0.5f}},
+    };
+    const struct {
+        const char* setting;
+        Value value, original;
+        std::function<Vector2(Vector2)> layout;
+    } settings[] = {
+        {"TileSize", Vector2(2, 4), Vector2(1, 1), [](Vector2 p) { return Vector2(p.x / 2, p.y / 4); }},
+        {"Offset", Vector2(1, 2), Vector2(0, 0), [](Vector2 p) { return p + Vector2(1, 2); }},
+        {"Rotation", 90.0f, 0.0f, [](Vector2 p) { return Vector2(-p.y, p.x); }},
+    };
+    for (int i = 0; i < 6; ++i) {
+        const auto& face = faces[i];
+        const auto& neighbour = faces[(i + 1) % 6];
+        for (const auto& [setting, value, original, layout] : settings) {
+            SCOPED_TRACE(Format("Set{}{}", face.name, setting));
+            box->SendMessage(Format("Set{}{}", face.name, setting), value);
+            EXPECT_THAT(UvAt(*mesh, face.corner, face.normal), IsNear(layout(face.planar)));
+            EXPECT_THAT(UvAt(*mesh, neighbour.corner, neighbour.normal), IsNear(neighbour.planar));
+            box->SendMessage(Format("Set{}{}", face.name, setting), original);
+        }
+        box->SendMessage(Format("Set{}SubMesh", face.name), 2);
+        const List<int> moved = mesh->GetTriangles(2);
+        ASSERT_EQ(moved.size(), 6) << face.name;
+        for (const int vertex : moved) EXPECT_EQ(mesh->normals()[vertex], face.normal) << face.name;
+        EXPECT_EQ(mesh->GetTriangles(0).size(), 30);
+        box->SendMessage(Format("Set{}SubMesh", face.name), 0);
+    }
 }
 
 TEST_F(Meshes, ABoxSplitsSharedVerticesAndRefusesWhatIsNoBox) {
@@ -176,6 +222,20 @@ TEST_F(Meshes, ATubeHasAnOutsideAndAnInside) {
     EXPECT_EQ(mesh->tangents()[18 + 5].w, 1);
     EXPECT_THAT(mesh->bounds().size(), IsNear(6, 2, 6));
     ExpectWoundLikeItsNormals(*mesh);
+
+    const Ref<GameObject> tube = At("Shape");
+    for (const auto& [setter, value] : {std::pair<const char*, Value>{"SetTopRadius", 2.0f},
+                                        {"SetBottomRadius", 2.0f},
+                                        {"SetHeight", 4.0f},
+                                        {"SetRadialSegments", 4},
+                                        {"SetHeightSegments", 2}})
+        tube->SendMessage(setter, value);
+    EXPECT_EQ(mesh->vertexCount(), 36);  // until the next build
+    At<DoubleSidedTubeMesh>("Shape")->buildTube();
+    EXPECT_EQ(mesh->vertexCount(), 30);
+    EXPECT_EQ(mesh->triangles().size(), 96);
+    EXPECT_THAT(mesh->vertices()[5], IsNear(0, -4, 2));
+    EXPECT_THAT(mesh->bounds().size(), IsNear(4, 4, 4));
 }
 
 TEST_F(Meshes, ChildrenOfOneMaterialMergeIntoTheirParentWhereTheyStood) {
@@ -370,6 +430,23 @@ TEST_F(Bending, AClosedPathBringsTheEndBackToTheStart) {
     RunFrames(2);
     EXPECT_EQ(bender->nodes.size(), 3);
     EXPECT_THAT((Vertex(30) + Vertex(31)) / 2, IsNear(4, 0.5f, 2));
+
+    for (int twice = 0; twice < 2; ++twice) bender->SendMessage("closeLoop");
+    EXPECT_TRUE(bender->closed);
+    ASSERT_EQ(bender->nodes.size(), 4);
+    EXPECT_EQ(bender->nodes[3], bender->nodes[0]);
+    RunFrames(4);
+    EXPECT_THAT(Vertex(30), IsNear(Vertex(0), 0.1f));
+
+    // Straight copies, one on another, until the next rebuild bends them.
+    bender->SendMessage("rebuildCopies");
+    for (int i = 0; i < 32; ++i) EXPECT_THAT(Vertex(i), IsNear(strip->vertices()[i % 4])) << i;
+    EXPECT_EQ(At<MeshCollider>("Shape")->sharedMesh()->vertices(), Shown()->vertices());
+
+    // As many new nodes, evenly along the source's length.
+    bender->SendMessage("resetNodes");
+    ASSERT_EQ(bender->nodes.size(), 4);
+    for (int i = 0; i < 4; ++i) EXPECT_THAT(Node(i)->localPosition(), IsNear(0, 0, 4.0f / 3 * i)) << i;
 }
 
 TEST_F(Bending, NodesAreAddedInWorldSpaceAndDeadOnesReplaced) {

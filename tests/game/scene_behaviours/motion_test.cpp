@@ -1,5 +1,6 @@
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
+#include "engine/input/input_feed.h"
 #include "engine/render/effects/line_renderer.h"
 #include "engine/render/light.h"
 #include "game/player/input/touch_thumbstick.h"
@@ -102,6 +103,17 @@ TEST_F(Motion, MoversAndFollowersEndWhereTheirSettingsSay) {
         RunOneSecond();
         EXPECT_THAT(prop->position(), IsNear(position, 0.01f)) << component;
     }
+}
+
+TEST_F(Motion, AFollowerIsTakenAlongAndAMouseFollowerStandsAtThePointer) {
+    Place("Translator: {velocity: [0, 0, 2], localSpace: false}, FollowPosition: {follower: /Mark}");
+    RunOneSecond();
+    EXPECT_THAT(At<Transform>("Mark")->position(), IsNear(1, 2, 5, 0.01f));
+
+    const Ref<Transform> prop = Place("MouseFollower");
+    InputFeed::Hover({120, 80});
+    RunFrames(2);
+    EXPECT_THAT(prop->position(), IsNear(120, 80, 0));
 }
 
 TEST_F(Motion, ANudgerHalvesItsWayToUpsideDownEachFrame) {

@@ -69,12 +69,16 @@ TEST_F(GroundFinishing, SeamsAreBlendedOnlyWhenTheWidthSpansOneAndAHalfSamples) 
 
 TEST_F(GroundFinishing, SmoothingAtFullStrengthTakesTheMeanOfTheNeighboursAndLeavesTheCorners) {
     TerrainTile& tile = AddTile({}, 3);
+    TerrainTile& unselected = AddTile({100, 0}, 3);
+    unselected.selected = false;
     Grid<float> heights(3, 3);
     heights(1, 1) = 0.8f;
     heights(0, 0) = 0.4f;
     GroundOf(tile).SetHeights(0, 0, heights);
+    GroundOf(unselected).SetHeights(0, 0, heights);
 
-    generator->SmoothTileHeights(tile, 1);
+    generator->SmoothSelectedTiles(1);
+    EXPECT_EQ(GroundOf(unselected).GetHeights(0, 0, 3, 3)(1, 1), 0.8f);
 
     const Grid<float> smoothed = GroundOf(tile).GetHeights(0, 0, 3, 3);
     EXPECT_EQ(smoothed(0, 0), 0.4f);

@@ -119,7 +119,10 @@ TEST_F(MapToolRecords, TheMapComponentIsPlacedFromASceneAndClonedWithItsRecords)
                 pi: 3.25
                 latitudeMax: 80
                 mapSettings: {mode: 4, size: [3, 5], colours: {colour3: [0.25, 0.5, 0.75, 1]}}
-                project: {regionGroups: [{name: Alps, regions: [{name: Summit, centre: {latitude: 46, longitude: 7}}]}]}
+                project:
+                  regionGroups: [{name: Alps, regions: [{name: Summit, centre: {latitude: 46, longitude: 7}, heldInt3: 4}]}]
+                  colourProcessor: {ringSize: 5, walker: [2, 3], heldFlag2: false}
+                heldInt13: 21
         )");
     const Ref<TerrainAreaMapComponent> map = At<TerrainAreaMapComponent>("Map");
     const Ref<TerrainAreaMapComponent> copy = Instantiate(map->gameObject())->GetComponent<TerrainAreaMapComponent>();
@@ -134,6 +137,13 @@ TEST_F(MapToolRecords, TheMapComponentIsPlacedFromASceneAndClonedWithItsRecords)
         EXPECT_EQ(each->mapSettings.colours.colour3, Color(0.25f, 0.5f, 0.75f));
         ASSERT_EQ(each->project->regionGroups.size(), 1);
         EXPECT_THAT(each->project->regionGroups[0]->regions[0]->centre, FieldsAre(46, 7));
+        EXPECT_EQ(each->project->regionGroups[0]->regions[0]->heldInt3, 4);
+        EXPECT_EQ(each->heldInt13, 21);
+        // The spiral's fields are the processor's own in the saved form.
+        const ImageColourProcessor& processor = each->project->colourProcessor;
+        EXPECT_EQ(processor.ringSize, 5);
+        EXPECT_EQ(processor.walker, Vector2(2, 3));
+        EXPECT_FALSE(processor.heldFlag2);
     }
     EXPECT_NE(copy->project, map->project);  // the copy owns its own project
     GeoPosition far{82, 0};

@@ -228,6 +228,14 @@ TEST_F(StackEditing, AResetLeavesOneEmptyGroupOnTheTilesArea) {
     for (const LayerOutputKind kind : {Heightmap, ColourMap, Splat, Trees, Grass, Objects}) {
         EXPECT_FALSE(*generator->outputSwitch(kind));
     }
+
+    constexpr LayerOutputKind kinds[] = {Heightmap, ColourMap, Splat, Trees, Grass, Objects};
+    for (const LayerOutputKind chosen : kinds) {
+        generator->SelectSingleOutput(chosen);
+        for (const LayerOutputKind kind : kinds) EXPECT_EQ(*generator->outputSwitch(kind), kind == chosen);
+    }
+    generator->SelectSingleOutput(static_cast<LayerOutputKind>(7));
+    EXPECT_TRUE(*generator->outputSwitch(Objects));
 }
 
 TEST_F(StackEditing, BulkSwitchesToggleOrTakeTheMasterValue) {
@@ -242,6 +250,31 @@ TEST_F(StackEditing, BulkSwitchesToggleOrTakeTheMasterValue) {
     EXPECT_FALSE(on.active || off.active);
     EXPECT_TRUE(elsewhere.active);
     EXPECT_THROW(generator->SetDefaultSplatEntriesOn(*generator->tiles[0], false), NullReferenceError);
+
+    TerrainTile &first = *generator->tiles[0], &second = *generator->tiles.Add(MakeShared<TerrainTile>());
+    second.selected = false;
+    generator->SetTilesSelected(true);
+    EXPECT_EQ(std::pair(first.selected, second.selected), std::pair(false, true));
+    generator->allTilesSelected = false;
+    second.expanded = true;
+    generator->SetTilesSelected(false);
+    generator->SetTilesExpanded(true);
+    EXPECT_FALSE(first.selected || second.selected);
+    EXPECT_EQ(std::pair(first.expanded, second.expanded), std::pair(true, false));
+    generator->SetTilesExpanded(false);
+    EXPECT_TRUE(first.expanded && second.expanded);
+
+    MeshSource &lit = *generator->meshSources.Add(MakeShared<MeshSource>()),
+               &dark = *generator->meshSources.Add(MakeShared<MeshSource>());
+    dark.active = false;
+    generator->SetMeshSourcesActive(true);
+    generator->SetMeshSourcesExpanded(false);
+    EXPECT_EQ(std::pair(lit.active, dark.active), std::pair(false, true));
+    EXPECT_TRUE(lit.expanded && dark.expanded);
+    generator->SetMeshSourcesExpanded(true);
+    generator->allMeshSourcesActive = false;
+    generator->SetMeshSourcesActive(false);
+    EXPECT_FALSE(lit.active || dark.active || lit.expanded || dark.expanded);
 }
 
 TEST_F(StackEditing, ChoicesAndCodesTranslate) {

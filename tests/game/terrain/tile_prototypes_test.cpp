@@ -103,6 +103,24 @@ TEST_F(TilePrototypes, SharedTexturesFitAHolderOfATileWithFewerEntries) {
     EXPECT_TRUE(tile.splatInSync);
 }
 
+TEST_F(TilePrototypes, SharingWithEveryTileMarksOnlyTheTilesThatAreNotBrightWhenAsked) {
+    TerrainTile &plain = AddTile(), &bright = AddTile({1, 0});
+    bright.displayColour = {2, 2, 2, 1};
+    const Color before = plain.displayColour;
+    for (auto& entry : generator->settings.defaultSplatEntries) entry = MakeShared<SplatPrototypeEntry>();
+    generator->settings.defaultSplatEntries[1]->texture = rock;
+
+    generator->ApplySharedSplatPrototypesToAllTiles(false);
+    EXPECT_THAT(PrototypeTextures(plain), ElementsAre(nullptr, rock, nullptr));
+    EXPECT_THAT(PrototypeTextures(bright), ElementsAre(nullptr, rock, nullptr));
+    EXPECT_EQ(plain.displayColour, before);
+
+    plain.displayColour = {1.4f, 1, 1, 1};
+    generator->ApplySharedSplatPrototypesToAllTiles(true);
+    EXPECT_EQ(plain.displayColour, Color(0.5f, 1, 0.5f, 1));
+    EXPECT_EQ(bright.displayColour, Color(2, 2, 2, 1));
+}
+
 TEST_F(TilePrototypes, TheWholeTileTextureMovesTheSplatLayersIndicesOnlyWhenItIsInsertedOrRemoved) {
     TerrainTile& tile = AddTile();
     GiveSplatEntries(tile, {grass, rock, sand});

@@ -117,6 +117,14 @@ TEST_F(TileWriteBack, OnlyAPlainTextureBecomesTheColourMap) {
     holder->colourMap = New<RenderTexture>(4, 4, 0);
     generator->PrepareTileOutputs(false);
     EXPECT_FALSE(tile.colourTexture);
+
+    TerrainTile& unbuilt = *generator->tiles.Add(MakeShared<TerrainTile>());
+    unbuilt.colourSource = holder;
+    generator->ReleaseColourMapHolders(true);
+    EXPECT_TRUE(tile.colourSource == holder);
+    generator->ReleaseColourMapHolders(false);
+    EXPECT_FALSE(tile.colourSource);
+    EXPECT_TRUE(unbuilt.colourSource == holder);  // a tile without a terrain keeps its holder
 }
 
 TEST_F(TileWriteBack, PlacedObjectsGetAParentOnTheirTileAndShowWhenTheRunEnds) {

@@ -92,8 +92,6 @@ void BodyProxy::Accelerate(Vector3 linear, Vector3 angular) {
     angularAcceleration_ += angular;
 }
 
-bool BodyProxy::IsTiedTo(const BodyProxy& other) const { return std::ranges::count(ties_, &other) > 0; }
-
 void BodyProxy::ReadKind() {
     if (dynamic_ != rigidbody_.isKinematic) return;
     dynamic_ = !rigidbody_.isKinematic;
@@ -102,7 +100,6 @@ void BodyProxy::ReadKind() {
 }
 
 void BodyProxy::Prepare(double seconds) {
-    ties_.clear();
     if (misshapen_) BuildShape();
     if (ReadPose() && dynamic_) {
         ReadSettings();

@@ -44,9 +44,6 @@ public:
     Vector3 Spin(Vector3 angularImpulse);
     /// For the coming step.
     void Accelerate(Vector3 linear, Vector3 angular);
-    /// The two do not collide in the coming step.
-    void TieTo(const BodyProxy& other) { ties_.push_back(&other); }
-    bool IsTiedTo(const BodyProxy& other) const;
 
     // The phases of a step
     void ReadKind();
@@ -82,7 +79,6 @@ private:
     bool misshapen_ = true;
 
     Vector3 acceleration_, angularAcceleration_;
-    std::vector<const BodyProxy*> ties_;
     btVector3 stepStart_{0, 0, 0};
 
     // What the component held after the last step; any other value was written by a script, and wakes the body.

@@ -96,14 +96,7 @@ void PhysicsWorld::Withdraw(BodyProxy& body) {
     dynamics_->world.removeRigidBody(&body);
 }
 
-void PhysicsWorld::ConstrainForOneStep(std::unique_ptr<btTypedConstraint> constraint) {
-    dynamics_->world.addConstraint(constraints_.emplace_back(std::move(constraint)).get());
-}
-
-bool PhysicsWorld::MayCollide(const ColliderProxy& a, const ColliderProxy& b) {
-    if (a.Ignores(b)) return false;
-    return !a.body() || !b.body() || !(a.body()->IsTiedTo(*b.body()) || b.body()->IsTiedTo(*a.body()));
-}
+bool PhysicsWorld::MayCollide(const ColliderProxy& a, const ColliderProxy& b) { return !a.Ignores(b); }
 
 void PhysicsWorld::Step() {
     bodies.ForEach([](Rigidbody& body) { BodyProxy::Of(&body)->ReadKind(); });
@@ -128,8 +121,6 @@ void PhysicsWorld::SimulateBodies(double seconds) {
 
     dynamics_->world.stepSimulation(seconds, /*maxSubSteps=*/0);
 
-    for (const auto& constraint : constraints_) dynamics_->world.removeConstraint(constraint.get());
-    constraints_.clear();
     // Parents first: moving one takes its children along, which then go to their own places.
     std::ranges::stable_sort(byDepth, {}, &std::pair<int, BodyProxy*>::first);
     for (const auto& [depth, body] : byDepth) body->Publish();

@@ -12,8 +12,6 @@
 #include "engine/physics/simulation/mouse_picker.h"
 #include "engine/scene/roster.h"
 
-class btTypedConstraint;
-
 namespace orvenfold {
 
 class Joint;
@@ -57,8 +55,7 @@ public:
     void Withdraw(ColliderProxy& collider);
     void Simulate(BodyProxy& body);
     void Withdraw(BodyProxy& body);
-    void ConstrainForOneStep(std::unique_ptr<btTypedConstraint> constraint);
-    /// False for two solids that ignore each other or whose bodies a joint ties together.
+    /// False for two solids that ignore each other.
     static bool MayCollide(const ColliderProxy& a, const ColliderProxy& b);
 
     /// Gives the new revision.
@@ -104,7 +101,6 @@ private:
     btDbvtBroadphase broadphase_;
     std::unique_ptr<Dynamics> dynamics_;
     std::vector<Ref<Collider>> stale_;
-    std::vector<std::unique_ptr<btTypedConstraint>> constraints_;
     std::uint64_t sceneryRevision_ = 0;
     TriggerMessages triggers_;
     CollisionMessages collisions_;

@@ -14,13 +14,12 @@ public:
     Color textColor;
     Color accentColor;  // of a tick, a filled track or a focused field
 
-    void SetInteractable(bool value) { interactable = value; }
     /// False also below a canvas group that is not interactable.
     bool IsInteractable() const;
 
     void Paint(const Painter& painter, Rect area) const final;
 
-    REFLECT(Selectable, (Image, Lettering), interactable, textColor, accentColor, SetInteractable)
+    REFLECT(Selectable, (Image, Lettering), interactable, textColor, accentColor)
 
 protected:
     Selectable();

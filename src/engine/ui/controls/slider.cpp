@@ -7,11 +7,10 @@ namespace orvenfold {
 namespace {
 
 constexpr float largestKnob = 24;
-constexpr RectOffset barInset{3, 3, 3, 3};
 
 }  // namespace
 
-REGISTER(Slider, Scrollbar)
+REGISTER(Slider)
 
 void Slider::SetValue(float value) {
     value = Constrain(value);
@@ -26,11 +25,10 @@ Vector2 Slider::ScreenPointAt(float fraction) const {
 }
 
 SliderTrack Slider::Track(Rect area) const {
-    const float length = Mathf::Max(area.width, area.height), thickness = Mathf::Min(area.width, area.height);
-    return {area, HandleLength(length, thickness), area.height > area.width};
+    return {area, HandleLength(Mathf::Min(area.width, area.height)), area.height > area.width};
 }
 
-float Slider::HandleLength(float, float thickness) const { return Mathf::Min(thickness, largestKnob); }
+float Slider::HandleLength(float thickness) const { return Mathf::Min(thickness, largestKnob); }
 
 float Slider::Constrain(float value) const {
     value = Mathf::Clamp(value, Mathf::Min(minValue, maxValue), Mathf::Max(minValue, maxValue));
@@ -49,15 +47,6 @@ void Slider::OnDrag(const PointerEventData& pointer) {
 
 void Slider::PaintControl(const Painter& painter, Rect area, Color fill) const {
     Track(area).Paint(painter, fraction(), fill, accentColor, textColor);
-}
-
-float Scrollbar::HandleLength(float trackLength, float thickness) const {
-    return Mathf::Clamp(size * trackLength, thickness, trackLength);
-}
-
-void Scrollbar::PaintControl(const Painter& painter, Rect area, Color fill) const {
-    PaintFace(painter, area, fill);
-    painter.DrawPanel(barInset.Remove(Track(area).HandleAt(fraction())), {.cornerRadius = cornerRadius}, accentColor);
 }
 
 }  // namespace orvenfold

@@ -22,30 +22,16 @@ public:
 
     REFLECT(Slider, Selectable, minValue, maxValue, wholeNumbers, value_, onValueChanged, SetValue)
 
-protected:
+private:
     SliderTrack Track(Rect area) const;
     float fraction() const { return Mathf::InverseLerp(minValue, maxValue, value()); }
-
-private:
-    virtual float HandleLength(float trackLength, float thickness) const;
+    float HandleLength(float thickness) const;
     float Constrain(float value) const;
     void OnPointerDown(const PointerEventData& pointer) override;
     void OnDrag(const PointerEventData& pointer) override;
     void PaintControl(const Painter& painter, Rect area, Color fill) const override;
 
     float value_ = 0;
-};
-
-/// A slider whose handle is a long bar inside its track.
-class Scrollbar final : public Slider {
-public:
-    float size = 0.2f;  // of the handle, as a fraction of the track
-
-    REFLECT(Scrollbar, Slider, size)
-
-private:
-    float HandleLength(float trackLength, float thickness) const override;
-    void PaintControl(const Painter& painter, Rect area, Color fill) const override;
 };
 
 }  // namespace orvenfold

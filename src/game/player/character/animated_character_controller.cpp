@@ -14,21 +14,27 @@ namespace {
 
 constexpr auto toWhoeverListens = SendMessageOptions::DontRequireReceiver;
 
+constexpr std::string_view missingAnimationMessage = "there is no Animation, so the character is not animated";
+constexpr std::string_view missingIdleClipMessage = "there is no rest clip, so the character is not animated";
+constexpr std::string_view missingWalkClipMessage = "there is no walking clip, so the character is not animated";
+constexpr std::string_view missingRunClipMessage = "there is no running clip, so the character is not animated";
+constexpr std::string_view missingJumpClipMessage = "there is no jump pose, so the character is not animated";
+
 }  // namespace
 
 void AnimatedCharacterController::Awake() {
     moveDirection = transform()->forward();
     animationComponent = GetComponent<Animation>();
-    const auto need = [&](bool isThere, std::string_view what) {
+    const auto need = [&](bool isThere, std::string_view missingMessage) {
         if (isThere) return;
         animationComponent = nullptr;
-        Debug::Log(Format("there is no {}, so the character is not animated", what), this);
+        Debug::Log(missingMessage, this);
     };
-    need(animationComponent != nullptr, "Animation");
-    need(restClip != nullptr, "rest clip");
-    need(walkingClip != nullptr, "walking clip");
-    need(runningClip != nullptr, "running clip");
-    need(jumpPoseClip || !canJump, "jump pose");
+    need(animationComponent != nullptr, missingAnimationMessage);
+    need(restClip != nullptr, missingIdleClipMessage);
+    need(walkingClip != nullptr, missingWalkClipMessage);
+    need(runningClip != nullptr, missingRunClipMessage);
+    need(jumpPoseClip || !canJump, missingJumpClipMessage);
 }
 
 void AnimatedCharacterController::Update() {

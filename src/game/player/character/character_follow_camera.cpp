@@ -11,6 +11,8 @@ REGISTER(CharacterFollowCamera)
 namespace {
 
 constexpr std::string_view cameraSnapButtonName = "Camera Snap";
+constexpr std::string_view noCameraMessage = "there is no camera to move";
+constexpr std::string_view noCharacterMessage = "there is no AnimatedCharacterController to follow";
 constexpr float ignoredJumpHeight = 5;  // metres
 
 }  // namespace
@@ -18,7 +20,7 @@ constexpr float ignoredJumpHeight = 5;  // metres
 void CharacterFollowCamera::Awake() {
     if (!cameraTransform && Camera::main()) cameraTransform = Camera::main()->transform();
     if (!cameraTransform) {
-        Debug::Log("there is no camera to move", this);
+        Debug::Log(noCameraMessage, this);
         SetEnabled(false);
     }
 
@@ -28,7 +30,7 @@ void CharacterFollowCamera::Awake() {
         centerOffset = bounds.center - transform()->position();
         headOffset = centerOffset.WithY(bounds.max().y - transform()->position().y);
     } else {
-        Debug::Log("there is no AnimatedCharacterController to follow", this);
+        Debug::Log(noCharacterMessage, this);
     }
     Cut();
 }

@@ -54,13 +54,15 @@ Routine PhotoAlbumSaver::HandToAlbum(std::string path, const Event<std::string>*
     const Ref<GameObject> carrier = GameObject::Create(photoCarrierName);
     const Ref<PhotoAlbumSaver> runner = carrier->AddComponent<PhotoAlbumSaver>();
 
-    // There is no limit: the polling ends at the latest with the caller's coroutine.
+    // There is no limit while the file may still come: the polling ends at the latest with the caller's coroutine.
     bool done = Application::platform() != RuntimePlatform::PhonePlayer;
     while (!done) {
         done = NativeSaveImageToAlbum(path);
+        // A screenshot that could not be written never comes, and its failure is in the log already.
+        if (!done && !Application::isCapturingScreenshot() && !File::Exists(path)) break;
         co_await runner->StartCoroutine(WaitRealtimeSeconds(pollSeconds));
     }
-    if (saved) saved->Invoke(path);
+    if (done && saved) saved->Invoke(path);
     Destroy(carrier);
 }
 

@@ -30,7 +30,8 @@ public:
     REFLECT(PhotoAlbumSaver, MonoBehaviour)
 
 private:
-    /// Offers the file to the album until it is taken, then raises `saved`, if there is one.
+    /// Offers the file to the album until it is taken, then raises `saved`, if there is one. A screenshot that could
+    /// not be written is given up.
     static Routine HandToAlbum(std::string path, const Event<std::string>* saved);
 };
 

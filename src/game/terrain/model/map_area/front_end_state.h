@@ -13,8 +13,6 @@ template <size_t count>
 using HeldFlags = std::array<bool, count>;
 template <size_t count>
 using HeldNumbers = std::array<int, count>;
-template <size_t count>
-using HeldValues = std::array<Ref<Object>, count>;
 
 /// The colours of a front end's boxes and captions.
 struct ColourTable {
@@ -66,97 +64,25 @@ struct MapAreaSettings {
 
 /// A block of cells that has been picked on the map.
 struct GridSelection {
+    Ref<Object> heldValue;
+    bool heldFlag = false, heldFlag2 = false;
+    int heldNumber = 0;
     DetailSyncRecord firstCell, secondCell;
     GeoArea area;
     GeoPosition position;
-    HeldFlags<2> heldFlags{};
-    HeldNumbers<3> heldNumbers{};
-    HeldValues<3> heldValues;
+    Ref<Object> heldValue2, heldValue3;
+    int heldNumber2 = 0, heldNumber3 = 0;
 
-    RECORD(GridSelection, firstCell, secondCell, area, position, heldFlags, heldNumbers, heldValues)
+    RECORD(GridSelection, heldValue, heldFlag, heldFlag2, heldNumber, firstCell, secondCell, area, position, heldValue2,
+           heldValue3, heldNumber2, heldNumber3)
 };
 
 struct GridCountSet {
+    Ref<Object> heldValue;
     DetailSyncRecord countA, countB, countC, countD;
-    HeldNumbers<4> heldNumbers{};
-    Ref<Object> heldValue;
+    int heldNumber1 = 0, heldNumber2 = 0, heldNumber3 = 0, heldNumber4 = 0;
 
-    RECORD(GridCountSet, countA, countB, countC, countD, heldNumbers, heldValue)
-};
-
-/// Of the map component.
-struct HeldMapState {
-    List<std::string> captionTexts{"Navigate", "Select", "Export", "Recolour", "Settings"};
-    ColourTable colourTable;
-    MapAreaSettings mapSettings;
-    List<TileFileName> fileNamePatterns;
-    GeoPosition heldPosition;
-    std::array<List<Color>, 4> colourLists;
-    std::array<List<std::string>, 2> stringLists;
-    List<int> intList;
-    HeldFlags<34> heldFlags{true,  true, true,  true, true,  false, false, false, true,  true, true, true,
-                            true,  true, false, true, false, false, false, true,  true,  true, true, false,
-                            false, true, true,  true, true,  true,  false, false, false, false};
-    HeldNumbers<13> heldInts{100, 128, 128, 16, 30, 128, 128, 2, 40, 2, 2, 15, 17};
-    std::array<float, 2> heldFloats{1, 10};
-    HeldNumbers<9> heldNumbers{};
-    HeldValues<14> heldValues;
-
-    RECORD(HeldMapState, captionTexts, colourTable, mapSettings, fileNamePatterns, heldPosition, colourLists,
-           stringLists, intList, heldFlags, heldInts, heldFloats, heldNumbers, heldValues)
-};
-
-/// Of a region: the settings of its export.
-struct HeldRegionState {
-    std::array<std::string, 10> texts;
-    std::array<DetailSyncRecord, 2> heldCells;
-    Vector2 heldVector;
-    HeldFlags<37> heldFlags{true,  false, false, false, false, false, false, false, false, false, false, false, false,
-                            false, false, false, false, false, false, false, false, false, false, false, false, true,
-                            false, false, true,  true,  false, true,  false, false, true,  false, false};
-    HeldNumbers<4> heldInts{2048, 18, 9, 6};
-    std::array<float, 4> heldFloats{1, 9000, 9000, 1};
-    HeldNumbers<12> heldNumbers{};
-    std::array<double, 3> heldWideNumbers{};
-    HeldValues<11> heldValues;
-
-    RECORD(HeldRegionState, texts, heldCells, heldVector, heldFlags, heldInts, heldFloats, heldNumbers, heldWideNumbers,
-           heldValues)
-};
-
-/// Of a project.
-struct HeldProjectState {
-    List<GridSelection> selections1, selections2;
-    List<float> floatList1, floatList2;
-    GeoArea area1, area2;
-    GridCountSet counts1, counts2;
-    List<RunTimeStamp> timeStamps;
-    std::array<DetailSyncRecord, 3> heldCells;
-    std::array<Color, 2> heldColours{Color32(127, 127, 127, 255), Color::red};
-    HeldFlags<30> heldFlags{true,  true,  true,  true,  true,  true,  false, true,  false, false,
-                            false, false, false, false, false, false, false, false, false, false,
-                            false, true,  true,  true,  false, false, false, true,  true,  false};
-    HeldNumbers<4> heldInts{4, 8, 16, 100};
-    std::array<float, 3> heldFloats{0.65f, 2, 0.1f};
-    HeldNumbers<15> heldNumbers{};
-    std::array<Rect, 5> heldRects;
-    HeldValues<7> heldValues;
-
-    RECORD(HeldProjectState, selections1, selections2, floatList1, floatList2, area1, area2, counts1, counts2,
-           timeStamps, heldCells, heldColours, heldFlags, heldInts, heldFloats, heldNumbers, heldRects, heldValues)
-};
-
-/// Of a colour processor.
-struct HeldProcessorState {
-    DetailSyncRecord heldCell;
-    Vector3 heldVector;
-    std::array<uint8_t, 3> heldBytes{};
-    HeldFlags<7> heldFlags{false, false, true, true, false, false, true};
-    int heldInt = 300;
-    HeldNumbers<5> heldNumbers{};
-    Ref<Object> heldValue;
-
-    RECORD(HeldProcessorState, heldCell, heldVector, heldBytes, heldFlags, heldInt, heldNumbers, heldValue)
+    RECORD(GridCountSet, heldValue, countA, countB, countC, countD, heldNumber1, heldNumber2, heldNumber3, heldNumber4)
 };
 
 }  // namespace orvenfold

@@ -54,27 +54,46 @@ private:
 ///
 /// The caller loads and reads the same tile in both images, sets `running` and the place to resume at, and calls
 /// `processStep` until `running` is false. Coordinates are the buffer's.
-struct ImageColourProcessor : SpiralWalk, HeldProcessorState {
+struct ImageColourProcessor : SpiralWalk {
     static constexpr int bufferOnlyRunMode = 1, measuredRunMode = 2;
 
-    List<ColourRangeRule> rules;  // applied in order
+    /// Kept for a front end, zero.
+    struct HeldValues {
+        int first = 0, second = 0;
+        double third = 0;
+        Vector3 fourth;
 
-    // Progress
-    int resumeRow = 0;     // in the buffer
-    int resumeColumn = 0;  // from the tile's left edge
+        RECORD(HeldValues, first, second, third, fourth)
+    };
+
+    // In the order of the saved form, with the spiral's own fields among them. The fields named `held...` are kept
+    // for a front end; no operation reads them.
+    List<ColourRangeRule> rules;  // applied in order
+    int resumeRow = 0;            // in the buffer
+    int resumeColumn = 0;         // from the tile's left edge
     int x = 0, y = 0;
+    int heldNumber = 0;
     float stepStartTime = 0;  // real time
     float framesPerSecond = 30;
     float runStartTime = 0;  // real time
     float runDuration = 0;   // seconds until the last pause of a measured run
     bool running = false;
+    HeldFlags<5> heldFlags{false, false, true, true, false};
     bool probeHit = false;  // a probe has landed in a blob again
-    Vector2 probePoint, lastFillPixel;
-
+    bool heldFlag = false;
+    HeldValues heldValues;
+    std::array<uint8_t, 3> heldBytes{};
+    int heldNumber2 = 0;
+    Vector2 probePoint;
+    Vector2 lastFillPixel;
+    int heldNumber3 = 0;
     RawImageFile source, output;
-    int probeDistance = 300;          // pixels from which a fill takes its colour, in every pass but the last
+    int probeDistance = 300;  // pixels from which a fill takes its colour, in every pass but the last
+    int heldInt = 300;
     int runMode = bufferOnlyRunMode;  // in any other, pixels beyond the buffer come from the file
+    DetailSyncRecord heldCell;
     int passIndex = 0, passCount = 3;
+    bool heldFlag2 = true;
 
     /// A timed step pauses after the pixel with which its frame is used up.
     void processStep(bool timed);
@@ -100,9 +119,10 @@ struct ImageColourProcessor : SpiralWalk, HeldProcessorState {
     /// 0 to 765.
     static int colourDistance(Color a, Color b);
 
-    REFLECT(ImageColourProcessor, (SpiralWalk, HeldProcessorState), rules, resumeRow, resumeColumn, x, y, stepStartTime,
-            framesPerSecond, runStartTime, runDuration, running, probeHit, probePoint, lastFillPixel, source, output,
-            probeDistance, runMode, passIndex, passCount)
+    RECORD(ImageColourProcessor, rules, resumeRow, resumeColumn, x, y, heldNumber, stepStartTime, framesPerSecond,
+           runStartTime, runDuration, running, heldFlags, probeHit, heldFlag, heldValues, heldBytes, heldNumber2,
+           ringSize, walker, probePoint, direction, phase, lastFillPixel, heldNumber3, stepInSide, source, output,
+           probeDistance, heldInt, runMode, heldCell, passIndex, passCount, heldFlag2)
 
 private:
     void beginRow();

@@ -49,21 +49,25 @@ struct GeoArea {
 
 /// The state of the map's view. Selecting one of its three modes leaves the others.
 struct MapViewState {
+    // The fields named `held...` are kept for a front end.
+    bool heldFlag = false;
     bool firstMode = false, secondMode = false, thirdMode = false;
+    bool heldFlag2 = true;
+    float heldSize1 = 40, heldSize2 = 40;
+    Vector2 heldVector1;
     float rowHeight = 40;  // of list boxes, in pixels
-
-    // For a front end
-    bool heldFlag = false, heldFlag2 = true, heldFlag3 = true, heldFlag4 = true;
-    float heldSize1 = 40, heldSize2 = 40, heldSize3 = 40;
-    Vector2 heldVector1, heldVector2, heldVector3, heldVector4;
+    float heldSize3 = 40;
+    Vector2 heldVector2;
+    bool heldFlag3 = true, heldFlag4 = true;
     int heldNumber = 0;
+    Vector2 heldVector3, heldVector4;
 
     void selectFirstMode() { select(firstMode); }
     void selectSecondMode() { select(secondMode); }
     void selectThirdMode() { select(thirdMode); }
 
-    RECORD(MapViewState, firstMode, secondMode, thirdMode, rowHeight, heldFlag, heldFlag2, heldFlag3, heldFlag4,
-           heldSize1, heldSize2, heldSize3, heldVector1, heldVector2, heldVector3, heldVector4, heldNumber)
+    RECORD(MapViewState, heldFlag, firstMode, secondMode, thirdMode, heldFlag2, heldSize1, heldSize2, heldVector1,
+           rowHeight, heldSize3, heldVector2, heldFlag3, heldFlag4, heldNumber, heldVector3, heldVector4)
 
 private:
     void select(bool& mode) {

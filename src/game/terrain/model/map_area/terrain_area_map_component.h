@@ -18,12 +18,56 @@ enum class LabelPivot { TopLeft = 1, BottomCentre, BottomLeft, Centre, TopRight,
 /// of the tool that drives it. The map is 256 pixels square at zoom 0 and doubles with each level.
 ///
 /// Positions and pixels that are passed by reference are wrapped into the map's range in place.
-class TerrainAreaMapComponent : public MonoBehaviour, public HeldMapState {
+class TerrainAreaMapComponent : public MonoBehaviour {
 public:
+    // In the order of the saved form. The fields named `held...` are kept for a front end; no operation reads them.
+    int heldNumber1 = 0, heldNumber2 = 0;
+    Ref<Object> heldValue1;
+    std::array<std::string, 5> captionTexts{"Navigate", "Select", "Export", "Recolour", "Settings"};
+    HeldFlags<5> heldFlags1{true, true, true, true, true};
+    ColourTable colourTable;
+    HeldFlags<5> heldFlags2{false, false, false, true, true};
+    Ref<Object> heldValue2, heldValue3;
+    HeldFlags<2> heldFlags3{true, true};
+    int heldInt1 = 100;
+    bool heldFlag4 = true;
+    int heldInt2 = 128, heldInt3 = 128;
+    int heldInt4 = 16;
+    float heldFloat1 = 1;
+    bool heldFlag5 = true;
+    int heldInt5 = 30;
+    List<Color> colourList1;
+    int heldInt6 = 128, heldInt7 = 128;
+    List<Color> colourList2, colourList3, colourList4;
+    HeldFlags<6> heldFlags6{false, true, false, false, false, true};
+    int heldInt8 = 2;
+    HeldFlags<6> heldFlags7{true, true, true, false, false, true};
+    int heldInt9 = 40;
+    bool heldFlag8 = true;
+    int heldInt10 = 2, heldInt11 = 2;
+    bool heldFlag9 = true;
+    List<std::string> stringList1;
+    bool heldFlag10 = true;
+    List<std::string> stringList2;
+    float heldFloat2 = 10;
+    int heldNumber3 = 0;
+    bool heldFlag11 = true;
+    Ref<Object> heldValue4;
+    int heldInt12 = 15;
+    List<TileFileName> fileNamePatterns;
     Shared<MapAreaProject> project;
+    Ref<Object> heldValue5, heldValue6, heldValue7, heldValue8;
     MapViewState viewState;
+    List<int> intList1;
     float pi = Mathf::PI;  // of `rotatePoint`
+    Ref<Object> heldValue9, heldValue10, heldValue11, heldValue12, heldValue13, heldValue14;
+    HeldFlags<4> heldFlags12{};
+    int heldNumber4 = 0, heldNumber5 = 0, heldNumber6 = 0, heldNumber7 = 0, heldNumber8 = 0;
+    GeoPosition heldPosition;
     GeoPosition viewCentre;
+    int heldInt13 = 17;
+    int heldNumber9 = 0;
+    MapAreaSettings mapSettings;
     double latitudeMin = -85.05113f, latitudeMax = 85.05113f;  // where the square map ends, in single precision
     double longitudeMin = -180, longitudeMax = 180;            // for a front end
 
@@ -120,8 +164,15 @@ public:
     static void drawScrollingGrid(int lineWidth, bool showAxes, Rect rect, Vector2 offset, float spacing, Color colour,
                                   Rect bounds);
 
-    REFLECT(TerrainAreaMapComponent, (MonoBehaviour, HeldMapState), project, viewState, pi, viewCentre, latitudeMin,
-            latitudeMax, longitudeMin, longitudeMax)
+    REFLECT(TerrainAreaMapComponent, MonoBehaviour, heldNumber1, heldNumber2, heldValue1, captionTexts, heldFlags1,
+            colourTable, heldFlags2, heldValue2, heldValue3, heldFlags3, heldInt1, heldFlag4, heldInt2, heldInt3,
+            heldInt4, heldFloat1, heldFlag5, heldInt5, colourList1, heldInt6, heldInt7, colourList2, colourList3,
+            colourList4, heldFlags6, heldInt8, heldFlags7, heldInt9, heldFlag8, heldInt10, heldInt11, heldFlag9,
+            stringList1, heldFlag10, stringList2, heldFloat2, heldNumber3, heldFlag11, heldValue4, heldInt12,
+            fileNamePatterns, project, heldValue5, heldValue6, heldValue7, heldValue8, viewState, intList1, pi,
+            heldValue9, heldValue10, heldValue11, heldValue12, heldValue13, heldValue14, heldFlags12, heldNumber4,
+            heldNumber5, heldNumber6, heldNumber7, heldNumber8, heldPosition, viewCentre, heldInt13, heldNumber9,
+            mapSettings, latitudeMin, latitudeMax, longitudeMin, longitudeMax)
 
 private:
     void moveRegionBy(GeoPosition& corner, GeoPosition& newCorner, GeoPosition& centre, GeoPosition& opposite,

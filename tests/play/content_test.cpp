@@ -1,7 +1,10 @@
 #include "engine/core/content.h"
+#include "engine/platform/player_prefs.h"
 #include "engine/platform/project_folder.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_settings.h"
+#include "game/common/progress_keys.h"
+#include "game/flow/front_end/stage_select_menu.h"
 #include "support/engine_test.h"
 
 namespace orvenfold {
@@ -32,6 +35,22 @@ TEST_P(EveryScene, RunsWithoutAnError) {
     RunSeconds(secondsInEachScene);
     for (const Ref<Transform>& transform : FindObjectsOfType<Transform>()) {
         EXPECT_TRUE(transform->position().IsFinite()) << transform->DebugName();
+    }
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+// The options menu offers its stage picker only where a story has stages to pick, however the world was entered.
+TEST_P(EveryScene, OffersStagesOnlyWhereThereAreSome) {
+    for (const int storyStart : {0, 1}) {
+        PlayerPrefs::SetInt(resumeFlagKey, storyStart);
+        LoadScene(GetParam());
+        RunSeconds(1);
+        for (const Ref<StageSelectMenu>& picker : FindObjectsOfType<StageSelectMenu>()) {
+            const Ref<Transform> button = picker->transform()->Find("Screen/Options/Home/Stages Button");
+            if (!button || !button->gameObject()->activeSelf()) continue;
+            EXPECT_THAT(picker->stageSteps.items(), testing::Not(testing::IsEmpty()))
+                << picker->DebugName() << (storyStart ? ", at a story start" : ", at a restore start");
+        }
     }
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }

@@ -71,9 +71,9 @@ void Runtime::RunFrame(float realSeconds) {
     clock.BeginFrame(realSeconds);
     scheduler.BeginFrame();
     stages.Run(Stage::Input);
+    scene.RunStarts();  // so that nothing from an earlier frame meets a finger or a contact before its Start
     stages.Run(Stage::Pointers);
 
-    scene.RunStarts();  // so that nothing from an earlier frame meets a contact before its Start
     while (clock.NextFixedStep()) {
         scene.RunPhase(scene.phases().fixedUpdate, &Messages::FixedUpdate);
         stages.Run(Stage::Physics);

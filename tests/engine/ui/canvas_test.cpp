@@ -23,13 +23,17 @@ public:
     REFLECT(PointerLog, MonoBehaviour)
 
 private:
+    void Start() { started_ = true; }
     void Note(std::string_view what, const PointerEventData& pointer) {
-        heard.push_back(Format("{} {} at {}", what, pointer.pointerId, pointer.position.x));
+        heard.push_back(
+            Format("{} {} at {}{}", what, pointer.pointerId, pointer.position.x, started_ ? "" : " before Start"));
     }
     void OnPointerDown(const PointerEventData& pointer) override { Note("down", pointer); }
     void OnDrag(const PointerEventData& pointer) override { Note("drag", pointer); }
     void OnPointerUp(const PointerEventData& pointer) override { Note("up", pointer); }
     void OnPointerClick(const PointerEventData& pointer) override { Note("click", pointer); }
+
+    bool started_ = false;
 };
 
 REGISTER(PointerLog)
@@ -115,6 +119,12 @@ TEST_F(CanvasTest, AFingerStaysWithTheHandlerAboveTheGraphicThatItLandedOn) {
     InputFeed::FingerCancel(0);
     RunFrames();
     EXPECT_THAT(Heard(), ElementsAre("down 0 at 800", "up 0 at 800"));
+}
+
+// As when a finger is on the screen while a scene comes in: a handler may count on what its Start set up.
+TEST_F(CanvasTest, AFingerInTheFirstFrameReachesHandlersAfterTheirStart) {
+    TouchDown({840, 80});
+    EXPECT_THAT(Heard(), ElementsAre("down 0 at 840"));
 }
 
 TEST_F(CanvasTest, WhatIsInFrontTakesTheFingerUnlessItIsFadedOut) {

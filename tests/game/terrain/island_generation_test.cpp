@@ -146,6 +146,25 @@ TEST_F(IslandGeneration, PaintsSandGrassAndRock) {
     EXPECT_THAT(strongest, testing::Each(testing::Gt(500)));
 }
 
+TEST_F(IslandGeneration, KeepsTheBeachSandOnItsSteepStretches) {
+    // Below the grass line the steep, stepped beach once came out in squares of grass.
+    constexpr float beachTop = 0.18f * 70;  // metres; where the height starts to turn sand into grass
+    int beach = 0;
+    for (const Tile& tile : tiles) {
+        const int side = tile.data().alphamapResolution(), last = tile.data().heightmapResolution() - 1;
+        const Grid<float> weights = tile.data().GetAlphamaps(0, 0, side, side);
+        for (int row = 0; row < side; ++row) {
+            for (int column = 0; column < side; ++column) {
+                const float height = tile.HeightAt(column * last / (side - 1), row * last / (side - 1));
+                if (height < waterLevel || height > beachTop) continue;
+                ++beach;
+                ASSERT_GT(weights(row, column, 0), 0.5f) << tile.name << " " << column << ", " << row;
+            }
+        }
+    }
+    EXPECT_GT(beach, 2000);
+}
+
 TEST_F(IslandGeneration, GrowsGrassOnDryLandOnly) {
     int plants = 0;
     for (const Tile& tile : tiles) {

@@ -69,7 +69,7 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 }
 
 std::string UnknownName(std::string_view kind, std::string_view name, const std::vector<std::string_view>& known) {
-    const std::string complaint = Format("unknown {} {}", kind, Quoted(name));
+    std::string complaint = Format("unknown {} {}", kind, Quoted(name));
     // A name far longer than any known one is near none of them, and measuring it against each would take long.
     constexpr size_t longestLikeName = 100;
     if (name.size() > longestLikeName) return complaint;

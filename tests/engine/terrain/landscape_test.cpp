@@ -75,6 +75,18 @@ TEST_F(LandscapeTest, FaultyRulesAreNamed) {
         EXPECT_TRUE(Read(rules));
         ExpectError(message);
     }
+    // Sizes that would take hours to plant are refused at once.
+    const std::pair<std::string_view, std::string_view> vast[] = {
+        {"{size: [99999999999999999999, 70, 160]}", "must be at most 16384 m across"},
+        {"{size: [16000, 70, 16000], trees: [{prefab: prefabs/nature/oak, spacing: 1}]}",
+         "at most 4194304 are allowed"},
+    };
+    for (const auto& [file, message] : vast) {
+        WriteContent("terrains/vast.yaml", file);
+        EXPECT_TRUE(Resources::Load<TerrainData>("terrains/vast"));
+        ExpectError(message);
+        Resources::UnloadUnusedAssets();
+    }
 }
 
 TEST_F(LandscapeTest, ObjectsStandOnATerrainThatComesLaterInTheScene) {

@@ -246,7 +246,7 @@ TEST_F(ControlDrawingTest, AFieldShowsItsTextAndWhileFocusedARimAndABlinkingCare
     field->SetText("8888");
     RenderFrame();
     EXPECT_GT(RightmostInk(), textEnd + 5);
-    EXPECT_NEAR(CountIn(160, 38, 140, 24, IsWhite), 2 * ink, ink / 4);
+    EXPECT_NEAR(CountIn(160, 38, 140, 24, IsWhite), 2 * ink, ink * 0.25);
     field->SetText("");
     RenderFrame();
     EXPECT_EQ(RightmostInk(), -1) << "the placeholder is dim";

@@ -431,7 +431,7 @@ TEST_F(OptionsTest, SceneButtonsLoadTheirSceneWithTheirKeys) {
         Screen::SetResolution(960, 540, false);
         menu->SendMessage(button, argument);
         // A load in the background takes some frames.
-        EXPECT_TRUE(RunUntil([&] { return Application::loadedLevelName() == scene; }, 1))
+        EXPECT_TRUE(RunUntil([&, scene = scene] { return Application::loadedLevelName() == scene; }, 1))
             << Application::loadedLevelName();
         EXPECT_EQ(std::tuple(PlayerPrefs::GetInt(resumeFlagKey), PlayerPrefs::GetInt(gameStartKey),
                              PlayerPrefs::GetInt(currentLevelKey)),

@@ -10,6 +10,9 @@ namespace {
 
 constexpr float treeClearance = 2;  // metres that trees keep from paths and pads
 constexpr float closestSpacing = 1;
+// Beyond these a faulty file would plant for hours rather than say what is wrong.
+constexpr float widestSide = 16384;  // metres
+constexpr double mostTreePlaces = 1 << 22;
 
 /// 1 well inside, 0 well outside, and a half on the edge itself.
 float Inside(float depth, float softness) { return Mathf::SmoothStep(0, 1, 0.5f + depth / softness); }
@@ -198,12 +201,17 @@ void Check(const Landscape& landscape, const Node& node) {
     };
     const Vector3 size = landscape.size;
     require(size.IsFinite() && Mathf::Min(size.x, size.y, size.z) > 0, "size", "must be above 0 on every axis");
+    require(Mathf::Max(size.x, size.z) <= widestSide, "size", Format("must be at most {} m across", widestSide));
     for (const Landscape::Layer& layer : landscape.layers) {
         require(layer.texture && !layer.where.layer, "layers", "each needs a texture, and only plants name a layer");
     }
     for (const Landscape::Trees& trees : landscape.trees) {
         require(trees.prefab && trees.spacing >= closestSpacing, "trees",
                 "each needs a prefab and a spacing of 1 or more");
+        const double places = static_cast<double>(size.x / trees.spacing) * (size.z / trees.spacing);
+        require(places <= mostTreePlaces, "trees",
+                Format("a spacing of {} m gives {:.0f} places to try on this size, and at most {:.0f} are allowed",
+                       trees.spacing, places, mostTreePlaces));
         requireLayer(trees.where, "trees");
     }
     for (const Landscape::Grass& grass : landscape.grass) {

@@ -471,14 +471,22 @@ public:
         objects.insert(objects.begin() + index, std::move(object));
     }
 
-    void RemoveObjectEntry() {
+    /// Takes a random entry of a random layer out of the model, and out of the generator by `remove`.
+    template <typename Entry, typename Remove>
+    void RemoveEntry(std::vector<Entry> ModelLayer::*entries, const Remove& remove) {
         ListPlace place;
         if (!PickLayer(place)) return;
-        auto& objects = ModelLayerAt(place).objects;
-        if (objects.empty()) return;
-        const int index = Pick(objects.size());
-        generator->RemoveObjectEntry(*RealLayerAt(place).objectSettings, index);
-        objects.erase(objects.begin() + index);
+        std::vector<Entry>& model = ModelLayerAt(place).*entries;
+        if (model.empty()) return;
+        const int index = Pick(model.size());
+        remove(RealLayerAt(place), index);
+        model.erase(model.begin() + index);
+    }
+
+    void RemoveObjectEntry() {
+        RemoveEntry(&ModelLayer::objects, [&](GeneratorLayer& layer, int index) {
+            generator->RemoveObjectEntry(*layer.objectSettings, index);
+        });
     }
 
     void AddTreeEntry() {
@@ -502,13 +510,8 @@ public:
     }
 
     void RemoveTreeEntry() {
-        ListPlace place;
-        if (!PickLayer(place)) return;
-        auto& trees = ModelLayerAt(place).trees;
-        if (trees.empty()) return;
-        const int index = Pick(trees.size());
-        RealLayerAt(place).treeSettings->removeEntry(index, *generator);
-        trees.erase(trees.begin() + index);
+        RemoveEntry(&ModelLayer::trees,
+                    [&](GeneratorLayer& layer, int index) { layer.treeSettings->removeEntry(index, *generator); });
     }
 
     void CopyGroupEntry() {

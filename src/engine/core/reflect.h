@@ -14,6 +14,9 @@
 ///
 /// - Listed are the fields that a scene sets or a clone keeps, and the operations that are called by name (no
 ///   overloads, at most one argument). Private members may be listed; a trailing `_` is not part of the name.
+/// - Inherited members come first, in their base's order. A class that declares its fields in another order lists
+///   an inherited one again where its own declaration puts it, and that becomes its place: twins that share a base
+///   still each give the order of all their fields. A member listed again is the same member, not a second one.
 /// - Engine messages (`Update`, `OnTriggerEnter`, ...) are found without being listed.
 /// - The base is the nearest one with a list of its own. Further plain bases with lists follow it in parentheses:
 ///   `REFLECT(Generator, (MonoBehaviour, StackState, RunState), ...)`.

@@ -82,6 +82,15 @@ public:
             weights, trunk, favourite, object, probe, paint, member, counted)
 };
 
+/// Declares an inherited field between two of its own.
+class Reordered : public MonoBehaviour, public Tuning {
+public:
+    float first = 0;
+    float last = 0;
+
+    REFLECT(Reordered, (MonoBehaviour, Tuning), first, depth, last)
+};
+
 class Dependant : public MonoBehaviour {
 public:
     using Required = Classes<Probe>;

@@ -100,6 +100,24 @@ TEST_F(SceneFiles, ACloneRemapsWhatPointsInsideAndOwnsItsRecords) {
     EXPECT_EQ(clone->favourite->link.Lock(), stranger);
 }
 
+TEST_F(SceneFiles, AnInheritedFieldListedAgainTakesItsPlaceInLoadingDumpAndClone) {
+    EXPECT_THAT(Reordered::StaticClass().FieldNames(), ElementsAre("enabled", "first", "depth", "last"));
+
+    AddObjects(R"(
+    - name: Stone
+      components: [Reordered: {last: 3, depth: 7, first: 1}])");
+    const Ref<Reordered> stone = At<Reordered>("Stone");
+    EXPECT_EQ(stone->depth, 7);
+    const std::string dump = DumpScene();
+    const size_t first = dump.find("first: 1"), depth = dump.find("depth: 7"), last = dump.find("last: 3");
+    ASSERT_NE(last, std::string::npos) << dump;
+    EXPECT_LT(first, depth) << dump;
+    EXPECT_LT(depth, last) << dump;
+    EXPECT_EQ(dump.find("depth", depth + 1), std::string::npos) << "listed once: " << dump;
+
+    EXPECT_EQ(Instantiate(stone)->depth, 7);
+}
+
 TEST_F(SceneFiles, APrefabsPathNeedNotLeadAnywhereOnceItIsReplaced) {
     WriteContent("prefabs/watcher.yaml", "components: [{Sampler: {count: 8, object: /Player}}]");
     AddObjects("- {name: Mine, prefab: prefabs/watcher, components: [{Sampler: {object: .}}]}");

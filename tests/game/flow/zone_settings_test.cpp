@@ -4,6 +4,7 @@
 #include "game/flow/zones/attach_zones.h"
 #include "game/flow/zones/creature_zones.h"
 #include "game/flow/zones/rides.h"
+#include "support/member_lists.h"
 
 namespace orvenfold {
 namespace {
@@ -24,10 +25,7 @@ TEST(ZoneSettingsTest, SharedSettingsFollowAZonesOwn) {
           "rideMode", "animatorValue", "stopShort", "stopDistance", "rider", "riderHeight"}},
     };
     for (const auto& [info, fields] : cases) {
-        const std::vector<std::string_view> names = info.FieldNames();
-        ASSERT_GE(names.size(), fields.size()) << info.name;
-        EXPECT_THAT(std::vector(names.end() - std::ssize(fields), names.end()), testing::ElementsAreArray(fields))
-            << info.name;
+        EXPECT_THAT(GameFields(info), testing::ElementsAreArray(fields)) << info.name;
     }
 }
 

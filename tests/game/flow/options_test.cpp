@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/platform/application.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/platform/screen.h"
@@ -578,6 +580,9 @@ TEST_F(OptionsTest, ModelFollowsTheSavedOptionFromItsLevelOn) {
     chooser->ApplyModelVariant();
     EXPECT_EQ(chooser->currentProp, chooser->propB);
     EXPECT_FALSE(chooser->propA->activeSelf());
+    chooser->modelStateLevel = std::numeric_limits<float>::quiet_NaN();
+    chooser->ApplyModelVariant();
+    EXPECT_EQ(chooser->currentProp, chooser->propA) << "only a level beyond the selected one keeps the state";
     chooser->modelStateMarker = At("Levels/First");
     chooser->ApplyModelVariant();
     EXPECT_EQ(chooser->currentProp, chooser->propA);

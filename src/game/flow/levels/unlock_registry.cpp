@@ -176,7 +176,7 @@ void UnlockRegistry::SetModelToggles(bool on) {
 
 void UnlockRegistry::ApplyModelVariant() {
     TakeFromMarker(modelStateLevel, modelStateMarker);
-    if (static_cast<float>(selectedLevel) >= modelStateLevel) modelState = modelStateOption;
+    if (!(modelStateLevel > static_cast<float>(selectedLevel))) modelState = modelStateOption;  // NaN takes the option
     const bool firstOfPair = modelState == modelToggleA;
     if (modelFamily) {
         firstOfPair ? ModelVariant1() : ModelVariant2();

@@ -13,6 +13,7 @@
 #include "game/flow/scenario/scenario_setup.h"
 #include "game/player/movement/avatar_movement_controller.h"
 #include "support/engine_test.h"
+#include "support/member_lists.h"
 
 namespace orvenfold {
 namespace {
@@ -186,13 +187,55 @@ TEST_F(Scenario, AnActiveStepCanBeTriedOutAndAdvancesFromTheSavedIndex) {
 TEST_F(Scenario, AFormChoosesModelAndSize) {
     Begin();
     EXPECT_EQ(director->walker->currentModel, director->walker->model4);
-    director->avatarFormName = AvatarForm::avatarForm6;
+    director->avatarFormName = "avatarForm6";
     director->SetAvatarForm();
     EXPECT_EQ(director->walker->currentModel, director->walker->model5);
     EXPECT_EQ(At<Transform>("Player")->localScale().x, 2);
 }
 
+TEST(ScenarioFields, MemberListsFollowTheDeclaredOrder) {
+    EXPECT_THAT(GameFields(ScenarioSetup::StaticClass()),
+                testing::ElementsAreArray({"director", "worldTitle", "worldKeyPrefix", "player", "startAvatarForm",
+                                           "startAudio", "startLighting", "startToggleSet", "foundSteps",
+                                           "orderedSteps", "stageSteps", "collected"}));
+    EXPECT_THAT(
+        GameFields(ScenarioDirector::StaticClass()),
+        testing::ElementsAreArray(
+            {"walker",           "avatar",         "stepListReceiver", "stageMenu",         "sequenceTextPanel",
+             "rangeActivators",  "weather",        "environmentPanel", "audioBank",         "currentStep",
+             "worldTitle",       "worldKeyPrefix", "player",           "avatarFormName",    "steps",
+             "stageSteps",       "audioName",      "lightingName",     "weatherName",       "toggleSetName",
+             "marker",           "targetObject",   "markerAnchor",     "targetTransform",   "markerTransform",
+             "playerTransform",  "distance",       "arrivalRadius",    "lineCount",         "lineSpacing",
+             "hideFraction",     "lineShowing",    "hideDistance",     "farMargin",         "currentStepIndex",
+             "currentStage",     "stageToSave",    "titleCard",        "titleText",         "titleDelay",
+             "titleHold",        "titleFade",      "musicListSource",  "musicObjects",      "currentAudioObject",
+             "lineThresholds",   "lineIndex",      "audioFadeRate",    "textFadeSeconds",   "textPanel",
+             "lineText",         "textGroup",      "titleGroup",       "currentLineObject", "stepObject1",
+             "stepObject2",      "stepObject3",    "toggle1",          "toggle2",           "toggle3",
+             "toggle4",          "toggle5",        "toggle6",          "hasAdvanced",       "useActiveStep",
+             "startStepOverride"}));
+}
+
 class StepRanges : public EngineTest {};
+
+TEST_F(StepRanges, TheDirectorsNamesAndTheSetupsWorkListAreSetByASceneAndKeptByAClone) {
+    AddObjects(R"(
+        - name: Story
+          components:
+            - ScenarioDirector: {avatarFormName: avatarForm5, audioName: track3, lightingName: lighting1,
+                                 weatherName: weatherRain, toggleSetName: toggleSet4}
+        - {name: Step, components: [ScenarioStep]}
+        - {name: Steps, components: [ScenarioSetup: {collected: [/Step, /Step]}]})");
+    const Ref<ScenarioDirector> director = Instantiate(At<ScenarioDirector>("Story"));
+    EXPECT_EQ(director->avatarFormName, "avatarForm5");
+    EXPECT_EQ(director->audioName, "track3");
+    EXPECT_EQ(director->lightingName, "lighting1");
+    EXPECT_EQ(director->weatherName, "weatherRain");
+    EXPECT_EQ(director->toggleSetName, "toggleSet4");
+    const Ref<ScenarioStep> step = At<ScenarioStep>("Step");
+    EXPECT_THAT(Instantiate(At<ScenarioSetup>("Steps"))->collected, testing::ElementsAre(step, step));
+}
 
 TEST_F(StepRanges, ObjectsFollowTheDirectorsStepStrictlyInsideTheRange) {
     AddObjects(R"(

@@ -96,7 +96,11 @@ private:
 
 /// Sets a walking creature going while the player is inside.
 class TagEnterExitFlags : public WalkerStartZone {
-    REFLECT(TagEnterExitFlags, WalkerStartZone, walkerCreature, stopOnExit, zoneSpeed, notifiedScript)
+public:
+    Ref<GameObject> heldObjectA, heldObjectB;  // settings that scenes may hold; nothing reads them
+
+    REFLECT(TagEnterExitFlags, WalkerStartZone, heldObjectA, heldObjectB, walkerCreature, stopOnExit, zoneSpeed,
+            notifiedScript)
 };
 
 /// Also takes a rider along on a seat.

@@ -95,13 +95,13 @@ private:
     void SwitchAll(bool on);
 };
 
-/// Makes its parent solid while the player is inside.
+/// Makes its parent solid as the player enters. Whatever leaves opens it again, whatever its tag.
 class TagColliderSwitch : public TagZone {
     REFLECT(TagColliderSwitch, TagZone)
 
 private:
     void Entered() override { SetParentSolid(true); }
-    void Left() override { SetParentSolid(false); }
+    void OnTriggerExit() { SetParentSolid(false); }
 
     void SetParentSolid(bool solid);
 };

@@ -87,7 +87,7 @@ public:
 
     Routine FadeOut(Ref<AudioSource> source);
 
-    REFLECT(MusicCrossFader, TagZone, trackSwitch, zoneMusicObject, tracks, FadeOut)
+    REFLECT(MusicCrossFader, TagZone, trackSwitch, zoneMusicObject, tracks, zoneSource, FadeOut)
 
 private:
     void Start();

@@ -19,6 +19,7 @@
 #include "game/flow/device/mixer_settings.h"
 #include "game/flow/hud/draggable_hud_control.h"
 #include "game/flow/old_front_end/decorations.h"
+#include "game/flow/old_front_end/immediate_menus.h"
 #include "game/flow/old_front_end/scene_loaders.h"
 #include "game/flow/old_front_end/touch_gui_texture_button.h"
 #include "support/engine_test.h"
@@ -301,12 +302,15 @@ TEST_F(OldFrontEndTest, TextureButtonFollowsItsFirstFinger) {
 }
 
 TEST_F(OldFrontEndTest, ListGridAndKeysLoadTheirScenes) {
-    for (const char* scene : {"intro", "level8", "level11"}) {
+    const std::string_view lastLevel = LevelSelectMenu::levelSceneNames.back();
+    const std::string_view lastPick = ScenePickerGrid::pickerScenes.back();
+    for (const std::string_view scene : {std::string_view("intro"), lastLevel, lastPick}) {
         WriteContent(Format("scenes/{}.yaml", scene),
                      "objects: [{name: Menus, components: [LevelSelectMenu, ScenePickerGrid, DebugSceneHotkeys]}]");
     }
     LoadScene("intro");
-    for (const auto& [caption, scene] : {std::pair{"Level 8", "level8"}, {"11", "level11"}}) {
+    for (const auto& [caption, scene] :
+         {std::pair{LevelSelectMenu::levelButtonLabels.back(), lastLevel}, {std::string_view("11"), lastPick}}) {
         RunFrames(2);
         Tap(FindGuiControl(caption).value());
         EXPECT_EQ(Application::loadedLevelName(), scene);

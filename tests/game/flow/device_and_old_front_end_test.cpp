@@ -161,21 +161,25 @@ TEST_F(DeviceTest, FrameRateIsTheRealOneThroughSlowMotionAndPauses) {
     EXPECT_EQ(At<GUIText>("Rate")->text, "60");
 }
 
-TEST_F(DeviceTest, MixerFadeEndsAtABoundWhicheverWayItRuns) {
+// `fadeUp` names the bound that is tested, and a step of the other sign runs away from it; the mixer itself keeps the
+// gain between silence and its loudest.
+TEST_F(DeviceTest, MixerFadeStopsOnlyAtTheBoundThatFadeUpNames) {
     WriteContent("mixers/test.yaml",
                  Format("groups: [name: All, {{name: A, parameter: {}}}, {{name: B, parameter: {}}}]",
                         mixerVolumeParameterA, mixerVolumeParameterB));
-    for (const auto& [settings, volume, gain] : {std::tuple{"step: 1, fadeUp: true", 0, 1},
+    for (const auto& [settings, volume, gain] : {std::tuple{"step: 1, fadeUp: true", 0.0f, 1.0f},
+                                                 {"step: 3, fadeUp: true", 2, 1.2589254f},
                                                  {"step: 1", -80, 0},
-                                                 {"step: -1", 0, 1},
-                                                 {"step: -1, fadeUp: true", -80, 0},
+                                                 {"step: -1", 90, 10},
+                                                 {"step: -1, fadeUp: true", -110, 0},
                                                  {"muted: true", -10, 0}}) {
         AddObjects(
             Format("- {{name: Fader, components: [MixerVolumeControls: {{mixer: mixers/test, {}}}]}}", settings));
         RunFrames(100);
         const auto fader = At<MixerVolumeControls>("Fader");
         EXPECT_EQ(fader->volume, volume) << settings;
-        EXPECT_EQ(fader->mixer->GainOf("A") + fader->mixer->GainOf("B"), 2 * gain) << settings;
+        EXPECT_FLOAT_EQ(fader->mixer->GainOf("A"), gain) << settings;
+        EXPECT_FLOAT_EQ(fader->mixer->GainOf("B"), gain) << settings;
         DestroyImmediate(fader->gameObject());
     }
 }

@@ -5,6 +5,8 @@
 #include "engine/render/render_settings.h"
 #include "game/common/progress_keys.h"
 #include "game/flow/front_end/stage_select_menu.h"
+#include "game/flow/old_front_end/immediate_menus.h"
+#include "game/flow/old_front_end/scene_loaders.h"
 #include "support/engine_test.h"
 
 namespace orvenfold {
@@ -67,6 +69,14 @@ TEST_P(EveryScene, HasASkyForTheCamerasThatShowOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, EveryScene, testing::ValuesIn(ContentFiles("scenes", ".yaml")), TestName);
+
+TEST(ContentScenes, TheScenesThatTheOlderFrontEndNamesExist) {
+    const std::vector<std::string> scenes = ContentFiles("scenes", ".yaml");
+    std::vector<std::string_view> named{additiveScene, levelListScene, transitionScene};
+    named.insert(named.end(), LevelSelectMenu::levelSceneNames.begin(), LevelSelectMenu::levelSceneNames.end());
+    named.insert(named.end(), ScenePickerGrid::pickerScenes.begin(), ScenePickerGrid::pickerScenes.end());
+    for (const std::string_view scene : named) EXPECT_THAT(scenes, testing::Contains(std::string(scene)));
+}
 
 // Every script is played, twice, by tests/soak/same_seed_test.cpp.
 

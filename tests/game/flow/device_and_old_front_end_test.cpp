@@ -19,6 +19,7 @@
 #include "game/flow/device/mixer_settings.h"
 #include "game/flow/hud/draggable_hud_control.h"
 #include "game/flow/old_front_end/decorations.h"
+#include "game/flow/old_front_end/immediate_menus.h"
 #include "game/flow/old_front_end/scene_loaders.h"
 #include "game/flow/old_front_end/touch_gui_texture_button.h"
 #include "support/engine_test.h"
@@ -160,21 +161,25 @@ TEST_F(DeviceTest, FrameRateIsTheRealOneThroughSlowMotionAndPauses) {
     EXPECT_EQ(At<GUIText>("Rate")->text, "60");
 }
 
-TEST_F(DeviceTest, MixerFadeEndsAtABoundWhicheverWayItRuns) {
+// `fadeUp` names the bound that is tested, and a step of the other sign runs away from it; the mixer itself keeps the
+// gain between silence and its loudest.
+TEST_F(DeviceTest, MixerFadeStopsOnlyAtTheBoundThatFadeUpNames) {
     WriteContent("mixers/test.yaml",
                  Format("groups: [name: All, {{name: A, parameter: {}}}, {{name: B, parameter: {}}}]",
                         mixerVolumeParameterA, mixerVolumeParameterB));
-    for (const auto& [settings, volume, gain] : {std::tuple{"step: 1, fadeUp: true", 0, 1},
+    for (const auto& [settings, volume, gain] : {std::tuple{"step: 1, fadeUp: true", 0.0f, 1.0f},
+                                                 {"step: 3, fadeUp: true", 2, 1.2589254f},
                                                  {"step: 1", -80, 0},
-                                                 {"step: -1", 0, 1},
-                                                 {"step: -1, fadeUp: true", -80, 0},
+                                                 {"step: -1", 90, 10},
+                                                 {"step: -1, fadeUp: true", -110, 0},
                                                  {"muted: true", -10, 0}}) {
         AddObjects(
             Format("- {{name: Fader, components: [MixerVolumeControls: {{mixer: mixers/test, {}}}]}}", settings));
         RunFrames(100);
         const auto fader = At<MixerVolumeControls>("Fader");
         EXPECT_EQ(fader->volume, volume) << settings;
-        EXPECT_EQ(fader->mixer->GainOf("A") + fader->mixer->GainOf("B"), 2 * gain) << settings;
+        EXPECT_FLOAT_EQ(fader->mixer->GainOf("A"), gain) << settings;
+        EXPECT_FLOAT_EQ(fader->mixer->GainOf("B"), gain) << settings;
         DestroyImmediate(fader->gameObject());
     }
 }
@@ -301,12 +306,15 @@ TEST_F(OldFrontEndTest, TextureButtonFollowsItsFirstFinger) {
 }
 
 TEST_F(OldFrontEndTest, ListGridAndKeysLoadTheirScenes) {
-    for (const char* scene : {"intro", "level8", "level11"}) {
+    const std::string_view lastLevel = LevelSelectMenu::levelSceneNames.back();
+    const std::string_view lastPick = ScenePickerGrid::pickerScenes.back();
+    for (const std::string_view scene : {std::string_view("intro"), lastLevel, lastPick}) {
         WriteContent(Format("scenes/{}.yaml", scene),
                      "objects: [{name: Menus, components: [LevelSelectMenu, ScenePickerGrid, DebugSceneHotkeys]}]");
     }
     LoadScene("intro");
-    for (const auto& [caption, scene] : {std::pair{"Level 8", "level8"}, {"11", "level11"}}) {
+    for (const auto& [caption, scene] :
+         {std::pair{LevelSelectMenu::levelButtonLabels.back(), lastLevel}, {std::string_view("11"), lastPick}}) {
         RunFrames(2);
         Tap(FindGuiControl(caption).value());
         EXPECT_EQ(Application::loadedLevelName(), scene);

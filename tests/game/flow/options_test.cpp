@@ -1,6 +1,8 @@
+#include <filesystem>
 #include <limits>
 
 #include "engine/platform/application.h"
+#include "engine/platform/file.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -331,6 +333,35 @@ TEST_F(OptionsTest, PresetsTradeGrassDensityAgainstDistance) {
         EXPECT_EQ(Terrain::activeTerrain()->detailObjectDistance, row.distance);
         EXPECT_EQ(ActiveUnder("Things"), row.markers);
     }
+}
+
+// The sparse presets ask whether the densest marker shows, not whether it is switched on itself.
+TEST_F(OptionsTest, ASparsePresetLeavesMarkersThatDoNotShowAlone) {
+    Begin();
+    At("Things")->SetActive(false);
+    menu->SetGrassDensityPreset1();
+    EXPECT_EQ(Terrain::activeTerrain()->detailObjectDensity, 0.15f);
+    EXPECT_EQ(Terrain::activeTerrain()->detailObjectDistance, 80);
+    EXPECT_EQ(ActiveUnder("Things"), "1 2 3 4 5 6 7 8 9");
+}
+
+TEST_F(OptionsTest, AQualityPresetSetsTheOptionBeforeARefusedWriteStopsIt) {
+    Begin();
+    const std::filesystem::path blocked = File::StagingPath(Format("{}/{}", dataFolder(), PlayerPrefs::fileName));
+    std::filesystem::create_directory(blocked);
+    PlayerPrefs::SetInt("anything", 1);
+    RunFrames();
+    ExpectError("progress could not be saved");
+
+    for (const auto& [preset, before] : {std::pair{"QualityPreset1", true}, {"QualityPreset3", false}}) {
+        menu->twoWayOption = before;
+        menu->SendMessage(preset);
+        ExpectError("progress could not be saved");
+        EXPECT_EQ(menu->twoWayOption, !before) << preset;
+        EXPECT_EQ(Terrain::activeTerrain()->detailObjectDensity, 1) << "the grass comes after the option: " << preset;
+    }
+    std::filesystem::remove(blocked);
+    RunFrames();
 }
 
 TEST_F(OptionsTest, OneLineButtonsActAtOnce) {

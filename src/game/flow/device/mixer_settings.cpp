@@ -13,9 +13,9 @@ void MixerVolumeControls::Start() { SetVolumes(muted ? AudioMixer::silence : vol
 
 void MixerVolumeControls::Update() {
     if (muted) return;
-    const auto hasRoom = [this](bool upward) { return upward ? volume < 0 : volume > AudioMixer::silence; };
-    const float change = fadeUp ? step : -step;
-    if (hasRoom(fadeUp) && hasRoom(change > 0)) volume += change;
+    // Only the bound that `fadeUp` names is tested: a step of the other sign moves away from it without end.
+    if (fadeUp && volume < 0) volume += step;
+    if (!fadeUp && volume > AudioMixer::silence) volume -= step;
     SetVolumes(volume);
 }
 

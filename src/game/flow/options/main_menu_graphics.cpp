@@ -94,7 +94,8 @@ void MainMenuOptions::ReduceTerrainLoad() {
 
 void MainMenuOptions::QualityPreset1() {
     RenderSettings::SetFog(false);
-    SelectOptionA();
+    twoWayOption = false;  // first, so that a refused write of the option leaves it so
+    ToggleTwoWayOption();
     SetGrassDistancePreset2();
     SetGrassDensityPreset1();
     StartCoroutine(LowerResolution());
@@ -102,7 +103,8 @@ void MainMenuOptions::QualityPreset1() {
 
 void MainMenuOptions::QualityPreset2() {
     RenderSettings::SetFog(true);
-    SelectOptionA();
+    twoWayOption = false;
+    ToggleTwoWayOption();
     SetGrassDistancePreset2();
     SetGrassDensityPreset2();
     StartCoroutine(LowerResolution());
@@ -110,7 +112,8 @@ void MainMenuOptions::QualityPreset2() {
 
 void MainMenuOptions::QualityPreset3() {
     RenderSettings::SetFog(true);
-    SelectOptionB();
+    twoWayOption = true;
+    ToggleTwoWayOption();
     SetGrassDistancePreset2();
     SetGrassDensityPreset2();
     StartCoroutine(LowerResolution());
@@ -118,7 +121,8 @@ void MainMenuOptions::QualityPreset3() {
 
 void MainMenuOptions::QualityPreset4() {
     RenderSettings::SetFog(true);
-    SelectOptionB();
+    twoWayOption = true;
+    ToggleTwoWayOption();
     SetGrassDistancePreset4();
     SetGrassDensityPreset3();  // which takes the distance back again
 }
@@ -145,7 +149,7 @@ Routine MainMenuOptions::RestoreDetails() {
 
 void MainMenuOptions::SetSparseGrass(int preset) {
     SetDetailDensity(grassDensityPresets[preset]);
-    if (!densityMarkers[3]->activeSelf()) return;
+    if (!densityMarkers[3]->activeInHierarchy()) return;
     densityMarkers[3]->SetActive(false);
     densityMarkers[2]->SetActive(true);
     SetGrassDistancePreset2();

@@ -183,7 +183,7 @@ public:
     void SetGrassDistancePreset3() { SetFarGrass(2); }
     void SetGrassDistancePreset4() { SetFarGrass(3); }
 
-    // Fields first, in the order in which scenes and dumps give them; the headings above group them by concern.
+    // The fields in the order of the dump, which is not that of the headings above; then the operations.
     REFLECT(MainMenuOptions, MonoBehaviour, levelChooser, stateRestorer, cameraRig, messageText, messagePanel,
             messageShowing, messageSoundObject, discovery13Object, restorePositionAfterReload, markerObject,
             markerOffsetX, cameraHolder, detailDensityPresets, detailDistancePresets, heavyObjects, distanceMarkers,
@@ -193,19 +193,19 @@ public:
             hudItemB, hudItemC, arrivalMover, extrasObject, found1, found12, found11, found10, found2, found3, found4,
             found5, found6, found7, found8, found9, resolutionLabel, infoTexts, suspendPositionSave, hudSwapped,
             markerHeight, savedDetailDensity, activeLevelChooser, menuSceneName, LoadScene, LoadMenuScene,
-            LoadMenuSceneAsync, LoadWorldScene, BackToMenu, RestartFresh, StartGame, ResetProgress,
-            ChooserResetSelection, ChooserSelectNext, ChooserSelectPrevious, DisableBehaviours, ReloadUnlockFlags,
-            ApplyLockOverlays, UnlockAll, GrantExtras, MarkDiscovered2, MarkDiscovered3, MarkDiscovered4,
-            MarkDiscovered5, MarkDiscovered6, MarkDiscovered7, MarkDiscovered8, MarkDiscovered9, SavePlayerPosition,
-            RestoreSavedPosition, RewriteSavedPosition, PlaceMarkerAbovePlayer, InvertCameraYaw, InvertCameraPitch,
-            SwapHudSides, ToggleOptionalObject, ClearInfoTexts, ToggleFog, ToggleFogWithLabel, ToggleFieldOfView,
-            HideTint, ShowTint, SetTintAlpha, ToggleTwoWayOption, SelectOptionA, SelectOptionB, ToggleResolution,
-            LowerResolution, ReduceTerrainLoad, QualityPreset1, QualityPreset2, QualityPreset3, QualityPreset4,
-            StoreDetailDensity, HideDetails, RestoreDetailsSoon, SetDetailDistance, SetDetailDensityPreset1,
-            SetDetailDensityPreset2, SetDetailDensityPreset3, SetDetailDensityPreset4, SetDetailDistancePreset1,
-            SetDetailDistancePreset2, SetDetailDistancePreset3, SetDetailDistancePreset4, SetGrassDensityPreset1,
+            ChooserResetSelection, ChooserSelectNext, ChooserSelectPrevious, InvertCameraYaw, InvertCameraPitch,
+            SwapHudSides, SavePlayerPosition, PlaceMarkerAbovePlayer, StoreDetailDensity, HideDetails,
+            RestoreDetailsSoon, SetDetailDensityPreset1, SetDetailDensityPreset2, SetDetailDensityPreset3,
+            SetDetailDensityPreset4, SetDetailDistancePreset1, SetDetailDistancePreset2, SetDetailDistancePreset3,
+            SetDetailDistancePreset4, SetDetailDistance, ReloadUnlockFlags, RestoreSavedPosition, RewriteSavedPosition,
+            DisableBehaviours, GrantExtras, ToggleTwoWayOption, SelectOptionA, SelectOptionB, ReduceTerrainLoad,
+            HideTint, ShowTint, SetTintAlpha, ResetProgress, RestartFresh, StartGame, LoadWorldScene, BackToMenu,
+            LoadMenuSceneAsync, UnlockAll, ApplyLockOverlays, MarkDiscovered2, MarkDiscovered3, MarkDiscovered4,
+            MarkDiscovered6, MarkDiscovered7, MarkDiscovered8, MarkDiscovered9, MarkDiscovered5, ToggleFogWithLabel,
+            ToggleFog, ToggleFieldOfView, ToggleOptionalObject, ClearInfoTexts, SetGrassDensityPreset1,
             SetGrassDensityPreset2, SetGrassDensityPreset3, SetGrassDensityPreset4, SetGrassDistancePreset1,
-            SetGrassDistancePreset2, SetGrassDistancePreset3, SetGrassDistancePreset4)
+            SetGrassDistancePreset2, SetGrassDistancePreset3, SetGrassDistancePreset4, ToggleResolution,
+            LowerResolution, QualityPreset1, QualityPreset2, QualityPreset3, QualityPreset4)
 
 private:
     void Start();

@@ -9,9 +9,14 @@
 #include "game/flow/zones/combination_puzzle.h"
 #include "game/flow/zones/creature_zones.h"
 #include "game/flow/zones/drain_meter.h"
+#include "game/flow/zones/pitch_setter.h"
 #include "game/flow/zones/rides.h"
+#include "game/flow/zones/sound/sound_players.h"
 #include "game/flow/zones/sound/sound_zones.h"
 #include "game/flow/zones/switching_zones.h"
+#include "game/flow/zones/wiring/creature_setters.h"
+#include "game/flow/zones/wiring/relays.h"
+#include "game/scene_behaviours/meshes/sector_mesh_builder.h"
 #include "support/member_lists.h"
 
 namespace orvenfold {
@@ -94,6 +99,45 @@ TEST_F(ZoneTest, HeldReferencesLoadAndAreCloned) {
     }
     for (const Ref<GameObject>& zone : {glade, Instantiate(glade)}) {
         EXPECT_EQ(zone->GetComponent<MusicCrossFader>()->zoneSource, Sound(b));
+    }
+}
+
+// The sound helpers and the small wiring components list what they take at start, or hold while they run, among their
+// settings, where it is declared.
+TEST(ZoneSettingsTest, HelpersListTheirRunTimeValuesInTheirPlaces) {
+    const struct {
+        const ClassInfo& info;
+        std::vector<std::string_view> fields;
+    } cases[] = {
+        {PitchSetter::StaticClass(), {"startPitch", "value", "factor", "minimumPitch", "maximumPitch", "source"}},
+        {RandomClipPlayer::StaticClass(),
+         {"clips", "alternateClips", "volume", "pitchSpread", "avatar", "alternateInUse", "extraSource"}},
+        {SpawnSoundAtPoint::StaticClass(),
+         {"pointA", "pointB", "prefab", "soundObject", "spread", "basePitch", "soundSource"}},
+        {DrainMeter::StaticClass(),
+         {"avatar", "ringA", "ringAObject", "ringBObject", "ringB", "fillStep", "drainRate", "meterRising", "meterFull",
+          "sound", "fullMarker"}},
+        {ActivateAndPlace::StaticClass(), {"creatureList", "greetingTexts", "greetingZones", "placementPoints"}},
+        {FindAndToggleByTag::StaticClass(), {"creatures", "value", "applyAtStart"}},
+        {HerdSilenceSetter::StaticClass(), {"silenceFlag", "herdTrigger"}},
+        {BehaviourToggle::StaticClass(), {"behaviour", "applyOnFirst", "applyOnSecond", "value"}},
+    };
+    for (const auto& [info, fields] : cases) {
+        EXPECT_THAT(GameFields(info), testing::ElementsAreArray(fields)) << info.name;
+    }
+}
+
+TEST_F(ZoneTest, WhatHelpersTakeAtStartLoadsFromASceneAndIsCloned) {
+    Add("name: Outer", "SectorMeshBuilder: {enabled: false}");
+    // Inactive, so that no start takes them anew.
+    const Ref<GameObject> helpers = Add("name: Helpers, active: false", R"(
+        PitchSetter: {source: /A}, SpawnSoundAtPoint: {soundSource: /B}, SectorMeshBuilder: {enabled: false},
+        DrainMeter: {ringA: ., ringB: /Outer})");
+    for (const Ref<GameObject>& object : {helpers, Instantiate(helpers)}) {
+        EXPECT_EQ(object->GetComponent<PitchSetter>()->source, Sound(a));
+        EXPECT_EQ(object->GetComponent<SpawnSoundAtPoint>()->soundSource, Sound(b));
+        EXPECT_EQ(object->GetComponent<DrainMeter>()->ringA, object->GetComponent<SectorMeshBuilder>());
+        EXPECT_EQ(object->GetComponent<DrainMeter>()->ringB, At<SectorMeshBuilder>("Outer"));
     }
 }
 

@@ -27,8 +27,8 @@ public:
     /// Defeats or spares the avatar, refills its energy and puts the meter away, empty.
     void ResetMeter();
 
-    REFLECT(DrainMeter, MonoBehaviour, avatar, ringAObject, ringBObject, fillStep, drainRate, meterRising, meterFull,
-            sound, fullMarker, ResetMeter)
+    REFLECT(DrainMeter, MonoBehaviour, avatar, ringA, ringAObject, ringBObject, ringB, fillStep, drainRate, meterRising,
+            meterFull, sound, fullMarker, ResetMeter)
 
 private:
     void Start();

@@ -324,6 +324,24 @@ TEST_F(AvatarTest, OnlyAFallOfMoreThanTwentyFastFramesHurts) {
     }
 }
 
+TEST_F(AvatarTest, AHitOrAFallKeepsItsStepsUpToAPartThatTheRingLacks) {
+    avatar->SetEnabled(false);  // no per-frame update; contacts still reach it
+    ring->SetActive(false);
+    DestroyImmediate(ring->GetComponent<HitsToKill>());
+    Prick();
+    ExpectError("HitsToKill");
+    EXPECT_TRUE(ring->activeSelf());
+    EXPECT_EQ(avatar->ringAngle, 360);
+
+    // The energy is taken before the ring is coloured, and the count rounded before either.
+    DestroyImmediate(ring->GetComponent<Renderer>());
+    avatar->ringAngle = RingArc(ring) = 200;
+    avatar->fallCounter = 24.4f;
+    EXPECT_THROW(avatar->CheckFallDamage(), NullReferenceError);
+    EXPECT_EQ(avatar->ringAngle, 185);
+    EXPECT_EQ(avatar->fallCounter, 24);
+}
+
 // ---- Actions
 
 TEST_F(AvatarTest, MeleeStrikesComeOneAtATimeAndTheThirdFinishes) {

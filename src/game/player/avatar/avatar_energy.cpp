@@ -48,7 +48,10 @@ void PlayerAvatarController::OnTriggerEnter(const Ref<Collider>& other) {
     FaceFlat(*ownTransform, other->transform()->position());
     StartCoroutine(Knockback(ownTransform->forward() * knockbackStrength));
     regenDelay = regenPauseFrames;
-    if (const Ref<GameObject> ring = FindRing(transform())) TakeDamage(ring, FullHit(ring));
+    if (const Ref<GameObject> ring = FindRing(transform())) {
+        ring->SetActive(true);
+        TakeDamage(ring, FullHit(ring));
+    }
 }
 
 Routine PlayerAvatarController::Knockback(Vector3 facing) {
@@ -66,17 +69,20 @@ Routine PlayerAvatarController::Knockback(Vector3 facing) {
 
 /// A longer fall costs less, on purpose.
 void PlayerAvatarController::CheckFallDamage() {
-    if (fallCounter > harmlessFallFrames) {
-        if (const Ref<GameObject> ring = FindRing(transform())) TakeDamage(ring, fullRing / Mathf::Round(fallCounter));
+    const Ref<GameObject> ring = FindRing(transform());
+    if (ring && fallCounter > harmlessFallFrames) {
+        fallCounter = Mathf::Round(fallCounter);
+        ring->SetActive(true);
+        TakeDamage(ring, fullRing / fallCounter);
     }
     fallCounter = 0;
 }
 
+/// On a ring that is shown already.
 void PlayerAvatarController::TakeDamage(const Ref<GameObject>& ring, float degrees) {
-    ring->SetActive(true);
-    const bool emptied = ringHit(ring, degrees);
+    RingArc(ring) -= degrees;
     ringAngle = RingArc(ring);
-    if (emptied) DefeatOrSpare();
+    if (ColourAfterHit(ring)) DefeatOrSpare();
 }
 
 void PlayerAvatarController::DefeatOrSpare() {

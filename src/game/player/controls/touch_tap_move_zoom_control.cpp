@@ -1,6 +1,7 @@
 #include "game/player/controls/touch_tap_move_zoom_control.h"
 
 #include "engine/input/input.h"
+#include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/ui/overlay/gui_texture.h"

@@ -185,6 +185,22 @@ TEST_F(AvatarTest, RidingAnObjectHandsItTheCameraAndTheDriver) {
     EXPECT_THAT(ShownModels(), ElementsAre("Walking"));
 }
 
+// A set-up that meets a missing reference stops there, with the steps before it done.
+TEST_F(AvatarTest, AFormStoppedHalfWayHasDoneItsEarlierSteps) {
+    const Ref<GameObject> sound = avatar->formSoundObject;
+    MoveTo(5);
+    avatar->formSoundObject = nullptr;
+    EXPECT_THROW(avatar->EnterRideFormD(), NullReferenceError);
+    EXPECT_EQ(position().y, 13);  // the fourth ride rises before anything else
+    EXPECT_EQ(walker->currentSpeed, 12);
+
+    avatar->formSoundObject = sound;
+    avatar->hudToggle = nullptr;
+    EXPECT_THROW(avatar->EnterFlyForm3(), NullReferenceError);
+    EXPECT_EQ(avatar->formCameraDistance, -5);  // the walking distance, set before the form's HUD comes up
+    EXPECT_EQ(avatar->cameraBoom->distance, -13);
+}
+
 // ---- Size
 
 TEST_F(AvatarTest, SizeTunesTheWalker) {
@@ -287,6 +303,19 @@ TEST_F(AvatarTest, AnEmptyRingDefeatsAndTheAvatarRevives) {
     EXPECT_FALSE(walker->animator->GetBool(downedParameter));
     EXPECT_EQ(witness->volume(), 1);
     EXPECT_GT(avatar->fadeOverlay->color.a, 0.95f);
+}
+
+// Kept on purpose: without its ring the avatar still revives, where reaching for the ring would leave it down for good.
+TEST_F(AvatarTest, WithoutARingTheDefeatedAvatarStillRevives) {
+    DestroyImmediate(ring);
+    avatar->ringAngle = 5;
+    avatar->defeated = true;
+    RunFrames();
+    EXPECT_FALSE(avatar->enabled() || walker->enabled());
+    ASSERT_TRUE(RunUntil([&] { return !avatar->defeated; }, 2.5f));
+    EXPECT_TRUE(avatar->enabled() && walker->enabled());
+    EXPECT_FALSE(avatar->defeatHandled);
+    EXPECT_EQ(avatar->ringAngle, 360);
 }
 
 TEST_F(AvatarTest, NeitherTheDrainNorAHitOnTheUndefeatableDefeats) {

@@ -107,8 +107,12 @@ Routine PlayerAvatarController::Revive() {
     co_await WaitForSeconds(revivalDelayBase * revivalDelayFactor);
 
     revivalLevelNotice.Call(1.0f);
+    // Without a ring the avatar still revives, where following the missing ring would leave it down for good.
+    if (const Ref<GameObject> ring = FindRing(transform())) {
+        SetRingColour(ring, Color::green);
+        RingArc(ring) = fullRing;
+    }
     ringAngle = fullRing;
-    UpdateHealthRing();
     StartCoroutine(StartupFade());
     defeated = false;
     walker->SetEnabled(true);

@@ -2,18 +2,18 @@
 
 namespace orvenfold {
 
-void TargetFollower::AlignIfAsked() {
-    if (alignForward) transform()->SetForward(target->forward());
+void TargetFollower::AlignIfAsked(Transform& follower) const {
+    if (alignForward) follower.SetForward(target->forward());
 }
 
 void PositionCopier::LateUpdate() {
     transform()->SetPosition(target->position());
-    AlignIfAsked();
+    AlignIfAsked(*transform());
 }
 
 void OffsetFollower::LateUpdate() {
     transform()->SetPosition(target->position() + startPosition);
-    AlignIfAsked();
+    AlignIfAsked(*transform());
 }
 
 void PlanarChaser::LateUpdate() {

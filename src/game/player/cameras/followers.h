@@ -20,7 +20,7 @@ public:
 protected:
     TargetFollower() = default;
 
-    void AlignIfAsked();
+    void AlignIfAsked(Transform& follower) const;
 };
 
 /// Stays at the target's position.

@@ -30,7 +30,10 @@ public:
     /// What a listed `Event` field reads from the scene, and all of it that a clone keeps.
     List<WiredCall> wired;
 
-    void AddListener(std::function<void(Args...)> listener) { Add(nullptr, std::move(listener)); }
+    /// An empty one is no listener.
+    void AddListener(std::function<void(Args...)> listener) {
+        if (listener) Add(nullptr, std::move(listener));
+    }
     /// The listener ends with its owner: `clicked.AddListener(this, &Menu::Open)`.
     template <class Owner, class Method>
     void AddListener(Owner* owner, Method method) {

@@ -59,7 +59,7 @@ private:
 
 /// A boom whose blocked distance is measured to the obstruction.
 class CameraZoomRig : public CameraBoom {
-    REFLECT(CameraZoomRig, CameraBoom)
+    REFLECT(CameraZoomRig, CameraBoom, ownTransform, currentDistance, desiredDistance, smoothingVelocity)
 
 private:
     void LateUpdate();

@@ -19,8 +19,8 @@ void OffsetFollower::LateUpdate() {
 void PlanarChaser::LateUpdate() {
     const Vector3 goal = target->position();
     Vector3 position = transform()->position();
-    position.x = Mathf::SmoothDamp(position.x, goal.x, velocity_.x, smoothTime);
-    position.*secondAxis_ = Mathf::SmoothDamp(position.*secondAxis_, goal.*secondAxis_, velocity_.y, smoothTime);
+    position.x = Mathf::SmoothDamp(position.x, goal.x, firstVelocity, smoothTime);
+    position.*secondAxis_ = Mathf::SmoothDamp(position.*secondAxis_, goal.*secondAxis_, secondVelocity, smoothTime);
     transform()->SetPosition(position);
 }
 

@@ -34,7 +34,7 @@ class OffsetStickRig : public StickTurnedRig {
 public:
     Vector3 startPosition;
 
-    REFLECT(OffsetStickRig, StickTurnedRig, startPosition)
+    REFLECT(OffsetStickRig, StickTurnedRig, startPosition, thumbstick, turnMultipliers, angleLimits)
 
 protected:
     OffsetStickRig() = default;

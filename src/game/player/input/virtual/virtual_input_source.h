@@ -11,10 +11,13 @@ namespace orvenfold {
 /// A named axis that an on-screen control writes.
 class VirtualAxisState {
 public:
+    VirtualAxisState() = default;
     explicit VirtualAxisState(std::string_view axisName) : name(axisName) {}
 
     float value = 0;
-    const std::string name;
+    std::string name;  // the key it is registered under
+
+    RECORD(VirtualAxisState, value, name)
 
     void SetValue(float newValue) { value = newValue; }
     float ReadValue() const { return value; }

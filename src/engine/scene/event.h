@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -38,8 +40,19 @@ public:
     template <class Owner, class Method>
     void AddListener(Owner* owner, Method method) {
         Add(owner, [owner, method](Args... args) { std::invoke(method, owner, args...); });
+        listeners_.back().method = std::make_shared<const Method>(method);
+        listeners_.back().methodType = &typeid(Method);
     }
 
+    /// Takes back the latest listener that `AddListener(owner, method)` gave, if there is one.
+    template <class Owner, class Method>
+    void RemoveListener(const Owner* owner, Method method) {
+        const auto latest = std::find_if(listeners_.rbegin(), listeners_.rend(), [&](const Listener& listener) {
+            return listener.owner == owner && listener.methodType && *listener.methodType == typeid(Method) &&
+                   *static_cast<const Method*>(listener.method.get()) == method;
+        });
+        if (latest != listeners_.rend()) listeners_.erase(std::next(latest).base());
+    }
     void RemoveListeners(const Object* owner) {
         std::erase_if(listeners_, [owner](const Listener& listener) { return listener.owner == owner; });
     }
@@ -58,6 +71,8 @@ private:
     struct Listener {
         Ref<Object> owner;
         std::shared_ptr<Function> call;
+        std::shared_ptr<const void> method;  // what `call` calls on the owner, when it was given as such
+        const std::type_info* methodType = nullptr;
     };
 
     void Add(Object* owner, Function call) {

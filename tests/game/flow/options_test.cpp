@@ -556,6 +556,12 @@ TEST_F(OptionsTest, EachThresholdBringsItsDiscoveryFromItsMarkersLevelOn) {
             }
         }
     }
+
+    Begin();
+    chooser->unlockThresholdMarkers[0] = At("Levels/Second");
+    chooser->unlockThresholdMarkers.Add(At("Levels/Third"));  // a seventh marker has no threshold
+    chooser->ApplyLevelUnlocks(1);
+    EXPECT_TRUE(menu->found2);
 }
 
 TEST_F(OptionsTest, LaterLevelsFindTheWorldAsEarlierOnesLeftIt) {

@@ -47,7 +47,7 @@ private:
 };
 
 /// A zone in which the player floats and cannot jump, or glides.
-class AnimatorTagTrigger : public TagZone {
+class AnimatorTagTrigger : public TagZoneWithExit {
 public:
     Ref<AvatarMovementController> walker;
     Ref<FollowCameraRig> cameraRig;  // not needed for gliding
@@ -56,7 +56,8 @@ public:
     bool glideMode = false;
     float glideSpeed = 6;  // metres a second
 
-    REFLECT(AnimatorTagTrigger, TagZone, walker, cameraRig, insideGravityScale, insideFollowRate, glideMode, glideSpeed)
+    REFLECT(AnimatorTagTrigger, TagZoneWithExit, walker, cameraRig, insideGravityScale, insideFollowRate, glideMode,
+            glideSpeed)
 
 private:
     void Entered() override;
@@ -64,7 +65,7 @@ private:
 };
 
 /// A zone that only tells the player's animator of itself.
-class AnimatorTagTrigger2 : public TagZone {
+class AnimatorTagTrigger2 : public TagZoneWithExit {
 public:
     static constexpr std::string_view secondZoneParameter = "InSecondZone";
 
@@ -73,7 +74,7 @@ public:
     // State
     Ref<Animator> animator;  // of the model in which the player entered
 
-    REFLECT(AnimatorTagTrigger2, TagZone, walker, animator)
+    REFLECT(AnimatorTagTrigger2, TagZoneWithExit, walker, animator)
 
 private:
     void Entered() override;

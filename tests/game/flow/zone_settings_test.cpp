@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/class_info.h"
+#include "engine/scene/messages.h"
 #include "game/flow/zone_test.h"
 #include "game/flow/zones/arrival_sequences.h"
 #include "game/flow/zones/attach_zones.h"
@@ -16,6 +17,7 @@
 #include "game/flow/zones/switching_zones.h"
 #include "game/flow/zones/wiring/creature_setters.h"
 #include "game/flow/zones/wiring/relays.h"
+#include "game/flow/zones/world_zones.h"
 #include "game/scene_behaviours/meshes/sector_mesh_builder.h"
 #include "support/member_lists.h"
 
@@ -86,6 +88,34 @@ TEST(ZoneSettingsTest, SettingsFollowTheirDocumentedOrder) {
     };
     for (const auto& [info, fields] : cases) {
         EXPECT_THAT(GameFields(info), testing::ElementsAreArray(fields)) << info.name;
+    }
+}
+
+// A zone whose only effect is on entry has no exit handler at all; the others answer both.
+TEST(ZoneSettingsTest, OnlyZonesThatActOnLeavingHaveAnExitHandler) {
+    const ClassInfo* const entryOnly[] = {
+        &TagActivateTrigger2::StaticClass(),  &TagDestroyTrigger::StaticClass(),
+        &TagSendMessage::StaticClass(),       &TagTriggerCoroutine::StaticClass(),
+        &TagComponentSwitch::StaticClass(),   &TagObjectTrigger::StaticClass(),
+        &DefeatZone::StaticClass(),           &TagFlag::StaticClass(),
+        &TagPositionTrigger::StaticClass(),   &TagEnableTrigger2::StaticClass(),
+        &AttachToHolderOnTag::StaticClass(),  &TagAnimatorSound::StaticClass(),
+        &TagSoundSequence::StaticClass(),     &TagSoundDestroy::StaticClass(),
+        &TagActivateWithSound::StaticClass(), &MusicCrossFader::StaticClass(),
+    };
+    const ClassInfo* const both[] = {
+        &TriggerToggle::StaticClass(),   &TagTimedActivate::StaticClass(),  &TagColliderSwitch::StaticClass(),
+        &TagRetagger::StaticClass(),     &TagFindTrigger::StaticClass(),    &TagSoundTrigger3::StaticClass(),
+        &TagFlag2::StaticClass(),        &TagEnterExitFlags::StaticClass(), &TagParentTrigger::StaticClass(),
+        &TagSoundTrigger::StaticClass(), &MeterFillZone::StaticClass(),
+    };
+    for (const ClassInfo* info : entryOnly) {
+        EXPECT_NE(info->messages->OnTriggerEnter, nullptr) << info->name;
+        EXPECT_EQ(info->messages->OnTriggerExit, nullptr) << info->name;
+    }
+    for (const ClassInfo* info : both) {
+        EXPECT_NE(info->messages->OnTriggerEnter, nullptr) << info->name;
+        EXPECT_NE(info->messages->OnTriggerExit, nullptr) << info->name;
     }
 }
 

@@ -49,7 +49,7 @@ private:
 };
 
 /// A zone in which the player floats and cannot jump, or glides.
-class AnimatorTagTrigger : public TagZone {
+class AnimatorTagTrigger : public TagZoneWithExit {
 public:
     Ref<AvatarMovementController> walker;
     Ref<FollowCameraRig> cameraRig;  // not needed for gliding
@@ -58,7 +58,8 @@ public:
     float insideFollowRate = 16;
     bool glideMode = false;
 
-    REFLECT(AnimatorTagTrigger, TagZone, walker, cameraRig, insideGravityScale, glideSpeed, insideFollowRate, glideMode)
+    REFLECT(AnimatorTagTrigger, TagZoneWithExit, walker, cameraRig, insideGravityScale, glideSpeed, insideFollowRate,
+            glideMode)
 
 private:
     void Entered() override;
@@ -66,14 +67,14 @@ private:
 };
 
 /// A zone that only tells the player's animator of itself.
-class AnimatorTagTrigger2 : public TagZone {
+class AnimatorTagTrigger2 : public TagZoneWithExit {
 public:
     static constexpr std::string_view secondZoneParameter = "InSecondZone";
 
     Ref<Animator> animator;  // state: that of the model in which the player entered
     Ref<AvatarMovementController> walker;
 
-    REFLECT(AnimatorTagTrigger2, TagZone, animator, walker)
+    REFLECT(AnimatorTagTrigger2, TagZoneWithExit, animator, walker)
 
 private:
     void Entered() override;

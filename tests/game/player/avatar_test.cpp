@@ -318,6 +318,14 @@ TEST_F(AvatarTest, WithoutARingTheDefeatedAvatarStillRevives) {
     EXPECT_EQ(avatar->ringAngle, 360);
 }
 
+TEST_F(AvatarTest, WithoutARingTheFrameSkipsTheRingButAskingToShowItRaises) {
+    DestroyImmediate(ring);
+    avatar->ringDrainPerFrame = 2;
+    RunFrames(3);
+    EXPECT_EQ(avatar->ringAngle, 354);
+    EXPECT_THROW(avatar->UpdateHealthRing(), NullReferenceError);
+}
+
 TEST_F(AvatarTest, NeitherTheDrainNorAHitOnTheUndefeatableDefeats) {
     avatar->ringDrainPerFrame = 20;
     avatar->ringDrainFactor = 0.5f;

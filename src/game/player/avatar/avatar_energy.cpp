@@ -33,9 +33,8 @@ void PlayerAvatarController::UpdateEnergy() {
     UpdateHealthRing();
 }
 
-void PlayerAvatarController::UpdateHealthRing() {
-    if (const Ref<GameObject> ring = FindRing(transform())) ShowOnRing(ring, ringAngle);
-}
+/// Needs the ring: the per-frame update only calls it when there is one.
+void PlayerAvatarController::UpdateHealthRing() { ShowOnRing(FindRing(transform()), ringAngle); }
 
 void PlayerAvatarController::OnTriggerEnter(const Ref<Collider>& other) {
     if (defeated || !other->CompareTag(enemyWeaponTag)) return;

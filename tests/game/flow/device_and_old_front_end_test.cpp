@@ -110,10 +110,11 @@ TEST_F(DeviceTest, ButtonsPickResolutionsFromTheDevicesSetFrameRatesFromTogglesA
       - {name: Stick, components: [TouchThumbstick], children: [{name: A, components: [GUITexture]}, {name: B, components: [GUITexture]}]}
       - {name: Off, components: [Toggle]}
       - {name: On, components: [Toggle: {isOn: true}]}
+      - {name: Spare, components: [Toggle: {isOn: true}]}
       - name: Setup
         components:
           - DeviceGraphicsSetup: {enabled: false, infoText: /Info, stickA: /Stick, stickB: /Stick, frameRateToggleA: /Off, frameRateToggleB: /On,
-                                  densityToggles: [/On, /On, /On, /On, /On], distanceToggles: [/On, /On, /On, /On, /On],
+                                  densityToggles: [/On, /On, /On, /On, /On, /Spare], distanceToggles: [/On, /On, /On, /On, /On],
                                   shadowToggles: [/On, /On, /On, /On, /On]}
     )");
     const auto setup = At<DeviceGraphicsSetup>("Setup");
@@ -148,6 +149,7 @@ TEST_F(DeviceTest, ButtonsPickResolutionsFromTheDevicesSetFrameRatesFromTogglesA
         setup->SendMessage(clear);
         EXPECT_FALSE(At<Toggle>("On")->isOn()) << clear;
     }
+    EXPECT_TRUE(At<Toggle>("Spare")->isOn()) << "a row clears its five choices, not what a scene lists beyond them";
 }
 
 TEST_F(DeviceTest, FrameRateIsTheRealOneThroughSlowMotionAndPauses) {
@@ -161,17 +163,16 @@ TEST_F(DeviceTest, FrameRateIsTheRealOneThroughSlowMotionAndPauses) {
     EXPECT_EQ(At<GUIText>("Rate")->text, "60");
 }
 
-// `fadeUp` names the bound that is tested, and a step of the other sign runs away from it; the mixer itself keeps the
-// gain between silence and its loudest.
-TEST_F(DeviceTest, MixerFadeStopsOnlyAtTheBoundThatFadeUpNames) {
+// Whichever sign the step has, the fade stops once it has reached or passed the bound it moves towards.
+TEST_F(DeviceTest, MixerFadeEndsAtABoundWhicheverWayItRuns) {
     WriteContent("mixers/test.yaml",
                  Format("groups: [name: All, {{name: A, parameter: {}}}, {{name: B, parameter: {}}}]",
                         mixerVolumeParameterA, mixerVolumeParameterB));
     for (const auto& [settings, volume, gain] : {std::tuple{"step: 1, fadeUp: true", 0.0f, 1.0f},
                                                  {"step: 3, fadeUp: true", 2, 1.2589254f},
                                                  {"step: 1", -80, 0},
-                                                 {"step: -1", 90, 10},
-                                                 {"step: -1, fadeUp: true", -110, 0},
+                                                 {"step: -1", 0, 1},
+                                                 {"step: -1, fadeUp: true", -80, 0},
                                                  {"muted: true", -10, 0}}) {
         AddObjects(
             Format("- {{name: Fader, components: [MixerVolumeControls: {{mixer: mixers/test, {}}}]}}", settings));

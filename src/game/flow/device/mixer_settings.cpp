@@ -13,9 +13,11 @@ void MixerVolumeControls::Start() { SetVolumes(muted ? AudioMixer::silence : vol
 
 void MixerVolumeControls::Update() {
     if (muted) return;
-    // Only the bound that `fadeUp` names is tested: a step of the other sign moves away from it without end.
-    if (fadeUp && volume < 0) volume += step;
-    if (!fadeUp && volume > AudioMixer::silence) volume -= step;
+    // The bound that `fadeUp` names is tested, and so is the one that the step moves towards: a negative step (the
+    // default) would otherwise raise or lower the gain for ever.
+    const auto hasRoom = [this](bool upward) { return upward ? volume < 0 : volume > AudioMixer::silence; };
+    const float change = fadeUp ? step : -step;
+    if (hasRoom(fadeUp) && hasRoom(change > 0)) volume += change;
     SetVolumes(volume);
 }
 

@@ -19,12 +19,12 @@ private:
     void Start();
 };
 
-/// Fades a mixer's two volumes towards 0 decibels or silence, which they may pass by a step.
+/// Fades a mixer's two volumes, until they reach or pass silence or 0 decibels.
 class MixerVolumeControls : public MonoBehaviour {
 public:
     Ref<AudioMixer> mixer;
     float volume = -10;  // decibels
-    float step = -0.1f;  // decibels a frame; a negative one fades away from the bound, and never stops
+    float step = -0.1f;  // decibels a frame; a negative one turns `fadeUp` round
     bool fadeUp = false;
     bool muted = false;
 

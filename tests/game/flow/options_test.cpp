@@ -345,6 +345,26 @@ TEST_F(OptionsTest, ASparsePresetLeavesMarkersThatDoNotShowAlone) {
     EXPECT_EQ(ActiveUnder("Things"), "1 2 3 4 5 6 7 8 9");
 }
 
+// The presets switch four density markers and three distance markers, the lighter terrain load three objects and the
+// lock four behaviours, however long a scene makes those lists: what lies beyond is left alone.
+TEST_F(OptionsTest, SwitchingReachesOnlyTheObjectsThatEachListHolds) {
+    Begin();
+    menu->densityMarkers.Add(At("Things/8"));
+    menu->distanceMarkers.Add(At("Things/9"));
+    menu->heavyObjects = {At("Things/1"), At("Things/2"), At("Things/3"), At("Things/8")};
+    const Ref<Camera> camera = At<Camera>("Rig");
+    menu->lockableBehaviours = {camera, camera, camera, camera, chooser};
+    menu->SetGrassDensityPreset3();
+    EXPECT_EQ(ActiveUnder("Things"), "3 5 6 7 8 9");
+    menu->SetGrassDistancePreset4();
+    EXPECT_EQ(ActiveUnder("Things"), "3 8 9");
+    menu->ReduceTerrainLoad();
+    EXPECT_EQ(ActiveUnder("Things"), "8 9");
+    menu->DisableBehaviours();
+    EXPECT_FALSE(camera->enabled());
+    EXPECT_TRUE(chooser->enabled());
+}
+
 TEST_F(OptionsTest, AQualityPresetSetsTheOptionBeforeARefusedWriteStopsIt) {
     Begin();
     const std::filesystem::path blocked = File::StagingPath(Format("{}/{}", dataFolder(), PlayerPrefs::fileName));

@@ -20,9 +20,11 @@ struct Lens {
 };
 constexpr Lens narrowLens{60, 3}, wideLens{80, 4.2f};
 
-/// Leaves the marker of that index showing, or none of them.
-void ShowOnly(const List<Ref<GameObject>>& markers, int shown) {
-    for (int i = 0; i < markers.size(); ++i) markers[i]->SetActive(i == shown);
+constexpr int heavyObjectCount = 3, densityMarkerCount = 4, distanceMarkerCount = 3;
+
+/// Leaves the marker of that index showing among the first `count`, or none of them.
+void ShowOnly(const List<Ref<GameObject>>& markers, int count, int shown) {
+    for (int i = 0; i < count; ++i) markers[i]->SetActive(i == shown);
 }
 
 }  // namespace
@@ -87,7 +89,7 @@ void MainMenuOptions::ReduceTerrainLoad() {
     terrain->treeDistance = 512;
     terrain->treeBillboardDistance = 128;
     terrain->treeMaximumFullLODCount = 6;
-    for (const auto& object : heavyObjects) object->SetActive(false);
+    for (int i = 0; i < heavyObjectCount; ++i) heavyObjects[i]->SetActive(false);
     RenderSettings::SetFog(false);
     HideTint();
 }
@@ -158,13 +160,13 @@ void MainMenuOptions::SetSparseGrass(int preset) {
 void MainMenuOptions::SetDenseGrass(int preset) {
     SetGrassDistancePreset2();
     SetDetailDensity(grassDensityPresets[preset]);
-    ShowOnly(densityMarkers, 2);
+    ShowOnly(densityMarkers, densityMarkerCount, 2);
 }
 
 void MainMenuOptions::SetFarGrass(int preset) {
     if (!distanceGroupObject->activeSelf()) {
         SetGrassDensityPreset2();
-        ShowOnly(distanceMarkers, preset);
+        ShowOnly(distanceMarkers, distanceMarkerCount, preset);
     }
     SetDetailDistance(grassDistancePresets[preset]);
 }

@@ -57,8 +57,9 @@ struct GenerationArea {
     void updateCaptions();
 
     RECORD(GenerationArea, useOwnArea, expanded, areaRect, localRect, fullRect, rotationCentre, imageOrigin,
-           rotationEuler, rotationReady, areaFlagB, areaFlagC, resolution, areaValue, pixelStep, fittedStep, appliedStep,
-           resolutionKind, caption, captionB, pixelCount, coarsePixelCount, maxTextureSize, areaFlagD, areaFlagE)
+           rotationEuler, rotationReady, areaFlagB, areaFlagC, resolution, areaValue, pixelStep, fittedStep,
+           appliedStep, resolutionKind, caption, captionB, pixelCount, coarsePixelCount, maxTextureSize, areaFlagD,
+           areaFlagE)
 };
 
 /// A patch of ground that a front end has marked.

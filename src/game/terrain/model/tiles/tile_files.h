@@ -61,8 +61,8 @@ struct TileFileLink {
     std::optional<std::string> locate() const;
     bool fileExists() const { return locate().has_value(); }
 
-    RECORD(TileFileLink, usable, keep, filePath, fileName, byteOrder, linkValueB, linkRef, linkFlagC, inUse,
-           linkRefB, linkRefC, linkValueC, linkValueD, width, height)
+    RECORD(TileFileLink, usable, keep, filePath, fileName, byteOrder, linkValueB, linkRef, linkFlagC, inUse, linkRefB,
+           linkRefC, linkValueC, linkValueD, width, height)
 };
 
 }  // namespace orvenfold

@@ -13,10 +13,7 @@ namespace orvenfold {
 // The hit model, the strikers, both walking creatures and the projectiles list their fields, and so scenes and dumps
 // give them, in their documented order. The weapon zones' twin gives its shared base's field as its own.
 TEST(CreaturesFieldsTest, CombatAndCreatureFieldsFollowTheirDocumentedOrder) {
-    const struct {
-        const ClassInfo& info;
-        std::vector<std::string_view> fields;
-    } cases[] = {
+    ExpectMemberLists({
         {HitsToKill::StaticClass(), {"hits"}},
         {DamageZone2::StaticClass(), {"weapon"}},
         {StrikeWithSlowMotion::StaticClass(),
@@ -130,9 +127,7 @@ TEST(CreaturesFieldsTest, CombatAndCreatureFieldsFollowTheirDocumentedOrder) {
         {Projectile::StaticClass(), {"speed"}},
         {ProjectileLauncher::StaticClass(),
          {"destroyOnContact", "launchSound", "launchEffect", "projectilePrefab", "muzzle", "aimTarget"}},
-    };
-    for (const auto& [info, fields] : cases)
-        EXPECT_THAT(GameFields(info), testing::ElementsAreArray(fields)) << info.name;
+    });
 }
 
 }  // namespace orvenfold

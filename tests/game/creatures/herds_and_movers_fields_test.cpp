@@ -25,10 +25,7 @@ namespace {
 // The herds, the greeting zone, the spawners and the movers list their fields in their documented order; the two herds
 // give their shared base's fields among their own.
 TEST(HerdsAndMoversFieldsTest, FieldsFollowTheirDocumentedOrder) {
-    const struct {
-        const ClassInfo& info;
-        std::vector<std::string_view> fields;
-    } cases[] = {
+    ExpectMemberLists({
         {HerdAnimationTrigger::StaticClass(),
          {"player", "stopZone", "animals", "soundObjects", "afterSound", "exitSound", "hideOnEnter", "stopSounds"}},
         {HerdAnimationStop::StaticClass(), {"soundObjects", "soundObject", "herd"}},
@@ -81,10 +78,7 @@ TEST(HerdsAndMoversFieldsTest, FieldsFollowTheirDocumentedOrder) {
         {SimpleWalker2::StaticClass(),
          {"route", "routeIndex", "distance", "reach", "speed", "current", "lookAt", "speedLocked"}},
         {NavPathGuide::StaticClass(), {"line", "target", "agent"}},
-    };
-    for (const auto& [info, fields] : cases) {
-        EXPECT_THAT(GameFields(info), testing::ElementsAreArray(fields)) << info.name;
-    }
+    });
 }
 
 using HerdsAndMoversFields = EngineTest;

@@ -95,10 +95,7 @@ std::vector<std::string_view> Joined(std::initializer_list<std::vector<std::stri
 // documented order: the plain creature's own two fields stand first and among the clips, and the shared bases of the
 // behaviours and the steering list theirs ahead of the subclasses'.
 TEST(NavAndToolkitFieldsTest, FieldsFollowTheirDocumentedOrder) {
-    const struct {
-        const ClassInfo& info;
-        std::vector<std::string_view> fields;
-    } cases[] = {
+    ExpectMemberLists({
         {NavCreatureAI2::StaticClass(), Joined({navCreatureHead, clipNames, navCreatureTail})},
         {NavCreatureAI::StaticClass(), Joined({{"useAlternateIdle"},
                                                navCreatureHead,
@@ -123,9 +120,7 @@ TEST(NavAndToolkitFieldsTest, FieldsFollowTheirDocumentedOrder) {
          {"body", "moveDirection", "secondaryDirection", "lookDirection", "maxSpeed", "acceleration", "turnFactor",
           "animator", "agent", "turnScale", "speedScale", "leftWheel", "rightWheel", "wheelScale", "turnWheelScale",
           "lastPosition", "lastYaw"}},
-    };
-    for (const auto& [info, fields] : cases)
-        EXPECT_THAT(GameFields(info), testing::ElementsAreArray(fields)) << info.name;
+    });
 }
 
 using NavCreatureFields = EngineTest;

@@ -19,10 +19,7 @@ namespace {
 // The toolkit's attacks, projectiles, damage and pool, and the animation helpers, list their fields in their
 // documented order. The two presets give their shared base's fields among their own.
 TEST(ToolkitAndWildlifeFieldsTest, FieldsFollowTheirDocumentedOrder) {
-    const struct {
-        const ClassInfo& info;
-        std::vector<std::string_view> fields;
-    } cases[] = {
+    ExpectMemberLists({
         {AttackBase::StaticClass(),
          {"origin", "cooldown", "animator", "coneAngle", "minDistance", "maxDistance", "attacking", "lastAttackTime"}},
         {RecordInfo<PooledBurstEmitter>(), {"muzzle", "flashA", "flashB", "hit"}},
@@ -60,9 +57,7 @@ TEST(ToolkitAndWildlifeFieldsTest, FieldsFollowTheirDocumentedOrder) {
           "stickMagnitude", "lookY",        "pitchVariation", "voiceClips",   "maxLookY",   "maxRoll",
           "lookUpClip",     "lookDownClip", "idleClip",       "overrideClip", "roll",       "overrideActive",
           "rollScale",      "rollFactor",   "pitchFactor",    "headYawFactor"}},
-    };
-    for (const auto& [info, fields] : cases)
-        EXPECT_THAT(GameFields(info), testing::ElementsAreArray(fields)) << info.name;
+    });
 }
 
 using ToolkitFields = EngineTest;

@@ -12,10 +12,7 @@ namespace {
 // The panel, the weather and the level's director keep their fields in groups by concern; their member lists, and so
 // scenes and dumps, give them in their documented order.
 TEST(EnvironmentFieldsTest, SettingsFollowTheirDocumentedOrder) {
-    const struct {
-        const ClassInfo& info;
-        std::vector<std::string_view> fields;
-    } cases[] = {
+    ExpectMemberLists({
         {EnvironmentSettingsPanel::StaticClass(),
          {"sunIntensityFading",
           "ambientFading",
@@ -169,10 +166,7 @@ TEST(EnvironmentFieldsTest, SettingsFollowTheirDocumentedOrder) {
           "target",
           "levelTitle",
           "levelDescription"}},
-    };
-    for (const auto& [info, fields] : cases) {
-        EXPECT_THAT(GameFields(info), testing::ElementsAreArray(fields)) << info.name;
-    }
+    });
 }
 
 }  // namespace

@@ -24,10 +24,7 @@ TEST(WaterAndLightFieldsTest, FieldsFollowTheirDocumentedOrder) {
     const std::vector<std::string_view> planarReflector = {
         "reflectionMask", "mirrorSkybox", "reflectionBackground", "reflectionTextureProperty",
         "clipOffset",     "mirrorCamera", "surfaceMaterial",      "camerasDoneThisFrame"};
-    const struct {
-        const ClassInfo& info;
-        std::vector<std::string_view> fields;
-    } cases[] = {
+    ExpectMemberLists({
         {UnderwaterView::StaticClass(),
          {"avatarController",
           "optionsMenu",
@@ -65,10 +62,7 @@ TEST(WaterAndLightFieldsTest, FieldsFollowTheirDocumentedOrder) {
         {WaterTileHook::StaticClass(), {"reflector", "waterQuality"}},
         {SpecularLightDirection2::StaticClass(), {"lightSource", "waterQuality"}},
         {RecordInfo<MeshSnapshot>(), {"sourceMesh", "vertexCopy", "normalCopy"}},
-    };
-    for (const auto& [info, fields] : cases) {
-        EXPECT_THAT(GameFields(info), testing::ElementsAreArray(fields)) << info.name;
-    }
+    });
 }
 
 using WaterFields = EngineTest;

@@ -17,10 +17,7 @@ namespace {
 // Screens whose skins come from a shared base still list them in their own documented order, which is the order of
 // the dump; the menus' scene names are constants, not settings.
 TEST(FrontEndFieldsTest, MenusListTheirFieldsInTheirDocumentedOrder) {
-    const struct {
-        const ClassInfo& info;
-        std::vector<std::string_view> fields;
-    } cases[] = {
+    ExpectMemberLists({
         {TouchGuiTextureButton::StaticClass(),
          {"target", "pressMessage", "releaseMessage", "cancelMessage", "normalTexture", "pressedTexture", "pressed",
           "fingerId", "guiTexture", "currentTouch", "touchPosition", "hit", "touching", "idle"}},
@@ -99,10 +96,7 @@ TEST(FrontEndFieldsTest, MenusListTheirFieldsInTheirDocumentedOrder) {
           "frameRateToggleB", "extraToggle"}},
         {FrameRateText::StaticClass(), {"interval", "accumulated", "frames", "timeLeft"}},
         {MixerVolumeControls::StaticClass(), {"mixer", "volume", "step", "fadeUp", "muted"}},
-    };
-    for (const auto& [info, fields] : cases) {
-        EXPECT_THAT(GameFields(info), testing::ElementsAreArray(fields)) << info.name;
-    }
+    });
 }
 
 using FrontEndFieldsSceneTest = EngineTest;

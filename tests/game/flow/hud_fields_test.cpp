@@ -15,10 +15,7 @@ namespace {
 // The HUD's faders, switches and panel movers list their settings in their documented order, which is the order of
 // the dump, also where twins share a base.
 TEST(HudFieldsTest, SettingsFollowTheirDocumentedOrder) {
-    const struct {
-        const ClassInfo& info;
-        std::vector<std::string_view> fields;
-    } cases[] = {
+    ExpectMemberLists({
         {GuiOverlayFader::StaticClass(), {"overlayTexture", "fadeSpeed", "drawDepth", "overlayAlpha", "fadeDirection"}},
         {PanelFader3::StaticClass(),
          {"panelGroup", "fadeInAfterDelay", "fadeOutAfterDelay", "showAtStart", "hideAtStart", "fadeDuration",
@@ -38,10 +35,7 @@ TEST(HudFieldsTest, SettingsFollowTheirDocumentedOrder) {
           "targetX"}},
         {ActivateOnArrival::StaticClass(),
          {"objectToHide", "panel", "soundObject", "resetSiblings", "keepPosition", "targetX", "delay"}},
-    };
-    for (const auto& [info, fields] : cases) {
-        EXPECT_THAT(GameFields(info), testing::ElementsAreArray(fields)) << info.name;
-    }
+    });
 }
 
 }  // namespace

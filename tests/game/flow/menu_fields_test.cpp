@@ -13,7 +13,7 @@ namespace {
 
 // The order of a member list is the order of a dump, and a shared base's field may have to sit among a class's own.
 TEST(MenuFieldsTest, MembersAreListedInTheirOrderOfDeclaration) {
-    const std::pair<const ClassInfo&, std::vector<std::string_view>> cases[] = {
+    ExpectMemberLists({
         {PrefsFlagTrigger8::StaticClass(), {"activatedObjects", "menu"}},
         {PrefsFlagTrigger4::StaticClass(), {"menu", "avatar"}},
         {SavedStateRestorer::StaticClass(),
@@ -58,10 +58,7 @@ TEST(MenuFieldsTest, MembersAreListedInTheirOrderOfDeclaration) {
          {"compressedBands", "travellerTransform", "travellerObject", "destinationObject", "pointerComponent",
           "currentDistance", "promptLines", "bandWidth", "lineCount", "nearHideFactor", "farHideRadius", "lineIndex",
           "lineThresholds", "nearHideRadius", "promptPanel", "promptText", "promptGroup", "lineShown", "lineArmed"}},
-    };
-    for (const auto& [info, fields] : cases) {
-        EXPECT_THAT(GameFields(info), testing::ElementsAreArray(fields)) << info.name;
-    }
+    });
 }
 
 }  // namespace

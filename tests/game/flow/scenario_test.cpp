@@ -219,10 +219,7 @@ TEST_F(Scenario, AFormChoosesModelAndSize) {
 }
 
 TEST(ScenarioFields, MemberListsFollowTheDeclaredOrder) {
-    const struct {
-        const ClassInfo& info;
-        std::vector<std::string_view> fields;
-    } cases[] = {
+    ExpectMemberLists({
         {ScenarioStep::StaticClass(),
          {"director",        "spawnPoint",    "target",      "lines",         "lineObjects",     "stageTitle",
           "stageSubtitle",   "showTitleCard", "startsStage", "noAutoAdvance", "hideStepObject1", "hideStepObject3",
@@ -261,10 +258,7 @@ TEST(ScenarioFields, MemberListsFollowTheDeclaredOrder) {
          {"steps", "stageSteps", "lockOverlay", "currentStepIndex", "shownStage", "currentStage", "stepCount",
           "stageCount", "subtitleText", "stageLabelText", "slider", "stageTitleText", "worldKeyPrefix", "loadOnConfirm",
           "activateOnConfirm"}},
-    };
-    for (const auto& [info, fields] : cases) {
-        EXPECT_THAT(GameFields(info), testing::ElementsAreArray(fields)) << info.name;
-    }
+    });
 }
 
 class StepRanges : public EngineTest {};

@@ -27,10 +27,7 @@ namespace {
 // Zones list their settings and run-time values in their documented order, which is the order of the dump, also
 // where some of them come from a shared base.
 TEST(ZoneSettingsTest, SettingsFollowTheirDocumentedOrder) {
-    const struct {
-        const ClassInfo& info;
-        std::vector<std::string_view> fields;
-    } cases[] = {
+    ExpectMemberLists({
         {MeterFillZone::StaticClass(), {"panelGroup", "meterObject", "arcSteps"}},
         {MeterSwitch::StaticClass(), {"playerAvatar", "meter", "extraObject", "meterRing", "drainOn"}},
         {NamedTagTrigger::StaticClass(),
@@ -85,10 +82,7 @@ TEST(ZoneSettingsTest, SettingsFollowTheirDocumentedOrder) {
         {TagActivateWithSound::StaticClass(),
          {"selectedIndex", "step", "options", "hideOnStart", "linkedSelectors", "combinationCheck"}},
         {MusicCrossFader::StaticClass(), {"trackSwitch", "zoneMusicObject", "tracks", "zoneSource"}},
-    };
-    for (const auto& [info, fields] : cases) {
-        EXPECT_THAT(GameFields(info), testing::ElementsAreArray(fields)) << info.name;
-    }
+    });
 }
 
 // A zone whose only effect is on entry has no exit handler at all; the others answer both.
@@ -135,10 +129,7 @@ TEST_F(ZoneTest, HeldReferencesLoadAndAreCloned) {
 // The sound helpers and the small wiring components list what they take at start, or hold while they run, among their
 // settings, where it is declared.
 TEST(ZoneSettingsTest, HelpersListTheirRunTimeValuesInTheirPlaces) {
-    const struct {
-        const ClassInfo& info;
-        std::vector<std::string_view> fields;
-    } cases[] = {
+    ExpectMemberLists({
         {PitchSetter::StaticClass(), {"startPitch", "value", "factor", "minimumPitch", "maximumPitch", "source"}},
         {RandomClipPlayer::StaticClass(),
          {"clips", "alternateClips", "volume", "pitchSpread", "avatar", "alternateInUse", "extraSource"}},
@@ -151,10 +142,7 @@ TEST(ZoneSettingsTest, HelpersListTheirRunTimeValuesInTheirPlaces) {
         {FindAndToggleByTag::StaticClass(), {"creatures", "value", "applyAtStart"}},
         {HerdSilenceSetter::StaticClass(), {"silenceFlag", "herdTrigger"}},
         {BehaviourToggle::StaticClass(), {"behaviour", "applyOnFirst", "applyOnSecond", "value"}},
-    };
-    for (const auto& [info, fields] : cases) {
-        EXPECT_THAT(GameFields(info), testing::ElementsAreArray(fields)) << info.name;
-    }
+    });
 }
 
 TEST_F(ZoneTest, WhatHelpersTakeAtStartLoadsFromASceneAndIsCloned) {

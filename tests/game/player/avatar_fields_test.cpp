@@ -17,7 +17,7 @@ namespace {
 // The order of a member list is the order of a dump. The avatar controller keeps its fields in groups by concern, so
 // its list gives every one of them its place.
 TEST(AvatarFieldsTest, MembersAreListedInTheirOrderOfDeclaration) {
-    const std::pair<const ClassInfo&, std::vector<std::string_view>> cases[] = {
+    ExpectMemberLists({
         {PlayerAvatarController::StaticClass(),
          {"revivalNotice",
           "defeatNotice",
@@ -268,10 +268,7 @@ TEST(AvatarFieldsTest, MembersAreListedInTheirOrderOfDeclaration) {
           "audioSource",
           "animationFactor",
           "sizeSpeedFactor"}},
-    };
-    for (const auto& [info, fields] : cases) {
-        EXPECT_THAT(GameFields(info), testing::ElementsAreArray(fields)) << info.name;
-    }
+    });
 }
 
 using AvatarFields = EngineTest;

@@ -24,10 +24,7 @@ using testing::ElementsAre;
 // The keyboard flyer, the control companions and the cameras list every field in its documented order, inherited ones
 // included, with what they take at start and hold while they run.
 TEST(CameraAndCompanionFieldsTest, FieldsFollowTheirDocumentedOrder) {
-    const struct {
-        const ClassInfo& info;
-        std::vector<std::string_view> fields;
-    } cases[] = {
+    ExpectMemberLists({
         {KeyboardAxisState::StaticClass(),
          {"forwardValue",       "forwardLimit",       "sideValue",    "sideLimit",   "liftValue", "liftLimit",
           "auxValue",           "auxLimit",           "liftStep",     "forwardStep", "sideStep",  "auxStep",
@@ -67,10 +64,7 @@ TEST(CameraAndCompanionFieldsTest, FieldsFollowTheirDocumentedOrder) {
           "resetHeight", "resetDistance", "avatar"}},
         {ScreenSpaceTweenMover::StaticClass(), {"element", "fromLeft", "fromRight", "fromTop", "easeName", "delay"}},
         {TweenCameraMove::StaticClass(), {"movers", "startPoints", "endPoints", "durations", "eases", "delays"}},
-    };
-    for (const auto& [info, fields] : cases) {
-        EXPECT_THAT(GameFields(info), testing::ElementsAreArray(fields)) << info.name;
-    }
+    });
 }
 
 using CameraAndCompanionFields = EngineTest;

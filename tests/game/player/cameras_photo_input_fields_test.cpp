@@ -22,10 +22,7 @@ using testing::ElementsAreArray;
 // The small cameras, looks, limits, notices and virtual input list their fields in their documented order, also where
 // twins share a base that declares some of them.
 TEST(CamerasPhotoInputFieldsTest, FieldsFollowTheirDocumentedOrder) {
-    const struct {
-        const ClassInfo& info;
-        std::vector<std::string_view> fields;
-    } cases[] = {
+    ExpectMemberLists({
         {TouchOrbitCamera::StaticClass(),
          {"target", "distance", "yawSpeed", "pitchSpeed", "yaw", "pitch", "orientationSign"}},
         {OrbitCameraByAxes2::StaticClass(),
@@ -53,10 +50,7 @@ TEST(CamerasPhotoInputFieldsTest, FieldsFollowTheirDocumentedOrder) {
         {RecordInfo<VirtualAxisState>(), {"value", "name"}},
         {RecordInfo<VirtualButtonState>(), {"pressedFrame", "releasedFrame", "held", "name"}},
         {RecordInfo<VirtualInputSource>(), {"axes", "buttons", "pointerPosition"}},
-    };
-    for (const auto& [info, fields] : cases) {
-        EXPECT_THAT(GameFields(info), ElementsAreArray(fields)) << info.name;
-    }
+    });
 }
 
 using CamerasPhotoInputFieldsSceneTest = EngineTest;

@@ -13,10 +13,7 @@ namespace {
 
 // The motor inputs share a base whose motor the camera-relative one lists after its own settings, as it declares it.
 TEST(CharacterFieldsTest, FieldsFollowTheirDocumentedOrder) {
-    const struct {
-        const ClassInfo& info;
-        std::vector<std::string_view> fields;
-    } cases[] = {
+    ExpectMemberLists({
         {FirstPersonMotorInput::StaticClass(), {"motor"}},
         {CameraRelativeMotorInput::StaticClass(), {"faceMoveDirection", "maxTurnSpeed", "motor"}},
         {AnimatedCharacterController::StaticClass(),
@@ -63,10 +60,7 @@ TEST(CharacterFieldsTest, FieldsFollowTheirDocumentedOrder) {
          {"cameraTransform", "target", "distance", "height", "turnSmoothTime", "turnMaxSpeed", "heightSmoothTime",
           "snapSmoothTime", "snapMaxSpeed", "headViewportHeight", "cameraLockDelay", "headOffset", "centerOffset",
           "heightVelocity", "turnVelocity", "snapping", "character", "targetHeight"}},
-    };
-    for (const auto& [info, fields] : cases) {
-        EXPECT_THAT(GameFields(info), testing::ElementsAreArray(fields)) << info.name;
-    }
+    });
 }
 
 // What the inputs, the character and its camera find on waking can be given by a scene, and stays with a clone. The

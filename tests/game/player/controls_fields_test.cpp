@@ -34,10 +34,7 @@ TEST(ControlFieldsTest, FieldsFollowTheirDocumentedOrder) {
         "sidestepSpeed", "jumpSpeed",      "inAirMultiplier", "rotationSpeed", "ownTransform",
         "character",     "cameraVelocity", "velocity"};
 
-    const struct {
-        const ClassInfo& info;
-        std::vector<std::string_view> fields;
-    } cases[] = {
+    ExpectMemberLists({
         {TouchThumbstick::StaticClass(),
          {"stickTextures",   "baseTexture",     "knobTexture",       "baseTransform",
           "knobTransform",   "recentreOnTouch", "screenOffset",      "screenOffsetPixels",
@@ -104,10 +101,7 @@ TEST(ControlFieldsTest, FieldsFollowTheirDocumentedOrder) {
           "fingerDownPosition",
           "fingerDownFrame",
           "firstTouchTime"}},
-    };
-    for (const auto& [info, fields] : cases) {
-        EXPECT_THAT(GameFields(info), testing::ElementsAreArray(fields)) << info.name;
-    }
+    });
     EXPECT_THAT(GameFields(RecordInfo<JoystickBoundary>()), testing::ElementsAre("min", "max"));
 }
 

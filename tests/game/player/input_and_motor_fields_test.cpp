@@ -16,10 +16,7 @@ namespace {
 // The on-screen inputs, the gesture detectors with their payloads, and the motor with its records list their fields
 // in their documented order, which is the order of the dump, also where they share a base.
 TEST(InputAndMotorFieldsTest, FieldsFollowTheirDocumentedOrder) {
-    const struct {
-        const ClassInfo& info;
-        std::vector<std::string_view> fields;
-    } cases[] = {
+    ExpectMemberLists({
         {OnScreenStick::StaticClass(),
          {"knobRange", "activeAxes", "horizontalName", "verticalName", "startPosition", "horizontalInUse",
           "verticalInUse", "horizontalAxis", "verticalAxis"}},
@@ -74,10 +71,7 @@ TEST(InputAndMotorFieldsTest, FieldsFollowTheirDocumentedOrder) {
          {"followPlatforms", "velocityTransfer", "touchedPlatform", "currentPlatform", "anchorLocal", "anchorWorld",
           "anchorLocalRotation", "anchorWorldRotation", "previousPlatformMatrix", "platformVelocity",
           "platformChanged"}},
-    };
-    for (const auto& [info, fields] : cases) {
-        EXPECT_THAT(GameFields(info), testing::ElementsAreArray(fields)) << info.name;
-    }
+    });
 }
 
 // The axes the controls made, the pad's picture and the motor's own transform and controller can be given by a scene,

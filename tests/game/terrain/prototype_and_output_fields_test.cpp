@@ -121,10 +121,7 @@ TEST(PrototypeAndOutputFieldsTest, FieldsFollowTheirDocumentedOrder) {
                                "rotateImage",
                                "projectionValuesD",
                                "sampledValue"};
-    const struct {
-        const ClassInfo& info;
-        Fields fields;
-    } cases[] = {
+    ExpectMemberLists({
         {RecordInfo<SplatPrototypeEntry>(),
          {"entrySwitch", "texture", "tileSize", "entryFlag", "vectorA", "tileOffset", "vectorB", "factorA", "factorB",
           "secondTexture", "normalMap", "thirdTexture", "textureRefD", "textureRefE"}},
@@ -154,8 +151,7 @@ TEST(PrototypeAndOutputFieldsTest, FieldsFollowTheirDocumentedOrder) {
          {"label", "expanded", "filterIndices", "allFiltersExpanded", "allFiltersOptionsExpanded"}},
         {RecordInfo<SubFilterReferenceList>(),
          {"label", "expanded", "allSubFiltersExpanded", "allSubFiltersOptionsExpanded", "subFilterIndices"}},
-    };
-    for (const auto& [info, fields] : cases) EXPECT_THAT(GameFields(info), testing::ElementsAreArray(fields));
+    });
 }
 
 }  // namespace

@@ -115,10 +115,7 @@ TEST(StackRecordFieldsTest, FieldsFollowTheirDocumentedOrder) {
                          "areaFlagC",        "resolution",     "areaValue",     "pixelStep",     "fittedStep",
                          "appliedStep",      "resolutionKind", "caption",       "captionB",      "pixelCount",
                          "coarsePixelCount", "maxTextureSize", "areaFlagD",     "areaFlagE"};
-    const struct {
-        const ClassInfo& info;
-        Fields fields;
-    } cases[] = {
+    ExpectMemberLists({
         {RecordInfo<GeneratorLayer>(), layer},
         {RecordInfo<LayerEntry>(),
          {"expanded", "entryName", "tag", "entryFlag1", "entryFlag2", "entryBlock1", "entryBlock2", "subFilters",
@@ -140,10 +137,7 @@ TEST(StackRecordFieldsTest, FieldsFollowTheirDocumentedOrder) {
           "strippedName", "extension", "x", "y", "z", "nameValueA", "nameValueB", "nameValueC", "nameValueD",
           "nameBlock", "resolvedName"}},
         {RecordInfo<RunStartRecord>(), {"grid"}},
-    };
-    for (const auto& [info, fields] : cases) {
-        EXPECT_THAT(GameFields(info), testing::ElementsAreArray(fields)) << info.name;
-    }
+    });
 }
 
 }  // namespace

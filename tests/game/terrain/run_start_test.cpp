@@ -126,6 +126,28 @@ TEST_F(RunStart, AnotherStartBeginsWithGroupZeroAlone) {
     EXPECT_THAT(generator->groupStack, ElementsAre(0));
 }
 
+TEST_F(RunStart, AFailedStartKeepsWhatItsStepsBeforeTheFailureDid) {
+    Generate({Heightmap, Grass});
+    AddLayer(Heightmap);
+    generator->groupStack = {0, 1};
+
+    // No terrain: the start fails before it touches the group stack or the buffers.
+    AddTileWithoutTerrain();
+    ASSERT_EQ(generator->StartGeneration(), StartResult::NothingToGenerate);
+    EXPECT_THAT(generator->groupStack, ElementsAre(0, 1));
+    EXPECT_EQ(generator->heightBuffer.rows(), 0);
+
+    // No selected tile: the group stack and the first tile's buffers are ready when the tiles are found wanting.
+    AddTile({.detailPrototypes = 2}).selected = false;
+    ASSERT_EQ(generator->StartGeneration(), StartResult::NoGround);
+    EXPECT_THAT(generator->groupStack, ElementsAre(0));
+    EXPECT_EQ(generator->heightBuffer.rows(), 33);
+    EXPECT_EQ(generator->heightBuffer.columns(), 33);
+    ASSERT_EQ(generator->detailBuffers.size(), 2);
+    EXPECT_EQ(generator->detailBuffers[1].grid.rows(), 32);
+    EXPECT_EQ(generator->detailBuffers[1].grid.columns(), 32);
+}
+
 TEST_F(RunStart, AGroupAreaOverSeveralTilesIsGeneratedTileByTileWithinIt) {
     Generate({Heightmap});
     AddLayer(Heightmap);

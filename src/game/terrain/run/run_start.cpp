@@ -34,10 +34,12 @@ class RunStart {
 public:
     explicit RunStart(TerrainGenerator& generator) : generator_(generator) {
         generator_.currentGroup = generator_.groups[0];
-        generator_.currentGroup->scanTileIndex = 0;
-        generator_.groupStack = {0};
         Random::SetSeed(generator_.seed);
+        generator_.currentGroup->scanTileIndex = 0;
     }
+
+    /// Group 0 alone: what an earlier run left there would end the first pass as a sub-group's.
+    void BeginGroupStack() { generator_.groupStack = {0}; }
 
     StartResult PrepareTiles() {
         DropTilesWithoutTerrain();
@@ -59,13 +61,12 @@ public:
                 return result;
             }
         }
-        // Opening a tile sizes them.
-        if (generator_.heightmapOutputOn) generator_.heightBuffer = {};
-        if (generator_.grassOutputOn) generator_.detailBuffers.Clear();
+        SizeBuffers(first());
         return StartResult::Started;
     }
 
     void ValidateStack() {
+        BeginGroupStack();
         generator_.LinkCloneToTemplate();
         generator_.SyncPrototypesAndValidate(runRequest, 0, /*includeInactive=*/false);
     }
@@ -85,6 +86,22 @@ public:
     }
 
 private:
+    const TerrainTile& first() const { return *generator_.tiles[0]; }
+
+    /// For the first tile; opening the first selected tile fits them to that one.
+    void SizeBuffers(const TerrainTile& tile) {
+        const TerrainData& data = *tile.terrain->terrainData;
+        if (generator_.heightmapOutputOn) {
+            const int side = data.heightmapResolution();
+            generator_.heightBuffer = Grid<float>(side, side);
+        }
+        if (generator_.grassOutputOn) {
+            const int side = ToInt(tile.detailResolution);
+            generator_.detailBuffers = List<RunStartRecord>(data.detailPrototypes().size());
+            for (RunStartRecord& buffer : generator_.detailBuffers) buffer.grid = Grid<int>(side, side);
+        }
+    }
+
     void DropTilesWithoutTerrain() {
         List<Shared<TerrainTile>>& tiles = generator_.tiles;
         for (int kept = 0, examined = 0; kept < tiles.size(); ++examined) {
@@ -120,7 +137,7 @@ private:
     }
 
     StartResult PreparePixelBuffers(TerrainTile& tile) {
-        const TerrainTile& first = *generator_.tiles[0];
+        const TerrainTile& first = this->first();
         const TerrainData& data = *tile.terrain->terrainData;
         if (generator_.colourMapOutputOn) {
             tile.colourChannelCount = colourChannels;
@@ -172,6 +189,7 @@ StartResult TerrainGenerator::StartHeightsOnly() {
     heightsOnly = true;
     RunStart start(*this);
     useGroupArea = currentGroup->area->useOwnArea;
+    start.BeginGroupStack();
     if (!start.OpenFirstTile(/*keepBuffers=*/true)) return StartResult::NoGround;
     start.StartClock();
     BeginTilePass();

@@ -88,6 +88,23 @@ TEST_F(GenerationDriver, AStageThatCannotStartIsReportedAndLeavesTheGroundAlone)
     EXPECT_EQ(ground->treeInstances().size(), 1);
 }
 
+TEST_F(GenerationDriver, AHeightStageThatCannotStartStillGetsNewNoiseOffsets) {
+    generator->tiles.Clear();
+    const auto driver = Make<RuntimeTerrainGenerationDriver>([](RuntimeTerrainGenerationDriver& d) {
+        d.runOnStart = false;
+        d.heightmapStage = d.randomizeHeightOffsets = true;
+        d.heightOffsetRange = {100, 200};
+    });
+    RunFrames(1);
+
+    ASSERT_TRUE(driver->AdvanceStage());
+    ExpectWarning("heightmap stage");
+    const GeneratorLayer& heights = *driver->cloneGenerator->groups[0]->layers[0];
+    EXPECT_THAT(std::vector({heights.noiseOffset.x, heights.noiseOffset.y}),
+                Each(testing::AllOf(testing::Ge(100), testing::Le(200))));
+    EXPECT_EQ(generator->groups[0]->layers[0]->noiseOffset, Vector2::zero);  // the template keeps its own
+}
+
 TEST_F(GenerationDriver, EachStageIsSteppedOncePerFrame) {
     // Simulated real time makes the steps alike, so the splat stage takes as many frames after another as alone.
     const auto framesOfSplatStage = [&](bool afterHeights) {

@@ -81,10 +81,11 @@ bool RuntimeTerrainGenerationDriver::AdvanceStage() {
         if (!(this->*stage.wanted)) continue;
         *templateGenerator->outputSwitch(stage.output) = true;
         stageStart_ = SpawnGeneratorClone();
+        if (stage.output == LayerOutputKind::Heightmap && randomizeHeightOffsets) {
+            cloneGenerator->RandomizeLayerOffsets(stage.output, offsetSeed, heightOffsetRange.x, heightOffsetRange.y);
+        }
         if (stageStart_ != StartResult::Started) {
             Debug::LogWarning(Format("The {} stage is left out: {}.", stage.name, Explain(stageStart_)), this);
-        } else if (stage.output == LayerOutputKind::Heightmap && randomizeHeightOffsets) {
-            cloneGenerator->RandomizeLayerOffsets(stage.output, offsetSeed, heightOffsetRange.x, heightOffsetRange.y);
         }
         return true;
     }

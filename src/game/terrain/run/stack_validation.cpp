@@ -105,12 +105,18 @@ private:
 
     // ---- Output entries
 
+    /// Whether entry `i` of a list with these rows is off or lacks what it shows.
+    template <class Entry, class IsMissing>
+    static bool IsPruned(const Entry& entry, const WeightedRows& rows, int i, IsMissing isMissing) {
+        return !rows.enabled[i] || isMissing(entry);
+    }
+
     /// Removes the entries that are off or lack what they show, and renumbers the colour ranges that feed the rest.
     template <class Entries, class IsMissing, class Remove>
     void Prune(GeneratorLayer& layer, const Entries& entries, const WeightedRows& rows, IsMissing isMissing,
                Remove remove) {
         for (int i = 0; i < entries.size(); ++i) {
-            if (rows.enabled[i] && !isMissing(entries[i])) continue;
+            if (!IsPruned(entries[i], rows, i, isMissing)) continue;
             remove(i);
             generator_.RenumberColourRanges(layer.filters, i--);
         }
@@ -138,27 +144,33 @@ private:
 
     void VisitTreeEntries(GeneratorLayer& layer) {
         TreeOutputSettings& trees = *layer.treeSettings;
-        if (request_.pruneToOutputs) {
-            const auto isMissing = [&](const auto& entry) {
-                return entry->prototypeIndex >= firstTerrain().treePrototypes().size();
-            };
-            Prune(layer, trees.treeEntries, trees.weights, isMissing, [&](int i) { trees.removeEntry(i, generator_); });
-        }
-        for (const auto& tree : trees.treeEntries) {
+        const auto isMissing = [&](const auto& entry) {
+            return entry->prototypeIndex >= firstTerrain().treePrototypes().size();
+        };
+        // Each entry is pruned or checked before the next is looked at: a removal moves filters about.
+        for (int i = 0; i < trees.treeEntries.size();) {
+            const Shared<PrefabBoundsEntry> tree = trees.treeEntries[i];
+            if (request_.pruneToOutputs && IsPruned(tree, trees.weights, i, isMissing)) {
+                trees.removeEntry(i, generator_);
+                generator_.RenumberColourRanges(layer.filters, i);
+                continue;
+            }
             if (request_.pruneToOutputs) TerrainGenerator::PruneDisabledColourRanges(*tree->colourRamp);
             ValidateFilterReferences(tree->filters, tree.get());
+            ++i;
         }
     }
 
     void VisitObjectEntries(GeneratorLayer& layer) {
         ObjectOutputSettings& objects = *layer.objectSettings;
-        if (request_.pruneToOutputs) {
-            const auto isMissing = [](const auto& entry) { return !entry->prefab; };
-            Prune(layer, objects.objectEntries, objects.weights, isMissing,
-                  [&](int i) { generator_.RemoveObjectEntry(objects, i); });
-        }
-        for (int i = 0; i < objects.objectEntries.size(); ++i) {
+        const auto isMissing = [](const auto& entry) { return !entry->prefab; };
+        for (int i = 0; i < objects.objectEntries.size();) {
             const Shared<PlacedPrefabEntry> entry = objects.objectEntries[i];
+            if (request_.pruneToOutputs && IsPruned(entry, objects.weights, i, isMissing)) {
+                generator_.RemoveObjectEntry(objects, i);
+                generator_.RenumberColourRanges(layer.filters, i);
+                continue;
+            }
             if (request_.census && entry->createsSubArea) CountSubGroup(*entry);
             if (request_.clearPlacedObjects &&
                 (includeInactive_ || (objects.weights.enabled[i] && generator_.objectOutputOn))) {
@@ -168,6 +180,7 @@ private:
             if (entry->rotationMap.enabled) {
                 entry->rotationMap.source.computeMetresPerPixel(0, firstTile(), group_->area->localRect);
             }
+            ++i;
         }
     }
 

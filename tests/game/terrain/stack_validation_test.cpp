@@ -142,5 +142,35 @@ TEST_F(StackValidation, AKindIsSelectedUnlessTheChoiceIsInverted) {
     EXPECT_FALSE(trees.displayFlag);
 }
 
+TEST_F(StackValidation, ColumnBuffersSpanTheAreaAndAnAreaWithoutStepsGetsOneColumn) {
+    struct Case {
+        bool groupArea;
+        float width, step;
+        int columns;
+    };
+    for (const Case& c : {
+             Case{true, 64, 2, 33},   // the group's area, one column per step and the last
+             Case{false, 64, 2, 34},  // the tile's width, one column to spare
+             Case{true, 64, 0, 1},    // no step: no endless buffer
+             Case{true, 0, 0, 1},     // nor one of no columns
+         }) {
+        SCOPED_TRACE(testing::Message() << c.width << " m by steps of " << c.step);
+        generator->groups[0]->layers.Clear();
+        GeneratorLayer& layer = AddLayer(Heightmap);
+        const Shared<LayerFilter> filter = AddFilter(layer.filters);
+        AddSubFilter(*filter)->smoothMode = SubFilterSmoothMode::Linear;
+        generator->useGroupArea = c.groupArea;
+        GenerationArea& area = *(c.groupArea ? generator->groups[0]->area : generator->tiles[0]->area);
+        area.areaRect = {0, 0, c.width, c.width};
+        area.pixelStep = {c.step, c.step};
+        generator->tiles[0]->size = {c.width, 20, c.width};
+
+        Validate("prepareColumnBuffers");
+        EXPECT_TRUE(filter->keepsOutputs);
+        EXPECT_EQ(filter->rowOutputs.size(), c.columns);
+        EXPECT_EQ(filter->lastOutput.size(), 1);
+    }
+}
+
 }  // namespace
 }  // namespace orvenfold

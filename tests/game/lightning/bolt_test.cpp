@@ -59,6 +59,26 @@ TEST_F(Bolt, GenerationsAreKeptWithinTheirLimits) {
     }
 }
 
+// A level that the table has no row for, below it as above it, limits nothing and names itself once for each ask.
+TEST_F(Bolt, AQualityLevelWithoutARowLimitsNothingAndIsLogged) {
+    WriteContent("project.yaml", "qualityLevel: -1");
+    Restart();
+    const Ref<LightningEmitterBase> lit = MakeEmitter();
+    const Shared<BoltParameters> record = LitRecord(0.5f);
+    record->QualitySetting = BoltQualitySetting::LimitByQualityLevel;
+    for (const auto& [asked, stored] : {std::pair{7, 7}, {12, 8}}) {
+        record->SetGenerations(asked);
+        EXPECT_EQ(record->Generations(), stored);
+        ExpectError("quality level -1");
+    }
+
+    record->SetGenerations(6);
+    TakeErrors();
+    lit->SpawnBolt(record);
+    EXPECT_EQ(NewestTrunk(lit).Lights.size(), 8);
+    ExpectError("quality level -1");
+}
+
 TEST_F(Bolt, JoinsItsEndsWithTwoToTheGenerationsSegments) {
     for (int generations = 1; generations <= 8; ++generations) {
         const Shared<BoltParameters> record = ForkedRecord(generations);

@@ -207,6 +207,22 @@ TEST_F(Bolt, ALargeBatchSpillsIntoFurtherMeshesWhichAreReused) {
     EXPECT_EQ(emitter->transform()->childCount(), 2);
 }
 
+// A mesh that the scene destroys while its bolt shows is passed over when the bolt ends and when the next one takes a
+// mesh, so the bolt still ends whole and the next one is drawn.
+TEST_F(Bolt, AMeshDestroyedInMidStrikeIsPassedOver) {
+    Spawn(LitRecord());
+    RunFrames(2);
+    Destroy(emitter->GetComponentInChildren<BoltMeshBuilder>()->gameObject());
+    RunSeconds(1.1f);
+    EXPECT_TRUE(emitter->activeBolts().empty());
+    EXPECT_EQ(LightCount(), 0);
+
+    Spawn(StraightRecord());
+    RunFrames(2);
+    ASSERT_EQ(ShownMeshes().size(), 1u);
+    EXPECT_EQ(ShownMeshes()[0]->vertexCount(), 256);
+}
+
 TEST_F(Bolt, LightsAreSpreadAlongTheTrunkAndFadeWithIt) {
     const Shared<BoltParameters> record = LitRecord();
     record->LightParameters->LightShadowPercent = 0.5f;

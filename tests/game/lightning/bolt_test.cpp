@@ -59,6 +59,26 @@ TEST_F(Bolt, GenerationsAreKeptWithinTheirLimits) {
     }
 }
 
+// A level that the table has no row for, below it as above it, limits nothing and names itself once for each ask.
+TEST_F(Bolt, AQualityLevelWithoutARowLimitsNothingAndIsLogged) {
+    WriteContent("project.yaml", "qualityLevel: -1");
+    Restart();
+    const Ref<LightningEmitterBase> lit = MakeEmitter();
+    const Shared<BoltParameters> record = LitRecord(0.5f);
+    record->QualitySetting = BoltQualitySetting::LimitByQualityLevel;
+    for (const auto& [asked, stored] : {std::pair{7, 7}, {12, 8}}) {
+        record->SetGenerations(asked);
+        EXPECT_EQ(record->Generations(), stored);
+        ExpectError("quality level -1");
+    }
+
+    record->SetGenerations(6);
+    TakeErrors();
+    lit->SpawnBolt(record);
+    EXPECT_EQ(NewestTrunk(lit).Lights.size(), 8);
+    ExpectError("quality level -1");
+}
+
 TEST_F(Bolt, JoinsItsEndsWithTwoToTheGenerationsSegments) {
     for (int generations = 1; generations <= 8; ++generations) {
         const Shared<BoltParameters> record = ForkedRecord(generations);
@@ -185,6 +205,22 @@ TEST_F(Bolt, ALargeBatchSpillsIntoFurtherMeshesWhichAreReused) {
         RunSeconds(1.1f);
     }
     EXPECT_EQ(emitter->transform()->childCount(), 2);
+}
+
+// A mesh that the scene destroys while its bolt shows is passed over when the bolt ends and when the next one takes a
+// mesh, so the bolt still ends whole and the next one is drawn.
+TEST_F(Bolt, AMeshDestroyedInMidStrikeIsPassedOver) {
+    Spawn(LitRecord());
+    RunFrames(2);
+    Destroy(emitter->GetComponentInChildren<BoltMeshBuilder>()->gameObject());
+    RunSeconds(1.1f);
+    EXPECT_TRUE(emitter->activeBolts().empty());
+    EXPECT_EQ(LightCount(), 0);
+
+    Spawn(StraightRecord());
+    RunFrames(2);
+    ASSERT_EQ(ShownMeshes().size(), 1u);
+    EXPECT_EQ(ShownMeshes()[0]->vertexCount(), 256);
 }
 
 TEST_F(Bolt, LightsAreSpreadAlongTheTrunkAndFadeWithIt) {

@@ -80,8 +80,7 @@ void BoltInstance::BuildRecord(BoltParameters& record, int lightBudget) {
     lifeTime = Mathf::Max(lifeTime, record.Delay + record.LifeTime);
 
     const int generations = record.Generations();
-    const int forkable = Mathf::Max(record.ForkableGenerations, 0);
-    record.forkGenerationFloor = generations - forkable;
+    record.forkGenerationFloor = generations - record.ForkableGenerations;
     record.forkGenerationSpan = Mathf::CeilToInt(record.Forkedness * static_cast<float>(generations));
     record.GlowIntensity = Mathf::Clamp01(record.GlowIntensity);
     if (!record.Random) record.Random = MakeShared<SeededRandom>();

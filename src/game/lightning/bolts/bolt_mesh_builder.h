@@ -34,7 +34,8 @@ public:
     void SetBuilderMaterial(const Ref<Material>& material) { meshRenderer->SetSharedMaterial(material); }
     const Ref<MeshRenderer>& BuilderRenderer() const { return meshRenderer; }
 
-    REFLECT(BoltMeshBuilder, MonoBehaviour, ApplyMesh, ResetBuilder)
+    REFLECT(BoltMeshBuilder, MonoBehaviour, indices, vertices, tangents, colors, normals, uv, uv2, uv3, uv4, boundsMin,
+            boundsMax, mesh, meshRenderer, ApplyMesh, ResetBuilder)
 
 private:
     static constexpr int vertexLimit = 65000;

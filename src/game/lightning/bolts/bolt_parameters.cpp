@@ -32,7 +32,7 @@ std::optional<BoltQualityLimits> BoltQualityLimits::For(BoltQualitySetting setti
     if (setting == BoltQualitySetting::UseEmitterValues) return std::nullopt;
     const List<BoltQualityLimits>& rows = Global<BoltQualityTable>().rows;
     const int level = QualitySettings::GetQualityLevel();
-    if (level < rows.size()) return rows[level];
+    if (level >= 0 && level < rows.size()) return rows[level];
     Debug::LogError(Format("lightning has no limits for quality level {}", level));
     return std::nullopt;
 }

@@ -20,6 +20,8 @@ struct BoltQualityLimits {
 
     /// Those of the current level, if the setting asks for any. A level without a row logs an error and gives none.
     static std::optional<BoltQualityLimits> For(BoltQualitySetting setting);
+
+    RECORD(BoltQualityLimits, MaxGenerations, MaxLightPercent, MaxShadowPercent)
 };
 
 /// How bolts light their surroundings. An emitter shares one among all of its records.

@@ -11,6 +11,8 @@ struct BoltSegment {
 
     Vector3 midpoint() const { return (Start + End) * 0.5f; }
     std::string ToString() const { return Start.ToString() + " to " + End.ToString(); }
+
+    RECORD(BoltSegment, Start, End)
 };
 
 /// A trunk or a fork: a chain of segments with one width, colour and place on the bolt's timeline.
@@ -32,6 +34,9 @@ struct BoltSegmentGroup {
 
     /// The number that are drawn.
     int SegmentCount() const { return Segments.size() - StartIndex; }
+
+    RECORD(BoltSegmentGroup, LineWidth, StartIndex, Generation, Delay, PeakStart, PeakEnd, LifeTime, EndWidthMultiplier,
+           GroupColor, Segments, Lights, LightParameters)
 };
 
 }  // namespace orvenfold

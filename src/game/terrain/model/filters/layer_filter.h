@@ -107,11 +107,10 @@ struct LayerFilter : FilterBase {
     REFLECT(LayerFilter, (FilterBase, SurfaceCast, Marks), active, optionsExpanded, extraSwitch, displayColour,
             strength, extraNumber, referenced, source, inputKind, functionKind, onExisting, rawInput, valueOnly,
             lastOutput, rowOutputs, lastColumn, extraFlag, keepsOutputs, image, extraValue, normalXNegative,
-            normalXPositive, normalY, normalZNegative, normalZPositive, curveFrames, curves, extraCurveA,
-            constantValue, extraCurveB, combineMode, windowLow, windowHigh, markText, locateMark, fetchMark,
-            colourEntry, extraIndex, extraAmount, areaRecords, subFilters, subFiltersStartAtZero, previewTexture,
-            textureIndex, channelIndex, castLayerMask, castHeight, castDistance, castRadiusFactor, castDirection,
-            castKind)
+            normalXPositive, normalY, normalZNegative, normalZPositive, curveFrames, curves, extraCurveA, constantValue,
+            extraCurveB, combineMode, windowLow, windowHigh, markText, locateMark, fetchMark, colourEntry, extraIndex,
+            extraAmount, areaRecords, subFilters, subFiltersStartAtZero, previewTexture, textureIndex, channelIndex,
+            castLayerMask, castHeight, castDistance, castRadiusFactor, castDirection, castKind)
 };
 
 /// A mask on a filter: an input, shaped by curves, that says how much of the filter applies at a pixel.

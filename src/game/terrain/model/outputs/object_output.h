@@ -117,17 +117,16 @@ struct PlacedPrefabEntry : PlacedEntry, ObjectTransformRanges {
 
     REFLECT(PlacedPrefabEntry, (PlacedEntry, ObjectTransformRanges, SurfaceCast, Marks), expanded, sectionExpanded,
             jitterInCell, lookAtTarget, scaleByPrefab, prefab, lastInstance, prefabName, extraSwitch, displayColour,
-            parentTransform, clearParent, parentName, groupObjects, continueContainers, maxCount, limitCount,
-            keepCount, parentToPlacedObject, scaleMin, scaleMax, scaleToleranceY, scaleToleranceZ, extraFlagB,
-            transformSwitches, scaleCurve, rotationMin, rotationMax, transformFlags, transformNumber,
-            positionOffsetMin, positionOffsetMax, snapToTerrain, alignToNormal, transformFlagC, extraVectorA,
-            extraNumberA, extraVectorB, fixedRotation, faceAreaCentre, snapRotation, rotationStep, rotationMap,
-            spacingSize, spacingScope, spacingNumberA, spacingNumberB, spacingScaledByObject, spacingScaledBySettings,
-            spacingRecords, placedCount, countTarget, placedSinceReset, vertexCount, triangleIndexCount, maxPerMesh,
-            boundsSize, materials, extraReferenceF, containerName, extraNumbersB, subAreaGroup, createsSubArea,
-            markText, locateMark, fetchMark, children, extraReferenceG, raiseByHalfHeight, castToSurface,
-            castLayerMask, castDistance, castHeight, castRadius, castDirection, castKind, skipInstantiate,
-            extraNumberB, sinkBySlope, clearanceRadius, clearanceHeight)
+            parentTransform, clearParent, parentName, groupObjects, continueContainers, maxCount, limitCount, keepCount,
+            parentToPlacedObject, scaleMin, scaleMax, scaleToleranceY, scaleToleranceZ, extraFlagB, transformSwitches,
+            scaleCurve, rotationMin, rotationMax, transformFlags, transformNumber, positionOffsetMin, positionOffsetMax,
+            snapToTerrain, alignToNormal, transformFlagC, extraVectorA, extraNumberA, extraVectorB, fixedRotation,
+            faceAreaCentre, snapRotation, rotationStep, rotationMap, spacingSize, spacingScope, spacingNumberA,
+            spacingNumberB, spacingScaledByObject, spacingScaledBySettings, spacingRecords, placedCount, countTarget,
+            placedSinceReset, vertexCount, triangleIndexCount, maxPerMesh, boundsSize, materials, extraReferenceF,
+            containerName, extraNumbersB, subAreaGroup, createsSubArea, markText, locateMark, fetchMark, children,
+            extraReferenceG, raiseByHalfHeight, castToSurface, castLayerMask, castDistance, castHeight, castRadius,
+            castDirection, castKind, skipInstantiate, extraNumberB, sinkBySlope, clearanceRadius, clearanceHeight)
 };
 
 /// The points that belong to one colour of an object mask.

@@ -49,5 +49,18 @@ TEST_F(WeightedRowsTest, AResetRowGoesByItsModeAndItsSwitch) {
     EXPECT_EQ(Pick(switchedOff, 0.6f), 1);
 }
 
+// Kept on purpose: with every row switched off there is no first or last enabled row to pin at 0 and 100, and
+// reaching for one would index past the rows. The curve falls back to its single key.
+TEST_F(WeightedRowsTest, SwitchingEveryRowOffInRangeModeLeavesTheRangesAndOneKey) {
+    ColourCurveRange rows = Rows();
+    rows.rangeMode = true;
+    rows.resetAll();
+    const List<Vector2> ranges = rows.ranges;
+    rows.setAllEnabled(/*invert=*/true);
+    EXPECT_EQ(rows.ranges, ranges);
+    EXPECT_EQ(rows.enabledCount, 0);
+    EXPECT_EQ(rows.curve.length(), 1);
+}
+
 }  // namespace
 }  // namespace orvenfold

@@ -77,7 +77,8 @@ struct ColourCurveRange : WeightedRows {
     void fitRows(int count);
     void completeAfterLoad(const Node& node);
 
-    REFLECT(ColourCurveRange, WeightedRows, ranges, rangeMode, rects, setAllValue)
+    REFLECT(ColourCurveRange, WeightedRows, weights, ranges, centres, enabled, rects, labels, setAllValue, total,
+            enabledCount, curve, rangeMode)
 
 private:
     static constexpr Wording wording{.prefix = "Range", .switchedOff = "Off"};

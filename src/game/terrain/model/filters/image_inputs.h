@@ -63,11 +63,11 @@ struct ImageSource {
     /// Fits that image to the tile, the grid or the area. Without the image or a tile it does nothing.
     void computeMetresPerPixel(int imageIndex, const Shared<TerrainTile>& tile, Rect area);
 
-    RECORD(ImageSource, images, currentImage, fixedImage, selectMode, placement, fitToArea, metresPerPixel, scaleX,
-           scaleZ, offsetX, offsetZ, flipX, flipZ, rotateImage, imageAngle, blackOutside, tint, colourRamp, keyedOutput,
-           colourOutput, colourDirect, keepAlpha, blockMode, blockRadius, hasValue, value, rangeWeight, image,
-           imageCount, fileRecord, extraSwitch, extraCount, extraNumber, extraNumberB, extraNumberC, extraNumberD,
-           extraNumberF, extraReference)
+    RECORD(ImageSource, colourRamp, extraCount, currentImage, images, image, extraNumber, tint, extraReference,
+           colourOutput, keepAlpha, flipX, flipZ, blackOutside, imageCount, extraNumberB, fixedImage, placement,
+           keyedOutput, extraNumberC, extraNumberD, extraSwitch, fitToArea, metresPerPixel, scaleX, scaleZ, offsetX,
+           offsetZ, colourDirect, rotateImage, imageAngle, hasValue, value, rangeWeight, blockMode, blockRadius,
+           extraNumberF, fileRecord, selectMode)
 };
 
 /// An image whose colour gives a placed object its yaw.

@@ -104,11 +104,13 @@ struct LayerFilter : FilterBase {
     bool& usedFlag() { return referenced; }
     List<CurveSetting>& shapingCurves() { return curves; }
 
-    REFLECT(LayerFilter, (FilterBase, SurfaceCast, Marks), active, source, functionKind, curves, subFilters,
-            combineMode, onExisting, valueOnly, colourEntry, constantValue, castRadiusFactor, normalXNegative,
-            normalXPositive, normalY, normalZNegative, normalZPositive, referenced, subFiltersStartAtZero, keepsOutputs,
-            lastOutput, rowOutputs, lastColumn, previewTexture, extraSwitch, extraFlag, extraNumber, extraIndex,
-            extraAmount, extraValue, curveFrames, areaRecords)
+    REFLECT(LayerFilter, (FilterBase, SurfaceCast, Marks), active, optionsExpanded, extraSwitch, displayColour,
+            strength, extraNumber, referenced, source, inputKind, functionKind, onExisting, rawInput, valueOnly,
+            lastOutput, rowOutputs, lastColumn, extraFlag, keepsOutputs, image, extraValue, normalXNegative,
+            normalXPositive, normalY, normalZNegative, normalZPositive, curveFrames, curves, extraCurveA, constantValue,
+            extraCurveB, combineMode, windowLow, windowHigh, markText, locateMark, fetchMark, colourEntry, extraIndex,
+            extraAmount, areaRecords, subFilters, subFiltersStartAtZero, previewTexture, textureIndex, channelIndex,
+            castLayerMask, castHeight, castDistance, castRadiusFactor, castDirection, castKind)
 };
 
 /// A mask on a filter: an input, shaped by curves, that says how much of the filter applies at a pixel.

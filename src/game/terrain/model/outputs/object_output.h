@@ -27,7 +27,7 @@ struct MaterialVariantList {
     void clearVariants();
     void completeAfterLoad(const Node& node);
 
-    RECORD(MaterialVariantList, enabled, materials, weights, containers, containerCounts, switchB)
+    RECORD(MaterialVariantList, enabled, switchB, materials, containerCounts, containers, weights)
 };
 
 /// The ranges from which an object's scale, rotation and offset are drawn. They are copied between entries as one.
@@ -115,15 +115,18 @@ struct PlacedPrefabEntry : PlacedEntry, ObjectTransformRanges {
         if (displayColour.r > 0.5f) displayColour += Color(-0.5f, 0, -0.5f, 0);
     }
 
-    REFLECT(PlacedPrefabEntry, (PlacedEntry, ObjectTransformRanges, SurfaceCast, Marks), prefab, materials,
-            scaleByPrefab, skipInstantiate, jitterInCell, snapToTerrain, raiseByHalfHeight, sinkBySlope,
-            clearanceRadius, clearanceHeight, spacingSize, spacingScaledByObject, spacingScaledBySettings,
-            spacingNumberA, spacingNumberB, alignToNormal, fixedRotation, rotationMap, faceAreaCentre, lookAtTarget,
-            snapRotation, rotationStep, parentTransform, clearParent, parentToPlacedObject, groupObjects,
-            continueContainers, containerName, limitCount, maxCount, keepCount, createsSubArea, subAreaGroup,
-            placedSinceReset, lastInstance, triangleIndexCount, prefabName, parentName, sectionExpanded, extraSwitch,
-            transformFlagC, extraVectorA, extraVectorB, extraNumberA, extraNumberB, extraNumbersB, extraReferenceF,
-            extraReferenceG)
+    REFLECT(PlacedPrefabEntry, (PlacedEntry, ObjectTransformRanges, SurfaceCast, Marks), expanded, sectionExpanded,
+            jitterInCell, lookAtTarget, scaleByPrefab, prefab, lastInstance, prefabName, extraSwitch, displayColour,
+            parentTransform, clearParent, parentName, groupObjects, continueContainers, maxCount, limitCount, keepCount,
+            parentToPlacedObject, scaleMin, scaleMax, scaleToleranceY, scaleToleranceZ, extraFlagB, transformSwitches,
+            scaleCurve, rotationMin, rotationMax, transformFlags, transformNumber, positionOffsetMin, positionOffsetMax,
+            snapToTerrain, alignToNormal, transformFlagC, extraVectorA, extraNumberA, extraVectorB, fixedRotation,
+            faceAreaCentre, snapRotation, rotationStep, rotationMap, spacingSize, spacingScope, spacingNumberA,
+            spacingNumberB, spacingScaledByObject, spacingScaledBySettings, spacingRecords, placedCount, countTarget,
+            placedSinceReset, vertexCount, triangleIndexCount, maxPerMesh, boundsSize, materials, extraReferenceF,
+            containerName, extraNumbersB, subAreaGroup, createsSubArea, markText, locateMark, fetchMark, children,
+            extraReferenceG, raiseByHalfHeight, castToSurface, castLayerMask, castDistance, castHeight, castRadius,
+            castDirection, castKind, skipInstantiate, extraNumberB, sinkBySlope, clearanceRadius, clearanceHeight)
 };
 
 /// The points that belong to one colour of an object mask.

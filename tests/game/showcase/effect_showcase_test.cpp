@@ -195,11 +195,26 @@ TEST_F(EffectShowcases, TheBarSwitchesTheCamerasTheGroundAndSlowMotion) {
     EXPECT_FALSE(showcase->slowMotion);
 }
 
-TEST_F(EffectShowcases, AnEmptyListFailsAtTheStep) {
-    const Ref<EffectShowcase> showcase = MakeShowcase("");
-    PressKey(KeyCode::RightArrow);
-    ExpectError("index out of range");
-    EXPECT_EQ(showcase->currentIndex, 0);
+// The steps wrap at the ends of the list only, so an empty list, or an index set beyond the end, steps on and fails.
+TEST_F(EffectShowcases, AStepThatLeavesTheListFails) {
+    struct Case {
+        const char* settings;
+        KeyCode key;
+        int index;  // after the step
+    };
+    const Case cases[] = {
+        {"", KeyCode::RightArrow, 1},
+        {"", KeyCode::LeftArrow, -1},
+        {"effectPrefabs: [prefabs/test_flare, prefabs/test_flare], currentIndex: 2", KeyCode::RightArrow, 3},
+        {"effectPrefabs: [prefabs/test_flare, prefabs/test_flare], currentIndex: 5", KeyCode::LeftArrow, 4},
+    };
+    for (const Case& each : cases) {
+        const Ref<EffectShowcase> showcase = MakeShowcase(each.settings);
+        PressKey(each.key);
+        EXPECT_EQ(showcase->currentIndex, each.index) << each.settings;
+        ExpectError("index out of range");
+        DestroyImmediate(showcase->gameObject());
+    }
 }
 
 // ---- The showcase of its own children

@@ -31,33 +31,47 @@ const Ref<EffectPool>& EffectPool::instance() { return Global<RegisteredPool>().
 void EffectPool::createPool(const Ref<GameObject>& prefab, int count) {
     const Ref<EffectPool> owner = instance();
     const int64_t id = prefab->GetInstanceID();
-    owner->pools.try_emplace(id);
+    if (!owner->pools.contains(id)) {
+        owner->pools[id];
+        owner->nextIndex[id] = 0;
+    }
     for (int i = 0; i < count; ++i) {
         Ref<GameObject> copy = MakeReusableCopy(prefab);
-        owner->pools[id].copies.Add(copy);
+        owner->pools[id].Add(copy);
     }
 }
 
 Ref<GameObject> EffectPool::spawn(const Ref<GameObject>& prefab, bool activate) {
-    Pool* const pool = instance()->FindPool(prefab);
-    if (!pool) {
+    const Ref<EffectPool> owner = instance();
+    const int64_t id = prefab->GetInstanceID();
+    const auto next = owner->nextIndex.find(id);
+    if (next == owner->nextIndex.end()) {
         Debug::LogError(NoPoolText("spawn from", prefab));
         return nullptr;
     }
-    Ref<GameObject> copy = pool->copies[pool->nextIndex];
-    pool->nextIndex = (pool->nextIndex + 1) % pool->copies.size();
+    const int i = next->second;
+    if (++next->second >= owner->pools[id].size()) next->second = 0;
+    Ref<GameObject> copy = owner->pools[id][i];
     if (activate) copy->SetActive(true);
     return copy;
 }
 
 void EffectPool::destroyPool(const Ref<GameObject>& prefab) {
-    const Pool* const pool = instance()->FindPool(prefab);
-    if (!pool) {
+    const Ref<EffectPool> owner = instance();
+    const int64_t id = prefab->GetInstanceID();
+    const auto pool = owner->pools.find(id);
+    if (pool == owner->pools.end()) {
         Debug::LogWarning(NoPoolText("destroy", prefab));
         return;
     }
-    for (int i = pool->copies.size() - 1; i >= 0; --i) Destroy(pool->copies[i]);
-    instance()->pools.erase(prefab->GetInstanceID());
+    List<Ref<GameObject>>& copies = pool->second;
+    while (!copies.empty()) {
+        const Ref<GameObject> copy = copies[copies.size() - 1];
+        copies.RemoveAt(copies.size() - 1);
+        Destroy(copy);
+    }
+    owner->pools.erase(id);
+    owner->nextIndex.erase(id);
 }
 
 void EffectPool::Awake() {
@@ -69,11 +83,6 @@ void EffectPool::Start() {
     ready = false;
     for (int i = 0; i < poolPrefabs.size(); ++i) createPool(poolPrefabs[i], copiesPerPrefab[i]);
     ready = true;
-}
-
-EffectPool::Pool* EffectPool::FindPool(const Ref<GameObject>& prefab) {
-    const auto found = pools.find(prefab->GetInstanceID());
-    return found == pools.end() ? nullptr : &found->second;
 }
 
 }  // namespace orvenfold

@@ -28,18 +28,12 @@ public:
     REFLECT(EffectPool, MonoBehaviour, poolPrefabs, copiesPerPrefab, hideCopies, ready)
 
 private:
-    struct Pool {
-        List<Ref<GameObject>> copies;
-        int nextIndex = 0;
-    };
-
     void Awake();
     void Start();
 
-    /// Null when the prefab has none.
-    Pool* FindPool(const Ref<GameObject>& prefab);
-
-    std::unordered_map<int64_t, Pool> pools;  // by the prefab's instance id
+    // By the prefab's instance id, so that two references to one prefab share a pool. Each copy starts with none.
+    std::unordered_map<int64_t, List<Ref<GameObject>>> pools;
+    std::unordered_map<int64_t, int> nextIndex;  // the copy to hand out next
 };
 
 }  // namespace orvenfold

@@ -9,7 +9,6 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
-#include "game/showcase/cyclic_index.h"
 #include "game/showcase/effects/effect_lifetimes.h"
 #include "game/showcase/effects/effect_motion.h"
 
@@ -27,25 +26,17 @@ constexpr int longestIntervalText = 10;
 constexpr std::string_view waterFragment = "Water", iceFragment = "Ice";
 constexpr std::string_view rippleName = "Ripple", splashName = "Splash";
 
-struct HeightOffset {
+struct DefaultHeight {
     std::string_view prefix;
     float height;  // metres
 };
 
-/// The first that fits counts.
-constexpr HeightOffset heightOffsets[] = {
+constexpr DefaultHeight defaultHeights[] = {
     {"Dust", 0.15f},     {"Hit", 1},       {"Sparkle", 1}, {"Firework", 2}, {"Explosion", 1.5f},  {"Rain", 2.5f},
     {"Smoke", 1},        {"Magic", 1},     {"Spark", 1},   {"Fire", 0.05f}, {"Shockwave", 0.05f}, {"Snow", 2},
     {"Leaves", 1.5f},    {"Bubble", 1},    {"Star", 2},    {"Heart", 1},    {"Fountain", 0.05f},  {rippleName, 0.05f},
     {splashName, 0.05f}, {"Lightning", 2}, {"Poison", 1},  {"Feather", 1},  {"Cloud", 2.4f},      {"Portal", 0.05f},
 };
-
-float HeightFor(std::string_view effectName) {
-    for (const auto& [prefix, height] : heightOffsets) {
-        if (effectName.starts_with(prefix)) return height;
-    }
-    return 0;
-}
 
 bool Mentions(std::string_view text, std::string_view fragment) { return text.find(fragment) != text.npos; }
 
@@ -75,13 +66,14 @@ Ref<GameObject> EffectShowcaseBase::spawnCurrent() {
     return effect;
 }
 
+// The steps wrap at the ends of the list only: an index that a scene set beyond the end steps on and fails.
 void EffectShowcaseBase::showPrevious() {
-    currentIndex = IndexBefore(currentIndex, effectPrefabs.size());
+    if (--currentIndex < 0) currentIndex = effectPrefabs.size() - 1;
     EffectChosen(currentPrefab());
 }
 
 void EffectShowcaseBase::showNext() {
-    currentIndex = IndexAfter(currentIndex, effectPrefabs.size());
+    if (++currentIndex == effectPrefabs.size()) currentIndex = 0;
     EffectChosen(currentPrefab());
 }
 
@@ -231,10 +223,21 @@ void EffectShowcase2::OnGUI() {
     EndBar();
 }
 
+EffectShowcase3::EffectShowcase3() {
+    for (const auto& [prefix, height] : defaultHeights) heightOffsets.Add({std::string(prefix), height});
+}
+
 Ref<GameObject> EffectShowcase3::spawnCurrent() {
     Ref<GameObject> effect = Instantiate(currentPrefab());
     ActivateWithChildren(effect);
-    effect->transform()->SetPosition({0, HeightFor(effect->name()), 0});
+    float height = 0;
+    for (const EffectHeight& entry : heightOffsets) {
+        if (effect->name().starts_with(entry.prefix)) {
+            height = entry.height;
+            break;
+        }
+    }
+    effect->transform()->SetPosition({0, height, 0});
     return effect;
 }
 

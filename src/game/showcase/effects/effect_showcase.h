@@ -112,13 +112,26 @@ private:
     void OnGUI();
 };
 
+/// The height at which effects whose names begin with `prefix` are shown.
+struct EffectHeight {
+    std::string prefix;
+    float height = 0;  // metres
+
+    RECORD(EffectHeight, prefix, height)
+};
+
 /// Shows each effect at a height that goes by how its name begins.
 class EffectShowcase3 : public GroundEffectShowcase {
 public:
+    /// The first whose prefix begins the effect's name counts; none gives 0.
+    List<EffectHeight> heightOffsets;
+
+    EffectShowcase3();
+
     Ref<GameObject> spawnCurrent() override;
 
     REFLECT(EffectShowcase3, GroundEffectShowcase, lineLayout, lineStep, spawnRange, lineOffset, defaultGroundMaterial,
-            alternateGroundMaterial, effectPrefabs, currentIndex, intervalText, looping, slowMotion)
+            alternateGroundMaterial, effectPrefabs, heightOffsets, currentIndex, intervalText, looping, slowMotion)
 
 private:
     void OnGUI();

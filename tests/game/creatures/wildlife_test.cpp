@@ -126,6 +126,19 @@ TEST_F(WildlifeTest, AWanderingAnimalIsGoneFourSecondsAfterItsLifetime) {
     EXPECT_FALSE(hare);
 }
 
+// Its end comes once, when its lifetime first passes, even to an animal that a scene starts in the ending state.
+TEST_F(WildlifeTest, AWanderingAnimalStartedAsEndingIsStillGoneFourSecondsAfterItsLifetime) {
+    AddObjects(R"(
+      - name: Hare
+        components: [Animation: {clips: [{name: walk, length: 1}, {name: lie, length: 1}]}, WanderingAnimal: {lifetime: 2, state: Ending}]
+    )");
+    const Ref<GameObject> hare = At("Hare");
+    RunSeconds(5.9f);
+    EXPECT_TRUE(hare);
+    RunSeconds(0.2f);
+    EXPECT_FALSE(hare);
+}
+
 // ---------------------------------------------------------------------------------------------------------------------
 // Posers
 

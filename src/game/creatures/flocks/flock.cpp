@@ -60,12 +60,15 @@ void FlockMember::RandomiseScale(const Flock& flock) {
 void FlockMember::JoinUpdateGroup(const Flock& flock, int& nextUpdateGroup) {
     if (flock.updateGroups < 2) return;
     const int dealtGroups = flock.updateGroups - 1;
+    // Kept on purpose: the dealer is shared by every flock, and one left past this flock's groups by a flock with more
+    // would otherwise deal a group that never runs, and its member would never move.
     updateGroup = nextUpdateGroup % dealtGroups + 1;
     nextUpdateGroup = updateGroup % dealtGroups;
 }
 
 void FlockMember::Retire(Flock* flock) {
     CancelInvoke();
+    // Kept on purpose: one that never started was never counted, and one without a flock has nothing to leave.
     if (initialised && flock) --flock->activeMembers;
 }
 

@@ -194,11 +194,9 @@ void FlyerAgent::chooseAction() {
 
 void FlyerAgent::soar() {
     if (!flying) return;
+    if (modelObject) animation().CrossFade(spawner->soarClip, soarFade);
     flapping = false;
-    if (modelObject) {
-        animation().CrossFade(spawner->soarClip, soarFade);
-        updateAnimationSpeed();
-    }
+    updateAnimationSpeed();
     target = pointNearWaypoint();
     diving = false;
 }

@@ -36,10 +36,15 @@ public:
     void destroyAllMembers();
     void OnDrawGizmos();
 
-    REFLECT(FlyerFlockSpawner, Flock, memberPrefab, spawnGradually, waypointInterval, flapClip, soarClip, perchClip,
-            flapChance, diveChance, diveDepth, maxFlapTime, levelModelWhileSoaring, levelModelWhileFlapping,
-            minRayLength, maxRayLength, useGroundRay, useCeilingRay, sideTurnStrength, verticalTurnStrength, members,
-            spawnMembers, keepMemberCount, moveWaypoint, removeMembers, destroyAllMembers)
+    // Every field again, in the order in which this flock's settings are documented, the shared ones among its own.
+    REFLECT(FlyerFlockSpawner, Flock, memberPrefab, memberCount, spawnGradually, targetBoxX, targetBoxY, targetBoxZ,
+            minSpeed, maxSpeed, minScale, maxScale, flapChance, flapClip, soarClip, perchClip, diveDepth, diveChance,
+            minTurnSpeed, maxTurnSpeed, arrivalDistance, minAnimationSpeed, maxAnimationSpeed, waypointInterval, roamX,
+            roamY, roamZ, moveWaypointOnArrival, replanOnWaypointMove, replanDelay, levelModelWhileSoaring,
+            levelModelWhileFlapping, useAvoidanceRays, sideTurnStrength, useGroundRay, useCeilingRay,
+            verticalTurnStrength, minRayLength, maxRayLength, maxFlapTime, rayMask, members, waypoint, updateGroups,
+            stepTime, currentGroup, activeMembers, useContainer, container, containerName, parentToSpawner,
+            waypointOffset, spawnMembers, keepMemberCount, moveWaypoint, removeMembers, destroyAllMembers)
 
 private:
     void Start();
@@ -74,8 +79,9 @@ public:
     void dive();
     Animation& animation() const;
 
-    REFLECT(FlyerAgent, FlockMember, spawner, modelObject, useRays, diving, flapping, perched, flying, flapTime,
-            speedBlendFrames, raySpread, rayReach, newSpeed, chooseAction, soar, flap, dive)
+    REFLECT(FlyerAgent, FlockMember, spawner, target, speed, diving, arrivalSlack, turnSpeed, flapping, perched,
+            speedBlendFrames, targetSpeed, flying, modelObject, model, raySpread, rayReach, flapTime, initialised,
+            updateGroup, useRays, newSpeed, chooseAction, soar, flap, dive)
 
 private:
     void Start();

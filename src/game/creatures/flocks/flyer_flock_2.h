@@ -40,10 +40,15 @@ public:
     void waypointTimer();
     float nextWaypointInterval() const { return Random::Range(minWaypointInterval, maxWaypointInterval); }
 
-    REFLECT(FlyerFlockSpawner2, Flock, memberPrefabs, particleBurst, maxSpeedFactor, speedCurve, slowDownRate,
-            speedUpRate, moveWaypointOnTimer, minWaypointInterval, maxWaypointInterval, rayLength, frontRayLength,
-            sideRaySpread, avoidTurnStrength, frontBrake, useProbe, probeLength, probePush, speedFactor, members,
-            spawnMembers, removeLastMember, keepMemberCount, moveWaypoint, waypointTimer)
+    // Every field again, in the order in which this flock's settings are documented, the shared ones among its own.
+    REFLECT(FlyerFlockSpawner2, Flock, memberPrefabs, useContainer, container, containerName, parentToSpawner,
+            memberCount, targetBoxX, targetBoxZ, targetBoxY, maxSpeedFactor, minSpeed, maxSpeed, speedCurve, minScale,
+            maxScale, minTurnSpeed, maxTurnSpeed, arrivalDistance, minAnimationSpeed, maxAnimationSpeed,
+            maxWaypointInterval, minWaypointInterval, slowDownRate, speedUpRate, roamX, roamZ, roamY,
+            moveWaypointOnArrival, replanOnWaypointMove, moveWaypointOnTimer, replanDelay, speedFactor, members,
+            waypoint, waypointOffset, useAvoidanceRays, sideRaySpread, rayLength, avoidTurnStrength, frontRayLength,
+            frontBrake, rayMask, useProbe, probeLength, probePush, particleBurst, updateGroups, stepTime, currentGroup,
+            activeMembers, spawnMembers, removeLastMember, keepMemberCount, moveWaypoint, waypointTimer)
 
 private:
     void Start();
@@ -71,8 +76,8 @@ public:
     void newTarget();
     void reportBurst();
 
-    REFLECT(FlyerAgent2, FlockMember, spawner, speedBlend, leftAvoidGain, rightAvoidGain, probe, probeFree, newSpeed,
-            newTarget, reportBurst)
+    REFLECT(FlyerAgent2, FlockMember, spawner, target, speed, arrivalSlack, turnSpeed, model, targetSpeed, speedBlend,
+            leftAvoidGain, rightAvoidGain, probe, probeFree, initialised, updateGroup, newSpeed, newTarget, reportBurst)
 
 private:
     void Start();

@@ -106,29 +106,31 @@ void PerchPoint::claimNow() {
         if (IsAvailable(*member)) last = member;
     }
     if (!last) return SearchLater();
-    Claim(last);
+    Take(last);
     last->transform()->SetPosition(transform()->position());
     last->animation().Play(group->spawner->perchClip);
+    StartCoroutine(HoldMember(group->stayTime.x, group->stayTime.y));
 }
 
-void PerchPoint::Claim(const Ref<FlyerAgent>& member) {
+void PerchPoint::Take(const Ref<FlyerAgent>& member) {
     occupant = member;
     occupied = true;
     member->perched = true;
+}
+
+void PerchPoint::Claim(const Ref<FlyerAgent>& member) {
+    Take(member);
     StartCoroutine(HoldMember(group->stayTime.x, group->stayTime.y));
 }
 
 void PerchPoint::Update() {
     if (!FlockIsActive() || !occupied || !occupant) return;
     if (!occupant->gameObject()->activeInHierarchy()) StartCoroutine(HoldMember(0, 0));
-    occupant->target = transform()->position();
-    const float distance = Vector3::Distance(occupant->transform()->position(), occupant->target);
+    const float distance = Vector3::Distance(occupant->transform()->position(), transform()->position());
     if (distance >= approachDistance) {
+        occupant->target = transform()->position();
         occupant->turnSpeed = 1;
-        return;
-    }
-    occupant->turnSpeed = group->landingTurnSpeed;
-    if (distance > settleDistance) {
+    } else if (distance > settleDistance) {
         Approach(distance);
     } else {
         Settle(distance);
@@ -142,12 +144,15 @@ void PerchPoint::Approach(float distance) {
         if (distance < glideDistance) occupant->animation().CrossFade(flock.soarClip, 0.5f);
     }
     occupant->targetSpeed = flock.maxSpeed * 0.5f;
+    occupant->target = transform()->position();
+    occupant->turnSpeed = group->landingTurnSpeed;
     occupant->useRays = false;
 }
 
 void PerchPoint::Settle(float distance) {
     const FlyerFlockSpawner& flock = *group->spawner;
     Transform& bird = *occupant->transform();
+    occupant->target = transform()->position();
     if (distance < foldDistance && !settled) {
         settled = true;
         occupant->animation().CrossFade(flock.perchClip, 0.55f);
@@ -163,24 +168,29 @@ void PerchPoint::Settle(float distance) {
     const float share = static_cast<float>(settleFrames) * Time::deltaTime() * 0.005f;
     const Vector3 angles = bird.eulerAngles();
     bird.SetEulerAngles(angles.WithY(Mathf::LerpAngle(angles.y, transform()->eulerAngles().y, share)));
+    occupant->turnSpeed = group->landingTurnSpeed;
 }
 
 Routine PerchPoint::HoldMember(float minStay, float maxStay) {
     co_await WaitForSeconds(Random::Range(minStay, maxStay));
-    if (!FlockIsActive() || (!occupant && !occupied)) co_return;
-    Vacate();
-    if (occupant) {
-        ShedFeathers();
-        TakeOff();
-        co_await WaitForSeconds(0.1f);
+    if (!FlockIsActive()) co_return;
+    if (!occupant) {
+        // Kept on purpose: a perch whose bird was destroyed is freed and searches again, where ending here would
+        // leave it claimed by nobody for good.
+        if (!occupied) co_return;
+        occupied = settled = false;
+        settleFrames = 0;
+        SearchLater();
+        occupant = nullptr;
+        co_return;
     }
+    settleFrames = 0;
+    ShedFeathers();
+    occupied = settled = false;
+    TakeOff();
+    co_await WaitForSeconds(0.1f);
     SearchLater();
     occupant = nullptr;
-}
-
-void PerchPoint::Vacate() {
-    occupied = settled = false;
-    settleFrames = 0;
 }
 
 void PerchPoint::ShedFeathers() const {

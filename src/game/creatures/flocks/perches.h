@@ -37,9 +37,9 @@ public:
     Routine FillPerches(float delay);
     Routine FillPerches2(float delay) { return FillPerches(delay); }
 
-    REFLECT(PerchGroup, MonoBehaviour, spawner, fillAtStart, randomiseYaw, searchDelay, minLandingRange,
-            maxLandingRange, preferNearest, onlyFromAbove, approachClips, approachSpeedFactor, landingTurnSpeed,
-            stayTime, featherBurst, releaseAll, searchAll, FillPerches, FillPerches2)
+    REFLECT(PerchGroup, MonoBehaviour, randomiseYaw, searchDelay, stayTime, maxLandingRange, minLandingRange,
+            preferNearest, spawner, fillAtStart, approachClips, onlyFromAbove, approachSpeedFactor, landingTurnSpeed,
+            featherBurst, releaseAll, searchAll, FillPerches, FillPerches2)
 
 private:
     void Start();
@@ -66,7 +66,7 @@ public:
     /// Also stands the perch upright.
     void OnDrawGizmos();
 
-    REFLECT(PerchPoint, MonoBehaviour, group, occupant, occupied, settled, settleFrames, claimNow, randomiseYaw)
+    REFLECT(PerchPoint, MonoBehaviour, occupant, occupied, settleFrames, group, settled, claimNow, randomiseYaw)
 
 private:
     void Start();
@@ -76,10 +76,11 @@ private:
     bool FlockIsActive() const;
     void SearchLater();
     Ref<FlyerAgent> ChooseMember() const;
+    void Take(const Ref<FlyerAgent>& member);
+    /// Takes it and holds it for a stay.
     void Claim(const Ref<FlyerAgent>& member);
     void Approach(float distance);
     void Settle(float distance);
-    void Vacate();
     void ShedFeathers() const;
     void TakeOff();
 };

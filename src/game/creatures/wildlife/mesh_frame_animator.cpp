@@ -119,6 +119,7 @@ float MeshFrameAnimator::RandomFrame() const {
     return Mathf::Min(Mathf::Floor(count * Random::value()), count - 1);
 }
 
+// A wrap that lands exactly one past the end leaves the frame at -1, which shows the first frame.
 void MeshFrameAnimator::ShowFrame() { meshFilter->SetSharedMesh(frames[Mathf::Max(ToInt(frame), 0)]->sharedMesh()); }
 
 }  // namespace orvenfold

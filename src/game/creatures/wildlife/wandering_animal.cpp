@@ -35,7 +35,8 @@ void WanderingAnimal::Update() {
         stateTimer = 0;
         if (state != State::Ending) Decide(Random::Range(0, 100));
     }
-    if (age > lifetime && state != State::Ending) {
+    if (age > lifetime && !ended_) {
+        ended_ = true;
         Destroy(gameObject(), endingTime);
         state = State::Ending;
     }

@@ -29,9 +29,8 @@ public:
     bool altWalkActive = false;
     float age = 0;
 
-    REFLECT(WanderingAnimal, MonoBehaviour, walkSpeed, animationSpeed, turnFactor, maxTurnRate, lifetime,
-            altWalkEnabled, state, stateTimer, stateDuration, turnTimer, turnInterval, turnRate, turningLeft,
-            altWalkActive, age)
+    REFLECT(WanderingAnimal, MonoBehaviour, state, stateTimer, stateDuration, turningLeft, turnInterval, turnTimer,
+            turnRate, walkSpeed, animationSpeed, turnFactor, maxTurnRate, lifetime, altWalkEnabled, altWalkActive, age)
 
 private:
     void Start();
@@ -39,6 +38,8 @@ private:
     void Decide(int roll);
     void Meander();
     void Animate();
+
+    bool ended_ = false;  // its lifetime has passed and its removal is set, whatever its state says
 };
 
 }  // namespace orvenfold

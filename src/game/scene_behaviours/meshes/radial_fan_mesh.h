@@ -27,7 +27,9 @@ public:
     void buildFan();
     void OnDrawGizmos() const;
 
-    REFLECT(RadialFanMesh, MonoBehaviour, segments, radius, centreUv, rimUv, buildFan)
+    // `mesh` is left out: a clone would share it and reshape the original's fan.
+    REFLECT(RadialFanMesh, MonoBehaviour, segments, appliedSegments, radius, appliedRadius, vertices, uvs, triangles,
+            centreUv, rimUv, building, buildFan)
 
 private:
     void Update();

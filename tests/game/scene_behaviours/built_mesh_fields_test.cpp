@@ -25,8 +25,7 @@ TEST(BuiltMeshFieldsTest, BuildersListTheirSettingsAndBuildStateInTheirDocumente
           "outerUv",           "closed",      "appliedClosed",      "spokeCount",
           "appliedSpokeCount", "building",    "innerPulseSpeed",    "outerPulseSpeed"}},
         {RadialFanMesh::StaticClass(),
-         {"segments", "appliedSegments", "radius", "appliedRadius", "vertices", "uvs", "triangles", "centreUv", "rimUv",
-          "building"}},
+         {"segments", "radius", "vertices", "uvs", "triangles", "centreUv", "rimUv", "building"}},
         {ScaledUvBoxMesh::StaticClass(),
          {"uniformTileSize", "upTileSize",   "downTileSize",     "leftTileSize",      "rightTileSize",
           "forwardTileSize", "backTileSize", "uniformOffset",    "upOffset",          "downOffset",
@@ -54,8 +53,7 @@ TEST_F(BuiltMeshFieldsSceneTest, BuildStateIsSetByASceneAndKeptByAClone) {
             - SectorMeshBuilder: {enabled: false, appliedStartAngle: 12, appliedArcAngle: 90, appliedInnerRadius: 7,
                                   vertices: [[1, 2, 3]], uvs: [[0, 1]], triangles: [0, 0, 0], appliedClosed: true,
                                   appliedSpokeCount: 16, building: true}
-            - RadialFanMesh: {enabled: false, appliedSegments: 5, appliedRadius: 9, vertices: [[4, 5, 6]],
-                              triangles: [0, 0, 0], building: true}
+            - RadialFanMesh: {enabled: false, vertices: [[4, 5, 6]], triangles: [0, 0, 0], building: true}
             - ScaledUvBoxMesh: {enabled: false, cachedMeshFilter: ., cachedMeshRenderer: .}
     )");
     const Ref<GameObject> original = At("Ring");
@@ -72,8 +70,6 @@ TEST_F(BuiltMeshFieldsSceneTest, BuildStateIsSetByASceneAndKeptByAClone) {
         EXPECT_TRUE(ring->building);
 
         const Ref<RadialFanMesh> fan = object->GetComponent<RadialFanMesh>();
-        EXPECT_EQ(fan->appliedSegments, 5);
-        EXPECT_EQ(fan->appliedRadius, 9);
         EXPECT_THAT(fan->vertices, testing::ElementsAre(Vector3(4, 5, 6)));
         EXPECT_EQ(fan->triangles.size(), 3);
         EXPECT_TRUE(fan->building);
@@ -84,7 +80,7 @@ TEST_F(BuiltMeshFieldsSceneTest, BuildStateIsSetByASceneAndKeptByAClone) {
     }
 }
 
-// The mesh a ring draws into is its own: a clone of a built ring that loses health must not reshape the original.
+// The mesh a ring or fan draws into is its own: a clone of a built one must not reshape the original, nor follow it.
 TEST_F(BuiltMeshFieldsSceneTest, AClonedRingDrawsIntoAMeshOfItsOwn) {
     AddObjects("- {name: Ring, components: [MeshFilter, MeshRenderer, SectorMeshBuilder]}");
     RunFrames();
@@ -94,6 +90,18 @@ TEST_F(BuiltMeshFieldsSceneTest, AClonedRingDrawsIntoAMeshOfItsOwn) {
     RunFrames();
     EXPECT_EQ(original->GetComponent<MeshFilter>()->sharedMesh()->vertexCount(), 120);
     EXPECT_EQ(clone->GetComponent<MeshFilter>()->sharedMesh()->vertexCount(), 82);
+}
+
+TEST_F(BuiltMeshFieldsSceneTest, AClonedFanKeepsItsShapeWhenTheOriginalChanges) {
+    AddObjects("- {name: Fan, components: [RadialFanMesh]}");
+    RunFrames();
+    const Ref<GameObject> original = At("Fan");
+    const Ref<GameObject> clone = Instantiate(original);
+    RunFrames();
+    original->GetComponent<RadialFanMesh>()->radius = 25;
+    RunFrames();
+    EXPECT_THAT(original->GetComponent<MeshFilter>()->sharedMesh()->vertices()[1], IsNear(0, 25, 0));
+    EXPECT_THAT(clone->GetComponent<MeshFilter>()->sharedMesh()->vertices()[1], IsNear(0, 50, 0));
 }
 
 }  // namespace

@@ -27,9 +27,10 @@ public:
     void buildFan();
     void OnDrawGizmos() const;
 
-    // `mesh` is left out: a clone would share it and reshape the original's fan.
-    REFLECT(RadialFanMesh, MonoBehaviour, segments, appliedSegments, radius, appliedRadius, vertices, uvs, triangles,
-            centreUv, rimUv, building, buildFan)
+    // Left out: `mesh`, which a clone would share, and the applied values, with which a clone of a built fan would not
+    // build and would go on drawing the original's mesh.
+    REFLECT(RadialFanMesh, MonoBehaviour, segments, radius, vertices, uvs, triangles, centreUv, rimUv, building,
+            buildFan)
 
 private:
     void Update();

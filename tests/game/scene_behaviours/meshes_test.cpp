@@ -249,6 +249,8 @@ TEST_F(Meshes, ChildrenOfOneMaterialMergeIntoTheirParentWhereTheyStood) {
     ExpectWoundLikeItsNormals(*mesh);
     EXPECT_TRUE(At<MeshRenderer>("Shape")->enabled());
     EXPECT_FALSE(At<MeshRenderer>("Shape/B")->enabled());
+    // The children have no material slots: they drew with the default material, and so does what replaces them.
+    EXPECT_EQ(At<MeshRenderer>("Shape")->sharedMaterial(), Material::Default());
 }
 
 TEST_F(Meshes, EachMaterialGetsAChildAndAnEmptySlotEndsTheMerge) {

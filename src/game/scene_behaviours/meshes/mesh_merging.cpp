@@ -79,6 +79,8 @@ MaterialGroups TakeVisibleMeshes(const Transform& root) {
 
         const Matrix4x4 matrix = toRoot * filter->transform()->localToWorldMatrix();
         List<Ref<Material>> materials = renderer->sharedMaterials();
+        // A renderer without slots draws its mesh once with the default material; merged with that one it stays in
+        // view.
         if (materials.empty()) materials.Add(Material::Default());
         for (int slot = 0; slot < materials.size(); ++slot) {
             groups.Add(materials[slot], {mesh, Mathf::Min(slot, mesh->subMeshCount() - 1), matrix});

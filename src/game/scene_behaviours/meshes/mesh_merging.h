@@ -11,6 +11,8 @@ struct MeshMergeInstance {
     Ref<Mesh> mesh;
     int subMeshIndex = 0;
     Matrix4x4 matrix;
+
+    RECORD(MeshMergeInstance, mesh, subMeshIndex, matrix)
 };
 
 struct MeshMergeUtility {

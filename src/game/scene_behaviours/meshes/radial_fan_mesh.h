@@ -27,7 +27,10 @@ public:
     void buildFan();
     void OnDrawGizmos() const;
 
-    REFLECT(RadialFanMesh, MonoBehaviour, segments, radius, centreUv, rimUv, buildFan)
+    // Left out: `mesh`, which a clone would share, and the applied values, with which a clone of a built fan would not
+    // build and would go on drawing the original's mesh.
+    REFLECT(RadialFanMesh, MonoBehaviour, segments, radius, vertices, uvs, triangles, centreUv, rimUv, building,
+            buildFan)
 
 private:
     void Update();

@@ -38,8 +38,10 @@ public:
     Routine buildWhenIdle();
     void OnDrawGizmos() const;
 
-    REFLECT(SectorMeshBuilder, MonoBehaviour, segments, startAngle, arcAngle, innerRadius, ringWidth, innerUv, outerUv,
-            closed, spokeCount, innerPulseSpeed, outerPulseSpeed, rebuild)
+    // `mesh` is left out: a clone would share it and reshape the original's ring.
+    REFLECT(SectorMeshBuilder, MonoBehaviour, segments, startAngle, appliedStartAngle, arcAngle, appliedArcAngle,
+            innerRadius, appliedInnerRadius, ringWidth, vertices, uvs, triangles, innerUv, outerUv, closed,
+            appliedClosed, spokeCount, appliedSpokeCount, building, innerPulseSpeed, outerPulseSpeed, rebuild)
 
 private:
     void Start() { StartCoroutine(buildWhenIdle()); }

@@ -34,6 +34,8 @@ struct BoxMeshData {
 
     /// Replaces the mesh's contents. Colours and a second texture set that no longer fit the vertices are dropped.
     void WriteTo(Mesh& mesh) const;
+
+    RECORD(BoxMeshData, vertices, normals, subMeshTriangles, uvs, tangents)
 };
 
 }  // namespace orvenfold

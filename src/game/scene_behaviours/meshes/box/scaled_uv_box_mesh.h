@@ -73,11 +73,12 @@ public:
     REFLECT(ScaledUvBoxMesh, MonoBehaviour, uniformTileSize, upTileSize, downTileSize, leftTileSize, rightTileSize,
             forwardTileSize, backTileSize, uniformOffset, upOffset, downOffset, leftOffset, rightOffset, forwardOffset,
             backOffset, upRotation, downRotation, leftRotation, rightRotation, forwardRotation, backRotation, upSubMesh,
-            downSubMesh, leftSubMesh, rightSubMesh, forwardSubMesh, backSubMesh, lastScale, rebuildMesh, SetUpTileSize,
-            SetDownTileSize, SetLeftTileSize, SetRightTileSize, SetForwardTileSize, SetBackTileSize, SetUpOffset,
-            SetDownOffset, SetLeftOffset, SetRightOffset, SetForwardOffset, SetBackOffset, SetUpRotation,
-            SetDownRotation, SetLeftRotation, SetRightRotation, SetForwardRotation, SetBackRotation, SetUpSubMesh,
-            SetDownSubMesh, SetLeftSubMesh, SetRightSubMesh, SetForwardSubMesh, SetBackSubMesh)
+            downSubMesh, leftSubMesh, rightSubMesh, forwardSubMesh, backSubMesh, lastScale, cachedMeshFilter,
+            cachedMeshRenderer, rebuildMesh, SetUpTileSize, SetDownTileSize, SetLeftTileSize, SetRightTileSize,
+            SetForwardTileSize, SetBackTileSize, SetUpOffset, SetDownOffset, SetLeftOffset, SetRightOffset,
+            SetForwardOffset, SetBackOffset, SetUpRotation, SetDownRotation, SetLeftRotation, SetRightRotation,
+            SetForwardRotation, SetBackRotation, SetUpSubMesh, SetDownSubMesh, SetLeftSubMesh, SetRightSubMesh,
+            SetForwardSubMesh, SetBackSubMesh)
 
 protected:
     void Start();

@@ -111,7 +111,7 @@ TEST_F(MapDrawingTest, ATurnedLabelTurnsAboutThePointOfItsPivotAndLeavesTheIdent
     }
 }
 
-TEST_F(MapDrawingTest, GridsDrawALineMoreThanTheirCellsAndNoneWhereTheSpacingIsNotUsable) {
+TEST_F(MapDrawingTest, GridsDrawALineMoreThanTheirCellsAndNoneWhereTheirLinesWouldNeverEnd) {
     struct Case {
         int columns, rows;
         Rect rect;
@@ -143,8 +143,12 @@ TEST_F(MapDrawingTest, AScrollingGridCrossesAtItsOffsetAndDrawsOnlyItsAxesWithou
     };
     // The crossing is (167, 93): lines at x 47, 87, ... 287 and y 53, 93, 133 in (20, 20, 280, 140).
     const Case cases[] = {
-        {{7, 3}, 40, false, 7, 3}, {{-150, 3}, 40, false, 8, 3},  // the first line at x 10, left of the rectangle
-        {{7, 3}, 0, true, 1, 1},   {{7, 3}, -40, true, 1, 1},    {{7, 3}, Mathf::Infinity, false, 0, 0},
+        {{7, 3}, 40, false, 7, 3},
+        {{-150, 3}, 40, false, 8, 3},  // the first line at x 10, left of the rectangle
+        {{7, 3}, 0, true, 1, 1},
+        {{7, 3}, -40, true, 1, 1},
+        // The remainder by an endless spacing is NaN, which counts as 0: one line each along the rectangle's edges.
+        {{7, 3}, Mathf::Infinity, false, 1, 1},
     };
     for (const Case& c : cases) {
         Render([&](TerrainAreaMapComponent&) {
@@ -174,9 +178,10 @@ TEST_F(MapDrawingTest, ATileGridIsRedAndFalseUnlessTheAreaIsWholeStepsAcross) {
         {{200, 120}, 50, 2, 2, false, 4, 3},
         {{1023.995f, 1023.995f}, 256, 3, 3, true, -1, -1},
         {{1000, 1000}, 256, 3, 3, false, -1, -1},
+        // Lines that would never reach the far edge are not drawn; the fit is still tested.
         {{200, 120}, 0, 2, 2, false, 0, 0},
-        {{200, 120}, -40, 2, 2, false, 0, 0},
-        {{200, 120}, 40, -200, 2, false, 0, 0},  // an infinite spacing
+        {{200, 120}, -40, 2, 2, true, 0, 0},    // -5 by -3 steps
+        {{200, 120}, 40, -200, 2, true, 1, 1},  // an infinite spacing: no step across, and a line at the origin
     };
     for (const Case& c : cases) {
         // Round the middle of the map, where the view is centred.

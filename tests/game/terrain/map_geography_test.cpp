@@ -317,8 +317,12 @@ TEST_F(MapGeography, DoesThePlanesArithmetic) {
     EXPECT_EQ(map->clampDouble(5, 0, 3), 3);
     EXPECT_EQ(map->clampDouble(-1, 0, 3), 0);
     EXPECT_EQ(map->clampDouble(2, 5, 3), 3);  // crossed bounds: the upper wins
-    EXPECT_EQ(map->minDouble(NAN, 1), 1);
-    EXPECT_EQ(map->maxDouble(NAN, 1), 1);
+    // Each gives `b` only when the comparison with `a` holds, so a NaN value is not clamped.
+    EXPECT_TRUE(std::isnan(map->minDouble(NAN, 1)));
+    EXPECT_TRUE(std::isnan(map->maxDouble(NAN, 1)));
+    EXPECT_EQ(map->minDouble(1, NAN), 1);
+    EXPECT_EQ(map->maxDouble(1, NAN), 1);
+    EXPECT_TRUE(std::isnan(map->clampDouble(NAN, 0, 3)));
 }
 
 }  // namespace

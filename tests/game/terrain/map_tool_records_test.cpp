@@ -5,6 +5,7 @@
 #include "game/terrain/model/map_area/terrain_area_map_component.h"
 #include "game/terrain/model/tiles/terrain_sets.h"
 #include "support/engine_test.h"
+#include "support/member_lists.h"
 
 namespace orvenfold {
 namespace {
@@ -12,6 +13,39 @@ namespace {
 using testing::FieldsAre;
 
 class MapToolRecords : public EngineTest {};
+
+TEST_F(MapToolRecords, TheMapComponentAndItsValuesListTheirFieldsInTheirDocumentedOrder) {
+    ExpectMemberLists({
+        {TerrainAreaMapComponent::StaticClass(),
+         {"heldNumber1", "heldNumber2",  "heldValue1",   "captionTexts", "heldFlags1",       "colourTable",
+          "heldFlags2",  "heldValue2",   "heldValue3",   "heldFlags3",   "heldInt1",         "heldFlag4",
+          "heldInt2",    "heldInt3",     "heldInt4",     "heldFloat1",   "heldFlag5",        "heldInt5",
+          "colourList1", "heldInt6",     "heldInt7",     "colourList2",  "colourList3",      "colourList4",
+          "heldFlags6",  "heldInt8",     "heldFlags7",   "heldInt9",     "heldFlag8",        "heldInt10",
+          "heldInt11",   "heldFlag9",    "stringList1",  "heldFlag10",   "stringList2",      "heldFloat2",
+          "heldNumber3", "heldFlag11",   "heldValue4",   "heldInt12",    "fileNamePatterns", "project",
+          "heldValue5",  "heldValue6",   "heldValue7",   "heldValue8",   "viewState",        "intList1",
+          "pi",          "heldValue9",   "heldValue10",  "heldValue11",  "heldValue12",      "heldValue13",
+          "heldValue14", "heldFlags12",  "heldNumber4",  "heldNumber5",  "heldNumber6",      "heldNumber7",
+          "heldNumber8", "heldPosition", "viewCentre",   "heldInt13",    "heldNumber9",      "mapSettings",
+          "latitudeMin", "latitudeMax",  "longitudeMin", "longitudeMax"}},
+        {RecordInfo<DetailSyncRecord>(), {"x", "y", "enabled"}},
+        {RecordInfo<MapPixel>(), {"x", "y"}},
+        {RecordInfo<GeoPosition>(), {"latitude", "longitude"}},
+        {RecordInfo<GeoArea>(), {"firstCorner", "secondCorner"}},
+        {RecordInfo<MapViewState>(),
+         {"heldFlag", "firstMode", "secondMode", "thirdMode", "heldFlag2", "heldSize1", "heldSize2", "heldVector1",
+          "rowHeight", "heldSize3", "heldVector2", "heldFlag3", "heldFlag4", "heldNumber", "heldVector3",
+          "heldVector4"}},
+        {RecordInfo<GridSelection>(),
+         {"heldValue", "heldFlag", "heldFlag2", "heldNumber", "firstCell", "secondCell", "area", "position",
+          "heldValue2", "heldValue3", "heldNumber2", "heldNumber3"}},
+        {RecordInfo<GridCountSet>(),
+         {"heldValue", "countA", "countB", "countC", "countD", "heldNumber1", "heldNumber2", "heldNumber3",
+          "heldNumber4"}},
+        {RecordInfo<RunTimeStamp>(), {"day", "hour", "minute", "extra", "heldNumber"}},
+    });
+}
 
 TEST_F(MapToolRecords, ResetKeepsTheFlagAndModesExcludeEachOther) {
     DetailSyncRecord cell{3, 4};

@@ -71,13 +71,15 @@ std::optional<Vector2> PivotShare(LabelPivot pivot) {
 
 Color FrameColour(Color colour, bool isEnabled) { return isEnabled ? colour : colour + Color(-0.3f, -0.3f, -0.3f, 1); }
 
-bool IsUsableSpacing(float spacing) { return spacing > 0 && std::isfinite(spacing); }
-
-/// Every `spacing` from `first` up to and including `last`, for as long as floats can tell them apart.
+/// Every `spacing` from `first` up to and including `last`. None where the walk would never pass `last`: a spacing
+/// of zero or less, one too small to move on from a line, or an endless `last` that the lines reach.
 List<float> LinePositions(float first, float last, float spacing) {
     List<float> positions;
-    if (!IsUsableSpacing(spacing)) return positions;
-    for (float at = first; at <= last && at + spacing > at; at += spacing) positions.Add(at);
+    for (float at = first; at <= last; at += spacing) {
+        const float next = at + spacing;
+        if (next <= at && next <= last) return {};
+        positions.Add(at);
+    }
     return positions;
 }
 
@@ -211,7 +213,7 @@ bool TerrainAreaMapComponent::drawTileGrid(GeoPosition& first, GeoPosition& seco
     const float spacing = step / Mathf::Pow(2, static_cast<float>(stepZoom - viewZoom));
 
     const auto isWhole = [](float steps) { return Mathf::Abs(steps - Mathf::Round(steps)) <= 0.01f; };
-    const bool fits = IsUsableSpacing(spacing) && isWhole(area.width / spacing) && isWhole(area.height / spacing);
+    const bool fits = isWhole(area.width / spacing) && isWhole(area.height / spacing);
     const auto justBefore = [](float edge) { return std::nextafter(edge, Mathf::NegativeInfinity); };
     const Pen pen(fits ? colour : Color::red, lineWidth, view);
     pen.Lattice(area, area.min(), {justBefore(area.xMax()), justBefore(area.yMax())}, {spacing, spacing});

@@ -158,7 +158,7 @@ GeoArea TerrainAreaMapComponent::tileArea(GeoPosition& origin, DetailSyncRecord 
 GeoArea TerrainAreaMapComponent::tileAreaFine(GeoPosition& origin, DetailSyncRecord cell, int step, double zoom,
                                               Vector2 tileSize, Vector2 offset) const {
     const float coarsePixel = PowerOfTwo(finestZoom - zoom);
-    const MapPixel corner = geoToPixel(origin, finestZoom) + Pixels(offset) + Pixels(cell, FineStride(step, zoom));
+    const MapPixel corner = geoToPixel(origin, finestZoom) + (Pixels(offset) + Pixels(cell, FineStride(step, zoom)));
     const MapPixel gap{cell.x > 0 ? coarsePixel : 0, cell.y > 0 ? coarsePixel : 0};
     return {GeoAt(corner + gap, finestZoom), GeoAt(corner + Pixels(tileSize * coarsePixel), finestZoom)};
 }

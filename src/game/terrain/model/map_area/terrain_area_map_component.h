@@ -126,8 +126,9 @@ public:
     /// Only whether a corner of the second lies in the first.
     static bool rectsOverlap(Rect first, Rect second);
     static int floatModulo(float a, float b);
-    static double minDouble(double a, double b) { return Mathf::Min(a, b); }
-    static double maxDouble(double a, double b) { return Mathf::Max(a, b); }
+    // A NaN in `a` comes through, and one in `b` is passed over; so a NaN value comes through a clamp.
+    static double minDouble(double a, double b) { return a >= b ? b : a; }
+    static double maxDouble(double a, double b) { return a <= b ? b : a; }
     static double clampDouble(double value, double lower, double upper) {
         return minDouble(maxDouble(value, lower), upper);
     }

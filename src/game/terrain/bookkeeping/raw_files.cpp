@@ -147,7 +147,8 @@ void TerrainGenerator::UpdatePatternNames(TileFileName& pattern) {
     const std::string_view name = path.substr(path.find_last_of('/') + 1);
     const size_t dot = name.find_last_of('.');
     const std::string_view stem = name.substr(0, dot);
-    const std::string_view extension = dot != name.npos && dot + 1 < name.size() ? name.substr(dot) : std::string_view();
+    const std::string_view extension =
+        dot != name.npos && dot + 1 < name.size() ? name.substr(dot) : std::string_view();
 
     // Each number takes at least that many digits; a negative count is refused as the class library refuses it.
     if (pattern.digitCount < 0) throw ArgumentError(Format("a digit count of {}", pattern.digitCount));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/ref.h"
+#include "engine/core/reflect.h"
 #include "engine/math/color.h"
 #include "engine/math/vector3.h"
 
@@ -15,6 +16,8 @@ struct SplatPrototype {
     Ref<Texture2D> normalMap;  // only stored
     Vector2 tileSize{15, 15};  // metres per repeat
     Vector2 tileOffset;        // metres
+
+    RECORD(SplatPrototype, texture, normalMap, tileSize, tileOffset)
 };
 
 /// A kind of tree. The prefab's meshes are drawn in their vertex and material colours; it is never instantiated.
@@ -32,6 +35,8 @@ struct TreeInstance {
     Color32 color;          // tints it
     Color32 lightmapColor;  // only stored
     int prototypeIndex = 0;
+
+    RECORD(TreeInstance, position, widthScale, heightScale, rotation, color, lightmapColor, prototypeIndex)
 };
 
 enum class DetailRenderMode {

@@ -142,9 +142,10 @@ struct GeneratorOutputs {
     }
 
     RECORD(GeneratorOutputs, heightmapOutputOn, colourMapOutputOn, splatOutputOn, treeOutputOn, grassOutputOn,
-           objectOutputOn, exportHeightmap, exportTexture, groupParentTemplate, colourMapResolution, tintColours,
-           colourTint, perChannelColourCurves, colourCurve, colourCurveRed, colourCurveGreen, colourCurveBlue,
-           smoothAfterWrite, smoothIterations, smoothStrength, smoothByCurves, smoothHeightCurve, smoothSlopeCurve)
+           objectOutputOn, exportHeightmap, exportTexture, groupParentTemplate, defaultSplatPrototype,
+           colourMapResolution, tintColours, colourTint, perChannelColourCurves, colourCurve, colourCurveRed,
+           colourCurveGreen, colourCurveBlue, smoothAfterWrite, smoothIterations, smoothStrength, smoothByCurves,
+           smoothHeightCurve, smoothSlopeCurve)
 };
 
 /// The densities of one detail prototype on the present tile.
@@ -181,7 +182,7 @@ struct GeneratorRun {
 
     List<int> groupStack;  // group 0, and the sub-groups into which the scan has descended
 
-    // Where it stands; neither saved nor cloned
+    // Where it stands. A run's start sets them anew
     Shared<LayerGroup> currentGroup;
     Shared<GeneratorLayer> currentLayer;
     Shared<LayerFilter> currentFilter;
@@ -189,7 +190,7 @@ struct GeneratorRun {
     Shared<TerrainTile> currentTile;
     Shared<MeshSource> currentMeshSource;
 
-    // Its results for the present tile; neither saved nor cloned
+    // Its results for the present tile
     Grid<float> heightBuffer;  // 0 to 1
     List<RunStartRecord> detailBuffers;
     List<TreeInstance> treeInstances;
@@ -200,7 +201,8 @@ struct GeneratorRun {
     RECORD(GeneratorRun, targetFramesPerSecond, rowBudget, generating, stepInProgress, runStartTime, runElapsed,
            lastStepTime, runtimeClone, driverSwitch, templateGenerator, linkedGenerator, heightLayerPresent,
            heightsOnly, useGroupArea, samplePixelNormal, objectImagePrepared, helperObject, helperComponent,
-           treeImportSource, grassImportSource, groupStack, placedObjects, auxSettingsList)
+           treeImportSource, grassImportSource, groupStack, currentGroup, currentLayer, currentFilter, currentSubFilter,
+           currentTile, currentMeshSource, heightBuffer, detailBuffers, treeInstances, placedObjects, auxSettingsList)
 };
 
 /// The pixel that is being generated. The scan writes it, and the filters and placements read and add to it.
@@ -241,8 +243,8 @@ struct GeneratorPixel {
     RECORD(GeneratorPixel, pixelLocalX, pixelLocalZ, unrotatedLocalX, unrotatedLocalZ, pixelLocalPosition, heightPixelX,
            heightPixelY, splatPixelX, splatPixelY, detailPixelX, detailPixelY, pixelHeight, pixelSlope, pixelNormal,
            pixelRandom, pixelClaimed, heightReference, radiansToDegrees, layerValue, filterValue, filterStrength,
-           subFilterFactor, deferredCarry, sampledColour, imagePixelX, imagePixelZ, castHitLayerBit, height24High,
-           height16High, height16Low, placementPosition, placementScale, treeColour, auxSettings)
+           subFilterFactor, deferredCarry, sampledColour, imagePixelX, imagePixelZ, castHit, castHitLayerBit,
+           height24High, height16High, height16Low, placementPosition, placementScale, treeColour, auxSettings)
 };
 
 /// The previews and texture tools, and what the locators have found.

@@ -494,8 +494,12 @@ TEST_F(StackEditing, AreasAndTheMarkerFollowTheTiles) {
     EXPECT_EQ(area.areaRect, Rect::MinMaxRect(-100, 100, 300, 1576));
 
     generator->tiles.Add(MakeShared<TerrainTile>());
+    const Ref<Terrain> ground = tile.terrain;
     generator->RemoveExtraTiles(/*destroyTerrains=*/true);
     EXPECT_EQ(generator->tiles.size(), 1);
+    EXPECT_TRUE(ground) << "a terrain goes at the frame's end, not in the call";
+    RunFrames();
+    EXPECT_FALSE(ground);
     EXPECT_EQ(generator->GetTileExtent(0), Rect());
 }
 
@@ -504,6 +508,9 @@ TEST_F(StackEditing, RawFilesAreRemovedAndPruned) {
     generator->tiles[0]->rawFileIndex = 4;
     const ImageProjection& input = ReadRaw(AddFilter(AddLayer(Heightmap).filters), {1, -1});
     EXPECT_EQ(generator->FindRawFile("c"), 2);
+    AddRawFile("Höhen/ÄSTE.raw").keep = true;
+    EXPECT_EQ(generator->FindRawFile("höhen/äste.RAW"), 5) << "letters beyond ASCII match in either case too";
+    generator->rawFiles.RemoveAt(5);
     EXPECT_FALSE(generator->ScanRawFileReferences(1, /*countMode=*/true, false, false));
     EXPECT_FALSE(generator->RemoveRawFile(5));
 

@@ -238,6 +238,34 @@ TEST_F(StackRecords, FileNamesCarryTheirNumbers) {
     EXPECT_EQ(name.baseName, "isle");
 }
 
+// A file name is read as the class library reads one: a leading dot starts the extension and a final dot ends none.
+TEST_F(StackRecords, PatternNamesSplitTheFileNameAsTheLibraryDoes) {
+    struct Case {
+        std::string fullPath, templateText;
+        int digitCount;
+        std::string baseName, extension;
+    };
+    for (const Case& c : {
+             Case{"maps/isle_07.raw", "_%z", 2, "isle", ".raw"},
+             Case{"maps/.raw", "_%z", 2, "", ".raw"},
+             Case{"maps/name.", "_%z", 2, "name", ""},
+             Case{"isle7", "%z", 0, "isle", ""},
+         }) {
+        SCOPED_TRACE(c.fullPath);
+        TileFileName name{.fullPath = c.fullPath, .templateText = c.templateText, .digitCount = c.digitCount, .z = 7};
+        TerrainGenerator::UpdatePatternNames(name);
+        EXPECT_EQ(std::pair(name.baseName, name.extension), std::pair(c.baseName, c.extension));
+    }
+
+    // An empty number part cannot be taken out, nor a negative count of digits made; the names stay as they were.
+    TileFileName empty{.fullPath = "isle_7.raw", .templateText = ""};
+    TileFileName negative{.fullPath = "isle_7.raw", .digitCount = -1};
+    for (TileFileName* name : {&empty, &negative}) {
+        EXPECT_THROW(TerrainGenerator::UpdatePatternNames(*name), ArgumentError);
+        EXPECT_EQ(std::pair(name->baseName, name->extension), std::pair(std::string("Tile"), std::string(".raw")));
+    }
+}
+
 TEST_F(StackRecords, ATileDropsItsEntriesWithoutASource) {
     TerrainTile tile;
     for (int i = 0; i < 4; ++i) tile.insertDetailEntry(0);

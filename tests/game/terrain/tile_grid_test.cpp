@@ -44,6 +44,8 @@ TEST_F(TileGrid, AGridIsMadeOfCopiesOfTheFirstTileRowByRow) {
 
     generator->CreateTileGrid(first, 3, 2);
     ASSERT_EQ(generator->tiles.size(), 6);
+    EXPECT_TRUE(formerGround) << "the former terrains go at the frame's end";
+    RunFrames();
     EXPECT_FALSE(formerGround);
     const Vector2 cells[] = {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}};
     for (int i = 0; i < 6; ++i) {

@@ -1,6 +1,7 @@
 // The list of raw height files, the references into it, and the check that loads the files before a run.
 
 #include "engine/platform/file.h"
+#include "game/common/letter_case.h"
 #include "game/common/text_replace.h"
 #include "game/terrain/model/filters/layer_filter.h"
 #include "game/terrain/model/stack/layer_group.h"
@@ -104,8 +105,9 @@ bool TerrainGenerator::RemoveRawFile(int index) {
 }
 
 int TerrainGenerator::FindRawFile(const std::string& path) const {
+    const std::string wanted = LowerCaseLetters(path);
     for (int i = 0; i < rawFiles.size(); ++i) {
-        if (ToLower(rawFiles[i]->filePath) == ToLower(path)) return i;
+        if (LowerCaseLetters(rawFiles[i]->filePath) == wanted) return i;
     }
     return -1;
 }
@@ -140,8 +142,30 @@ void TerrainGenerator::ClearRawFileReference(int index) {
 }
 
 void TerrainGenerator::UpdatePatternNames(TileFileName& pattern) {
-    pattern.splitFileName();
-    pattern.baseName = ReplaceAll(pattern.baseName, pattern.extension, "");
+    // As the class library reads a file name: ".raw" is all extension, and a final dot gives no extension.
+    const std::string_view path = pattern.fullPath;
+    const std::string_view name = path.substr(path.find_last_of('/') + 1);
+    const size_t dot = name.find_last_of('.');
+    const std::string_view stem = name.substr(0, dot);
+    const std::string_view extension =
+        dot != name.npos && dot + 1 < name.size() ? name.substr(dot) : std::string_view();
+
+    // Each number takes at least that many digits; a negative count is refused as the class library refuses it.
+    if (pattern.digitCount < 0) throw ArgumentError(Format("a digit count of {}", pattern.digitCount));
+    const auto number = [&](int value) {
+        return Format("{}{:0{}}", value < 0 ? "-" : "", std::abs(static_cast<int64_t>(value)),
+                      Mathf::Max(pattern.digitCount, 1));
+    };
+    std::string numberPart = ReplaceAll(pattern.templateText, "%x", number(pattern.x));
+    numberPart = ReplaceAll(numberPart, "%y", number(pattern.y));
+    numberPart = ReplaceAll(numberPart, "%z", number(pattern.z));
+    // Nor can an empty text be taken out of another.
+    if (numberPart.empty()) throw ArgumentError("an empty number part to take out of the file name");
+
+    std::string baseName = ReplaceAll(std::string(stem), numberPart, "");
+    if (!extension.empty()) baseName = ReplaceAll(baseName, extension, "");
+    pattern.baseName = std::move(baseName);
+    pattern.extension = extension;
 }
 
 void TerrainGenerator::CheckStackReferences() {

@@ -67,7 +67,7 @@ void TerrainGenerator::RemoveExtraTiles(bool destroyTerrains) {
 }
 
 void TerrainGenerator::DestroyTileTerrain(const TerrainTile& tile) {
-    if (tile.terrain) DestroyImmediate(tile.terrain->gameObject());
+    if (tile.terrain) Destroy(tile.terrain->gameObject());
 }
 
 void TerrainGenerator::UpdateTileCaption() {
@@ -112,6 +112,7 @@ void TerrainGenerator::ResetTileOutputs() {
     ClearAllTileSplats();
     ClearTileTrees(first, /*allTiles=*/true);
     ClearTileGrass(first, /*allTiles=*/true);
+    ClearTileHeights(first, /*allTiles=*/true);
     SyncPrototypesAndValidate("clearPlacedObjects", 0, /*includeInactive=*/true);
 }
 

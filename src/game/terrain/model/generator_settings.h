@@ -44,43 +44,43 @@ struct GrassImportEntry {
 
 /// The settings that hold for a whole run.
 struct GeneratorSettings {
-    bool useTerrainTiles = true;             // else the mesh sources are scanned
-    Rect defaultArea{-256, -256, 512, 512};  // of a new group
-    bool imagesOnWorldRect = false;          // images are placed by world position over a reference rectangle
-
-    // Reading the ground
-    float heightScale = 1, heightOffset = 0;
-    float slopeScale = 1, slopeOffset = 0;
-    int slopeSampleRadius = 1;  // height pixels
-    int slopeRounding = 0;      // differences are rounded to 1 / (101 - this) metres
-
-    // Writing it
-    float grassDensityScale = 32;    // plants in a cell at density 1
-    bool separateColourMap = false;  // colours go to the tile's `colourTexture`, not to an alphamap
-    bool objectParentPerTile = false;
-    List<TreeImportEntry> treeImports;
-    List<GrassImportEntry> grassImports;
-
-    // Tiles
-    bool copyMaterialTemplate = false;  // a new grid gets the first tile's material
-    bool sharedFirstSplat = false;
-    List<Shared<SplatPrototypeEntry>> defaultSplatEntries{nullptr, nullptr, nullptr};
-    Ref<Material> exportMaterial;  // of exported meshes
-    int rangeLimitA = 1000000, rangeLimitB = 1000000;
-
-    // Found by the last measurement and the last census
+    // Found by the last measurement
     float lowestHeight = 0, highestHeight = 0;
     float lowestSlope = 0, highestSlope = 0;  // degrees
+
+    Rect defaultArea{-256, -256, 512, 512};  // of a new group
+    bool objectParentPerTile = false;
+
+    // Counted by the last census
     int subGroupRefCount = -1, filterRefCount = -1, subFilterRefCount = -1;
+
+    bool copyMaterialTemplate = false;  // a new grid gets the first tile's material
+    float grassDensityScale = 32;       // plants in a cell at density 1
+
+    // Reading the ground
+    int slopeSampleRadius = 1;  // height pixels
+    int slopeRounding = 0;      // differences are rounded to 1 / (101 - this) metres
+    float heightScale = 1, heightOffset = 0;
+    float slopeScale = 1, slopeOffset = 0;
+
+    bool sharedFirstSplat = false;
+    bool useTerrainTiles = true;     // else the mesh sources are scanned
+    bool imagesOnWorldRect = false;  // images are placed by world position over a reference rectangle
+    int rangeLimitA = 1000000, rangeLimitB = 1000000;
+    List<Shared<SplatPrototypeEntry>> defaultSplatEntries{nullptr, nullptr, nullptr};
+    List<TreeImportEntry> treeImports;
+    List<GrassImportEntry> grassImports;
+    bool separateColourMap = false;  // colours go to the tile's `colourTexture`, not to an alphamap
+    Ref<Material> exportMaterial;    // of exported meshes
 
     /// For a front end.
     static constexpr std::string_view statusTexts[] = {"Idle", "Preparing", "Generating", "Writing", "Done"};
 
-    RECORD(GeneratorSettings, useTerrainTiles, defaultArea, imagesOnWorldRect, heightScale, heightOffset, slopeScale,
-           slopeOffset, slopeSampleRadius, slopeRounding, grassDensityScale, separateColourMap, objectParentPerTile,
-           treeImports, grassImports, copyMaterialTemplate, sharedFirstSplat, defaultSplatEntries, exportMaterial,
-           rangeLimitA, rangeLimitB, lowestHeight, highestHeight, lowestSlope, highestSlope, subGroupRefCount,
-           filterRefCount, subFilterRefCount)
+    RECORD(GeneratorSettings, lowestHeight, highestHeight, lowestSlope, highestSlope, defaultArea, objectParentPerTile,
+           subGroupRefCount, filterRefCount, subFilterRefCount, copyMaterialTemplate, grassDensityScale,
+           slopeSampleRadius, slopeRounding, heightScale, heightOffset, slopeScale, slopeOffset, sharedFirstSplat,
+           useTerrainTiles, imagesOnWorldRect, rangeLimitA, rangeLimitB, defaultSplatEntries, treeImports, grassImports,
+           separateColourMap, exportMaterial)
 };
 
 }  // namespace orvenfold

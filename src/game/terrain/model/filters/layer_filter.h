@@ -138,8 +138,12 @@ struct LayerSubFilter : FilterBase {
     bool& usedFlag() { return inUse; }
     List<CurveSetting>& shapingCurves() { return valueCurves; }
 
-    REFLECT(LayerSubFilter, (FilterBase, SurfaceCast, Marks), expanded, valueCurves, combineMode, smoothMode, constant,
-            castRadiusScale, colourTrees, maxCount, countThreshold, inUse, passCount, windowHits)
+    // The shared fields again, where a sub-filter declares them
+    REFLECT(LayerSubFilter, (FilterBase, SurfaceCast, Marks), expanded, optionsExpanded, displayColour, inUse,
+            inputKind, combineMode, maxCount, passCount, countThreshold, strength, windowLow, windowHigh, windowHits,
+            image, valueCurves, constant, markText, locateMark, fetchMark, colourTrees, rawInput, smoothMode,
+            textureIndex, channelIndex, castLayerMask, castHeight, castDistance, castRadiusScale, castDirection,
+            castKind, extraCurveA, extraCurveB)
 };
 
 }  // namespace orvenfold

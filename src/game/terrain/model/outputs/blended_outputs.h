@@ -58,10 +58,10 @@ protected:
 
 /// How one splat entry is spread over all the ground textures.
 struct SplatWeightEntry {
-    List<float> weights;  // by splat prototype
-    bool spread = false;  // else the entry paints its own prototype alone
-    float weightTotal = 0;
+    List<float> weights;   // by splat prototype
+    bool spread = false;   // else the entry paints its own prototype alone
     bool rowFlag = false;  // for a front end
+    float weightTotal = 0;
 
     SplatWeightEntry() = default;
     explicit SplatWeightEntry(int prototypeCount) : weights(Mathf::Max(prototypeCount, 0)) {}
@@ -69,7 +69,7 @@ struct SplatWeightEntry {
     void SumWeights();
     void completeAfterLoad(const Node& node);
 
-    RECORD(SplatWeightEntry, weights, spread, weightTotal, rowFlag)
+    RECORD(SplatWeightEntry, weights, spread, rowFlag, weightTotal)
 };
 
 /// The ground textures that a splat layer paints; at first the first three.

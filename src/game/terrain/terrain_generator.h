@@ -407,8 +407,10 @@ public:
     static void BindAlphamapTextures(TerrainTile& tile);
     void BindAllAlphamapTextures();
     static float ReadSplatWeight(const TerrainTile& tile, int x, int y, int layer);
-    /// Makes the tiles forget their `colourSource`; with `attach` nothing happens.
+    /// Makes the tiles forget their `colourSource`; with `attach` each tile is handed to `AttachColourMapHolder`.
     void ReleaseColourMapHolders(bool attach);
+    /// Does nothing: a tile keeps whatever holder it has.
+    static void AttachColourMapHolder(TerrainTile& /*tile*/) {}
     /// Passes over a missing texture.
     static void FillTexture(const Ref<Texture2D>& texture, bool apply, Color colour);
 

@@ -910,6 +910,13 @@ TEST_F(BlockCounting, ShrinksTheBlockAtTheLeftEdgeAndAddsEachMatchsShare) {
     EXPECT_NEAR(image.value, 1.3f, tolerance);  // the red of the sample + 3 of 4 pixels x 0.4
 }
 
+TEST_F(BlockCounting, ABlockWiderThanTheImageFailsInTheEngine) {
+    // 9 pixels round column 4 of 8: the right edge moves the block to column -2.
+    image.blockRadius = 4;
+    EXPECT_THROW(generator->EvaluateImageInput(image, 4, 5), ArgumentError);
+    EXPECT_EQ(generator->imagePixelX, -2);
+}
+
 TEST_F(BlockCounting, RangesThatFeedEntriesCountForTheEntrysPrototype) {
     image.keyedOutput = true;
     image.colourRamp->colourKeys[0]->entryIndex = 1;

@@ -105,6 +105,19 @@ TEST_F(TileWriteBack, ResultsAreWrittenIntoTheTerrain) {
     EXPECT_TRUE(ground.treeInstances().empty());
 }
 
+TEST_F(TileWriteBack, TheAlphamapTexturesAreTakenAsTheScanPaintedThem) {
+    // Five layers fill the second texture's red only; a colour painted into it keeps its other channels.
+    TerrainTile& tile = AddTile();
+    generator->BindAlphamapTextures(tile);
+    ASSERT_EQ(tile.alphamapTextures.size(), 2);
+    const Color painted(0.2f, 0.4f, 0.6f, 0.8f);
+    tile.alphamapTextures[1]->SetPixel(0, 0, painted);
+    generator->PrepareTileOutputs(false);
+    generator->ApplyOutputsToTile(tile);
+    const Color kept = tile.alphamapTextures[1]->GetPixel(0, 0);
+    for (int channel = 0; channel < 4; ++channel) EXPECT_NEAR(kept[channel], painted[channel], 0.003f) << channel;
+}
+
 TEST_F(TileWriteBack, OnlyAPlainTextureBecomesTheColourMap) {
     TerrainTile& tile = AddTile();
     const Ref<TileTexturing> holder = Make<TileTexturing>();

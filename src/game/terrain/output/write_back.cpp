@@ -207,9 +207,13 @@ float TerrainGenerator::ReadSplatWeight(const TerrainTile& tile, int x, int y, i
 }
 
 void TerrainGenerator::ReleaseColourMapHolders(bool attach) {
-    if (attach) return;
     for (const auto& tile : tiles) {
-        if (tile->terrain) tile->colourSource = nullptr;
+        if (!tile->terrain) continue;
+        if (attach) {
+            AttachColourMapHolder(*tile);
+        } else {
+            tile->colourSource = nullptr;
+        }
     }
 }
 

@@ -85,6 +85,7 @@ void TerrainGenerator::CreateTileGrid(const TerrainTile& reference, float column
     const auto formerTiles = tiles;  // the reference may be one of those that go
     TerrainTile& first = *tiles[0];
     const Ref<Material> material = first.terrain ? first.terrain->materialTemplate : nullptr;
+    DestroyTileTerrain(first);
     RemoveExtraTiles(/*destroyTerrains=*/true);
     FillInMissingSize(first);
 
@@ -122,7 +123,7 @@ void TerrainGenerator::CreateTerrainsForTiles(TerrainTile& templateTile, int cou
         ReadBackTile(tile, allKeyword);
         SetAloneInGrid(tile);
         CentreSingleTerrain(tile);
-        ResetTileArea(tile);
+        tile.area->ResetRectToFull();
     }
     CopyAreaToAllTiles(templateTile);
     ApplySplatPrototypesToAllTiles(templateTile, /*useSource=*/true, /*mark=*/true);

@@ -55,8 +55,9 @@ struct Projection {
 
 // ---- Images
 
-/// The square of pixels round the last sample, which shrinks at each edge of the image that it meets.
-int FitBlock(GeneratorPixel& pixel, const Texture2D& texture, float radius) {
+/// The side of the square of pixels round the last sample, which shrinks at each edge of the image that it meets.
+/// Its corner is written back to the sample's pixel.
+float FitBlock(GeneratorPixel& pixel, const Texture2D& texture, float radius) {
     float side = 2 * radius + 1;
     const auto moveIf = [&](bool isOutside, float& corner, float to) {
         if (!isOutside) return;
@@ -70,24 +71,21 @@ int FitBlock(GeneratorPixel& pixel, const Texture2D& texture, float radius) {
     moveIf(z < 0, z, 0);
     moveIf(x > texture.width() - side - 1, x, texture.width() - side - 1);
     moveIf(z > texture.height() - side - 1, z, texture.height() - side - 1);
-    if (ToInt(x) < 0 || ToInt(z) < 0 || ToInt(side) < 0 || radius < 0) {
-        throw ArgumentError("the block of pixels does not fit the image");
-    }
-    return ToInt(side);
+    return side;
 }
 
-/// Gives each colour range its share of the block.
+/// Gives each colour range its share of the block. A block that does not fit the image raises `ArgumentError`.
 void CountBlockColours(TerrainGenerator& generator, ImageSource& image) {
     const Texture2D& texture = *image.images[image.currentImage];
-    const int side = FitBlock(generator, texture, image.blockRadius);
-    const int left = ToInt(generator.imagePixelX), bottom = ToInt(generator.imagePixelZ), count = side * side;
+    const int side = ToInt(FitBlock(generator, texture, image.blockRadius));
+    const List<Color> block = texture.GetPixels(ToInt(generator.imagePixelX), ToInt(generator.imagePixelZ), side, side);
     const List<int>& prototypes = generator.currentLayer->splatSettings.prototypeIndices;
     List<float>& shares = generator.currentTile->filterSplat;
     shares.Fill(0);
     if (prototypes.empty()) return;
 
-    for (int i = 0; i < count; ++i) {
-        const Color colour = texture.GetPixel(left + i % side, bottom + i / side);
+    const int count = block.size();
+    for (const Color colour : block) {
         for (const auto& range : image.colourRamp->colourKeys) {
             if (colour != range->fromColour) continue;
             if (image.keyedOutput) {

@@ -29,6 +29,9 @@ View::View(const Camera& camera, const Light* sun, float shadowDistance)
     up_ = cameraToWorld.MultiplyVector(Vector3::up);
     forward_ = cameraToWorld.MultiplyVector(Vector3::back);
     planes_ = GeometryUtility::CalculateFrustumPlanes(projection_ * worldToCamera_);
+    pixelsAtOneMetre_ = projection_(1, 1) * camera.pixelHeight() / 2;
+    nearClip_ = camera.nearClipPlane;
+    orthographic_ = camera.orthographic;
 
     const int resolution = Mathf::Min(QualitySettings::current().shadowResolution, largestShadowResolution);
     const float distance = Mathf::Min(shadowDistance, camera.farClipPlane);
@@ -36,11 +39,6 @@ View::View(const Camera& camera, const Light* sun, float shadowDistance)
     if (sunCasts && distance > 0 && resolution > 0) {
         shadows_.emplace(*this, planes_, sun->transform()->rotation(), distance, resolution);
     }
-}
-
-float View::PixelsPerMetre(float distance) const {
-    const float atOneMetre = projection_(1, 1) * camera_.pixelHeight() / 2;
-    return camera_.orthographic ? atOneMetre : atOneMetre / Mathf::Max(distance, camera_.nearClipPlane);
 }
 
 void View::Add(const Draw& draw) {

@@ -54,9 +54,13 @@ public:
     Vector3 forward() const { return forward_; }
 
     /// How many pixels high something one metre high is at that distance.
-    float PixelsPerMetre(float distance) const;
+    float PixelsPerMetre(float distance) const {
+        return orthographic_ ? pixelsAtOneMetre_ : pixelsAtOneMetre_ / Mathf::Max(distance, nearClip_);
+    }
 
     bool Sees(const Bounds& box) const { return GeometryUtility::TestPlanesAABB(planes_, box); }
+    /// Whether all of the box is in sight, and so all that lies within it.
+    bool SeesWhole(const Bounds& box) const { return GeometryUtility::IsAABBWithin(planes_, box); }
     /// Whether something in the box could throw a shadow on what is seen.
     bool SeesShadowOf(const Bounds& box) const { return shadows_ && shadows_->IsReachedFrom(box); }
 
@@ -77,6 +81,8 @@ private:
     const Light* sun_;
     Matrix4x4 worldToCamera_, projection_;
     Vector3 position_, right_, up_, forward_;
+    float pixelsAtOneMetre_, nearClip_;
+    bool orthographic_;
     FrustumPlanes planes_;
     std::optional<ShadowVolume> shadows_;
     std::vector<Entry> entries_;

@@ -72,22 +72,24 @@ int GroundMesh::triangleCount() const {
     return count;
 }
 
-void GroundMesh::Cut(const TerrainView& seen, Sample apex, Sample left, Sample right) {
+void GroundMesh::Cut(const TerrainView& seen, Sample apex, Sample left, Sample right, bool inSight) {
     const Sample middle{(left.x + right.x) / 2, (left.z + right.z) / 2};
     const bool isSmallest = Mathf::Abs(apex.x - left.x) + Mathf::Abs(apex.z - left.z) == 1;
     const float error = isSmallest ? 0 : middles_[IndexOf(middle)].error;
 
+    // The halves' boxes lie within this one's, since its margin takes in every error below it.
     const Vector3 a = PlaceOf(apex), b = PlaceOf(left), c = PlaceOf(right), margin(0, error, 0);
     const Bounds box =
         Bounds::MinMax(Vector3::Min(a, Vector3::Min(b, c)) - margin, Vector3::Max(a, Vector3::Max(b, c)) + margin);
-    if (!seen.Sees(box) && !(seen.terrain.castShadows && seen.SeesShadowOf(box))) return;
+    if (!inSight && !seen.Sees(box) && !(seen.terrain.castShadows && seen.SeesShadowOf(box))) return;
     if (isSmallest || !NeedsHalving(seen, middle, left)) return Emit(seen, {apex, left, right}, box);
+    inSight = inSight || seen.SeesWhole(box);
 
     // The nearer half goes first, so that it hides what lies behind it before that is shaded.
     const bool leftIsNearer = (b - seen.eye).sqrMagnitude() < (c - seen.eye).sqrMagnitude();
-    if (leftIsNearer) Cut(seen, middle, apex, left);
-    Cut(seen, middle, right, apex);
-    if (!leftIsNearer) Cut(seen, middle, apex, left);
+    if (leftIsNearer) Cut(seen, middle, apex, left, inSight);
+    Cut(seen, middle, right, apex, inSight);
+    if (!leftIsNearer) Cut(seen, middle, apex, left, inSight);
 }
 
 bool GroundMesh::NeedsHalving(const TerrainView& seen, Sample middle, Sample end) const {

@@ -40,7 +40,8 @@ private:
     static constexpr int shadowedBand = 1, texturedBand = 2;  // the bits of a band's index
 
     void Measure(Sample at, Sample toEnd, std::initializer_list<Sample> toDependants);
-    void Cut(const TerrainView& seen, Sample apex, Sample left, Sample right);
+    /// `inSight` is whether the larger triangle that this one was cut from is wholly in sight, as then this one is.
+    void Cut(const TerrainView& seen, Sample apex, Sample left, Sample right, bool inSight = false);
     bool NeedsHalving(const TerrainView& seen, Sample middle, Sample end) const;
     void Emit(const TerrainView& seen, const std::array<Sample, 3>& corners, const Bounds& box);
     void HangSkirt(const TerrainView& seen, Band& band, Sample from, Sample to, const Bounds& box);

@@ -17,6 +17,7 @@ struct TerrainView {
 
     float DistanceTo(const Bounds& box) const { return Mathf::Sqrt(box.SqrDistance(eye)); }
     bool Sees(const Bounds& box) const { return view.Sees(InWorld(box)); }
+    bool SeesWhole(const Bounds& box) const { return view.SeesWhole(InWorld(box)); }
     bool SeesShadowOf(const Bounds& box) const { return view.SeesShadowOf(InWorld(box)); }
 
     /// Hands the camera a mesh of the terrain's, unless it is empty.

@@ -22,7 +22,12 @@ Vector4 TileSpan(const SplatPrototype& splat) {
 
 }  // namespace
 
-GroundMaterial::GroundMaterial() : textured_(Material::Create(shaderName)), plain_(Material::Create(shaderName)) {}
+GroundMaterial::GroundMaterial() : textured_(Material::Create(shaderName)), plain_(Material::Create(shaderName)) {
+    // Last of all that is opaque, after the alpha-tested grass and far trees too: what stands on the ground then hides
+    // the ground behind it before that is shaded. The shader keeps its own queue, which makes its shadow depth only.
+    textured_->SetRenderQueue(RenderQueue::lastOpaque);
+    plain_->SetRenderQueue(RenderQueue::lastOpaque);
+}
 
 void GroundMaterial::Follow(const Terrain& terrain) {
     const TerrainData& data = *terrain.terrainData;

@@ -22,13 +22,17 @@ std::string FaultOf(const Draw& draw) {
 }  // namespace
 
 View::View(const Camera& camera, const Light* sun, float shadowDistance)
-    : camera_(camera), sun_(sun), worldToCamera_(camera.worldToCameraMatrix()), projection_(camera.projectionMatrix()) {
+    : camera_(camera),
+      sun_(sun),
+      worldToCamera_(camera.worldToCameraMatrix()),
+      projection_(camera.projectionMatrix()),
+      planes_(GeometryUtility::CalculateFrustumPlanes(projection_ * worldToCamera_)),
+      pointLights_(*this) {
     const Matrix4x4 cameraToWorld = worldToCamera_.inverse();
     position_ = cameraToWorld.MultiplyPoint3x4(Vector3::zero);
     right_ = cameraToWorld.MultiplyVector(Vector3::right);
     up_ = cameraToWorld.MultiplyVector(Vector3::up);
     forward_ = cameraToWorld.MultiplyVector(Vector3::back);
-    planes_ = GeometryUtility::CalculateFrustumPlanes(projection_ * worldToCamera_);
     pixelsAtOneMetre_ = projection_(1, 1) * camera.pixelHeight() / 2;
     nearClip_ = camera.nearClipPlane;
     orthographic_ = camera.orthographic;

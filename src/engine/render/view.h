@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/render/frame/point_lights.h"
 #include "engine/render/geometry_utility.h"
 #include "engine/render/shadow_volume.h"
 
@@ -35,6 +36,7 @@ struct Draw {
     const PropertyBlock* overrides = nullptr;  ///< Values that hold over the material's for this draw.
     Dissolve dissolve = Dissolve::None;        ///< Its shadow is whole.
     const Object* owner = nullptr;             ///< Named in error messages.
+    bool pointLit = true;                      ///< False when no point light reaches any of it, whatever its box.
 };
 
 /// What one camera sees in one rendering, and the draws that have been handed to it.
@@ -61,6 +63,9 @@ public:
     bool Sees(const Bounds& box) const { return GeometryUtility::TestPlanesAABB(planes_, box); }
     /// Whether all of the box is in sight, and so all that lies within it.
     bool SeesWhole(const Bounds& box) const { return GeometryUtility::IsAABBWithin(planes_, box); }
+    /// The point lights that reach into the view.
+    const PointLights& pointLights() const { return pointLights_; }
+
     /// Whether something in the box could throw a shadow on what is seen.
     bool SeesShadowOf(const Bounds& box) const { return shadows_ && shadows_->IsReachedFrom(box); }
 
@@ -85,6 +90,7 @@ private:
     bool orthographic_;
     FrustumPlanes planes_;
     std::optional<ShadowVolume> shadows_;
+    PointLights pointLights_;
     std::vector<Entry> entries_;
 };
 

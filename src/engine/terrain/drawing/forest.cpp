@@ -13,6 +13,7 @@ Forest::Species::Species(const TreePrototype& prototype)
     : model(prototype.prefab),
       portrait(Portrait::Of(model)),
       card(portrait.material),
+      unlitCard(portrait.material),
       bendFactor(prototype.bendFactor) {}
 
 Forest::Forest(const TerrainData& data) : groves_(grovesPerSide * grovesPerSide) {
@@ -57,15 +58,16 @@ void Forest::Submit(const TerrainView& seen, const Wind& wind) {
             const float beyond = distance - terrain.treeBillboardDistance;
             const float fade = beyond > 0 ? beyond / fadeLength : 0;
             AddMesh(*tree, wind, fade);
-            if (fade > 0 && inView) AddPortrait(*tree, seen.eye, fade);
+            if (fade > 0 && inView) AddPortrait(seen, *tree, fade);
             --meshesLeft;
         } else if (inView) {
-            AddPortrait(*tree, seen.eye, 0);
+            AddPortrait(seen, *tree, 0);
         }
     }
     for (Species& species : species_) {
         species.model.Submit(seen, /*castShadows=*/true, /*receiveShadows=*/true, Dissolve::Out);
         species.card.Submit(seen, /*castShadows=*/false, /*receiveShadows=*/false, Dissolve::In);
+        species.unlitCard.Submit(seen, /*castShadows=*/false, /*receiveShadows=*/false, Dissolve::In, /*pointLit=*/false);
     }
 }
 
@@ -97,19 +99,19 @@ void Forest::AddMesh(const Tree& tree, const Wind& wind, float fade) {
 }
 
 /// The card turns about its centre to face the eye, so that a wood is still there when seen from above.
-void Forest::AddPortrait(const Tree& tree, Vector3 eye, float fade) {
+void Forest::AddPortrait(const TerrainView& seen, const Tree& tree, float fade) {
     const TreeInstance& instance = tree.instance;
     Species& species = species_[instance.prototypeIndex];
     const Vector3 centre = tree.foot + Vector3::up * (species.portrait.middle * instance.heightScale);
-    const Vector3 away = (centre - eye).normalized();
+    const Vector3 away = (centre - seen.eye).normalized();
     const Vector3 right = Vector3::Cross(Vector3::up, away).normalized();
     const Vector3 up = Vector3::Cross(away, right) * (species.portrait.size.y * instance.heightScale);
-    species.card.AddCopy({.position = centre - up / 2,
-                          .right = right * (species.portrait.size.x * instance.widthScale),
-                          .up = up,
-                          .tint = instance.color,
-                          .normal = -away,
-                          .fade = fade});
+    const Vector3 across = right * (species.portrait.size.x * instance.widthScale);
+    // However the card turns, it stays within this box about its centre.
+    const float reach = (across.magnitude() + up.magnitude()) / 2;
+    PlantModel& card = seen.IsPointLit({centre, Vector3::one * (2 * reach)}) ? species.card : species.unlitCard;
+    card.AddCopy({.position = centre - up / 2, .right = across, .up = up, .tint = instance.color, .normal = -away,
+                  .fade = fade});
 }
 
 }  // namespace orvenfold

@@ -20,7 +20,8 @@ private:
     struct Species {
         PlantModel model;
         Portrait portrait;
-        PlantModel card;  // shows the portrait
+        PlantModel card;       // shows the portrait
+        PlantModel unlitCard;  // the same, for the cards that no point light reaches
         float bendFactor;
 
         explicit Species(const TreePrototype& prototype);
@@ -49,7 +50,7 @@ private:
     std::vector<Sighting> Survey(const TerrainView& seen) const;
     /// `fade` is how far it has gone over from its mesh to its portrait while it does, and otherwise 0.
     void AddMesh(const Tree& tree, const Wind& wind, float fade);
-    void AddPortrait(const Tree& tree, Vector3 eye, float fade);
+    void AddPortrait(const TerrainView& seen, const Tree& tree, float fade);
 
     std::vector<Species> species_;
     std::vector<Grove> groves_;

@@ -61,7 +61,8 @@ void GroundMesh::Submit(const TerrainView& seen, const Material& textured, const
         band.mesh->SetVertices(std::exchange(band.vertices, {}));
         band.mesh->SetTriangles(std::exchange(band.triangles, {}));
         const bool shadowed = index & shadowedBand;
-        seen.Add(*band.mesh, index & texturedBand ? textured : plain, shadowed && seen.terrain.castShadows, shadowed);
+        seen.Add(*band.mesh, index & texturedBand ? textured : plain, shadowed && seen.terrain.castShadows, shadowed,
+                 Dissolve::None, index & pointLitBand);
         ++index;
     }
 }
@@ -100,20 +101,32 @@ bool GroundMesh::NeedsHalving(const TerrainView& seen, Sample middle, Sample end
 }
 
 void GroundMesh::Emit(const TerrainView& seen, const std::array<Sample, 3>& corners, const Bounds& box) {
-    const float distance = seen.DistanceTo(box);
-    Band& band = bands_[(distance < QualitySettings::shadowDistance() ? shadowedBand : 0) |
-                        (distance < seen.terrain.basemapDistance ? texturedBand : 0)];
-    for (const Sample corner : corners) band.triangles.Add(VertexIn(band, corner));
+    std::array<bool, 3> onBorder{};
     for (int i = 0; i < 3; ++i) {
         const Sample from = corners[i], to = corners[(i + 1) % 3];
-        const bool onBorder = (from.x == to.x && from.x % cells_ == 0) || (from.z == to.z && from.z % cells_ == 0);
-        if (onBorder) HangSkirt(seen, band, from, to, box);
+        onBorder[i] = (from.x == to.x && from.x % cells_ == 0) || (from.z == to.z && from.z % cells_ == 0);
     }
+    // A skirt hangs below the triangle's box, and the lights must be chosen for all that is drawn.
+    Bounds reach = box;
+    if (std::ranges::find(onBorder, true) != onBorder.end()) reach.Encapsulate(box.min() - SkirtDrop(seen, box));
+
+    const float distance = seen.DistanceTo(box);
+    Band& band = bands_[(distance < QualitySettings::shadowDistance() ? shadowedBand : 0) |
+                        (distance < seen.terrain.basemapDistance ? texturedBand : 0) |
+                        (seen.IsPointLit(reach) ? pointLitBand : 0)];
+    for (const Sample corner : corners) band.triangles.Add(VertexIn(band, corner));
+    for (int i = 0; i < 3; ++i) {
+        if (onBorder[i]) HangSkirt(seen, band, corners[i], corners[(i + 1) % 3], box);
+    }
+}
+
+Vector3 GroundMesh::SkirtDrop(const TerrainView& seen, const Bounds& box) {
+    return {0, box.size().y + Tolerance(seen, seen.DistanceTo(box) + box.size().magnitude()), 0};
 }
 
 /// The next terrain cuts the shared border in its own way; a strip that hangs down from it hides the gaps.
 void GroundMesh::HangSkirt(const TerrainView& seen, Band& band, Sample from, Sample to, const Bounds& box) {
-    const Vector3 drop(0, box.size().y + Tolerance(seen, seen.DistanceTo(box) + box.size().magnitude()), 0);
+    const Vector3 drop = SkirtDrop(seen, box);
     const int start = VertexIn(band, from), end = VertexIn(band, to), below = band.vertices.size();
     band.vertices.Add(PlaceOf(from) - drop);
     band.vertices.Add(PlaceOf(to) - drop);

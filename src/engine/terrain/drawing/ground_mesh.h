@@ -31,13 +31,14 @@ private:
         float radius = 0;
     };
 
-    /// The triangles that are drawn alike. Far ground is much cheaper without shadows and textures.
+    /// The triangles that are drawn alike. Far ground is much cheaper without shadows and textures, and ground that no
+    /// point light reaches without the lights.
     struct Band {
         Ref<Mesh> mesh = New<Mesh>();
         List<Vector3> vertices;
         List<int> triangles;
     };
-    static constexpr int shadowedBand = 1, texturedBand = 2;  // the bits of a band's index
+    static constexpr int shadowedBand = 1, texturedBand = 2, pointLitBand = 4;  // the bits of a band's index
 
     void Measure(Sample at, Sample toEnd, std::initializer_list<Sample> toDependants);
     /// `inSight` is whether the larger triangle that this one was cut from is wholly in sight, as then this one is.
@@ -45,6 +46,8 @@ private:
     bool NeedsHalving(const TerrainView& seen, Sample middle, Sample end) const;
     void Emit(const TerrainView& seen, const std::array<Sample, 3>& corners, const Bounds& box);
     void HangSkirt(const TerrainView& seen, Band& band, Sample from, Sample to, const Bounds& box);
+    /// How far below a triangle's box the skirts that hang from its borders reach.
+    static Vector3 SkirtDrop(const TerrainView& seen, const Bounds& box);
     int VertexIn(Band& band, Sample sample);
 
     int IndexOf(Sample sample) const { return sample.z * (cells_ + 1) + sample.x; }
@@ -57,7 +60,7 @@ private:
     std::span<const float> heights_;
     std::vector<Middle> middles_;
     std::vector<int> slots_;  // where in a band each sample was last put, so that triangles can share it
-    std::array<Band, 4> bands_;
+    std::array<Band, 8> bands_;
 };
 
 }  // namespace orvenfold

@@ -85,17 +85,18 @@ void PlantModel::AddPart(Ref<Mesh> mesh, Ref<Material> material) {
     fading_.merged.push_back(New<Mesh>());
 }
 
-void PlantModel::Submit(const TerrainView& seen, bool castShadows, bool receiveShadows, Dissolve fading) {
-    Submit(steady_, seen, castShadows, receiveShadows, Dissolve::None);
-    Submit(fading_, seen, castShadows, receiveShadows, fading);
+void PlantModel::Submit(const TerrainView& seen, bool castShadows, bool receiveShadows, Dissolve fading,
+                        bool pointLit) {
+    Submit(steady_, seen, castShadows, receiveShadows, Dissolve::None, pointLit);
+    Submit(fading_, seen, castShadows, receiveShadows, fading, pointLit);
 }
 
-void PlantModel::Submit(Batch& batch, const TerrainView& seen, bool castShadows, bool receiveShadows,
-                        Dissolve dissolve) {
+void PlantModel::Submit(Batch& batch, const TerrainView& seen, bool castShadows, bool receiveShadows, Dissolve dissolve,
+                        bool pointLit) {
     if (batch.copies.empty()) return;
     for (size_t i = 0; i < parts_.size(); ++i) {
         MergeCopies(*parts_[i].mesh, batch.copies, dissolve != Dissolve::None, *batch.merged[i]);
-        seen.Add(*batch.merged[i], *parts_[i].material, castShadows, receiveShadows, dissolve);
+        seen.Add(*batch.merged[i], *parts_[i].material, castShadows, receiveShadows, dissolve, pointLit);
     }
     batch.copies.clear();
 }

@@ -38,7 +38,9 @@ public:
 
     void AddCopy(const PlantPose& pose) { (pose.fade > 0 ? fading_ : steady_).copies.push_back(pose); }
     /// Draws the copies and forgets them. Those that fade are drawn apart, and dissolve `fading`'s way by their fade.
-    void Submit(const TerrainView& seen, bool castShadows, bool receiveShadows, Dissolve fading = Dissolve::None);
+    /// `pointLit` is false when no point light reaches any of the copies.
+    void Submit(const TerrainView& seen, bool castShadows, bool receiveShadows, Dissolve fading = Dissolve::None,
+                bool pointLit = true);
 
 private:
     struct Batch {
@@ -47,7 +49,8 @@ private:
     };
 
     void AddPart(Ref<Mesh> mesh, Ref<Material> material);
-    void Submit(Batch& batch, const TerrainView& seen, bool castShadows, bool receiveShadows, Dissolve dissolve);
+    void Submit(Batch& batch, const TerrainView& seen, bool castShadows, bool receiveShadows, Dissolve dissolve,
+                bool pointLit);
 
     std::vector<Part> parts_;
     Bounds bounds_;

@@ -19,10 +19,14 @@ struct TerrainView {
     bool Sees(const Bounds& box) const { return view.Sees(InWorld(box)); }
     bool SeesWhole(const Bounds& box) const { return view.SeesWhole(InWorld(box)); }
     bool SeesShadowOf(const Bounds& box) const { return view.SeesShadowOf(InWorld(box)); }
+    /// Whether any point light that is drawn in the view reaches into the box.
+    bool IsPointLit(const Bounds& box) const {
+        return view.pointLights().Reach(InWorld(box), terrain.gameObject()->layer());
+    }
 
-    /// Hands the camera a mesh of the terrain's, unless it is empty.
+    /// Hands the camera a mesh of the terrain's, unless it is empty. `pointLit` is false when no point light reaches it.
     void Add(const Mesh& mesh, const Material& material, bool castShadows, bool receiveShadows,
-             Dissolve dissolve = Dissolve::None) const {
+             Dissolve dissolve = Dissolve::None, bool pointLit = true) const {
         if (mesh.vertexCount() == 0) return;
         view.Add({.mesh = &mesh,
                   .material = &material,
@@ -32,7 +36,8 @@ struct TerrainView {
                   .receiveShadows = receiveShadows,
                   .layer = terrain.gameObject()->layer(),
                   .dissolve = dissolve,
-                  .owner = &terrain});
+                  .owner = &terrain,
+                  .pointLit = pointLit});
     }
 
     Bounds InWorld(const Bounds& box) const { return {box.center + origin, box.size()}; }

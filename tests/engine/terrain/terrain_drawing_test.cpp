@@ -113,7 +113,7 @@ TEST_F(TerrainDrawingTest, TheDetailSettingsAndDistanceSaveTriangles) {
         terrain->heightmapMaximumLOD = maximumLod;
         eye->SetPosition({64, 20, -distance});
         View view(*At<Camera>("Eye"), nullptr, 0);
-        mesh.Submit({*terrain, *data, view, Vector3::zero, view.position()}, *Material::Default(),
+        mesh.Submit({*terrain, *data, view, Vector3::zero, view.position()}, nullptr, *Material::Default(),
                     *Material::Default());
         return mesh.triangleCount();
     };

@@ -54,22 +54,26 @@ void GroundMesh::Measure(Sample at, Sample toEnd, std::initializer_list<Sample> 
     middles_[IndexOf(at)] = middle;
 }
 
-void GroundMesh::Submit(const TerrainView& seen, const Material& textured, const Material& plain) {
+void GroundMesh::Submit(const TerrainView& seen, GroundMaterial* splats, const Material& textured,
+                        const Material& plain) {
+    splats_ = splats;
     Cut(seen, {0, cells_}, {cells_, cells_}, {0, 0});
     Cut(seen, {cells_, 0}, {0, 0}, {cells_, cells_});
-    for (int index = 0; Band & band : bands_) {
+    for (auto& [key, band] : bands_) {
         band.mesh->SetVertices(std::exchange(band.vertices, {}));
         band.mesh->SetTriangles(std::exchange(band.triangles, {}));
-        const bool shadowed = index & shadowedBand;
-        seen.Add(*band.mesh, index & texturedBand ? textured : plain, shadowed && seen.terrain.castShadows, shadowed,
-                 Dissolve::None, index & pointLitBand);
-        ++index;
+        if (band.mesh->vertexCount() == 0) continue;
+        const bool shadowed = key & shadowedBand;
+        const uint8_t layers = key >> layersShift;
+        const Material& material = !(key & texturedBand) ? plain : splats ? splats->textured(layers) : textured;
+        seen.Add(*band.mesh, material, shadowed && seen.terrain.castShadows, shadowed, Dissolve::None,
+                 key & pointLitBand);
     }
 }
 
 int GroundMesh::triangleCount() const {
     int count = 0;
-    for (const Band& band : bands_) count += band.mesh->GetTriangles(0).size() / 3;
+    for (const auto& [key, band] : bands_) count += band.mesh->GetTriangles(0).size() / 3;
     return count;
 }
 
@@ -111,9 +115,11 @@ void GroundMesh::Emit(const TerrainView& seen, const std::array<Sample, 3>& corn
     if (std::ranges::find(onBorder, true) != onBorder.end()) reach.Encapsulate(box.min() - SkirtDrop(seen, box));
 
     const float distance = seen.DistanceTo(box);
+    const bool isTextured = distance < seen.terrain.basemapDistance;
+    const uint8_t layers = isTextured && splats_ ? splats_->LayersWithin(box) : SplatCover::allLayers;
     Band& band = bands_[(distance < QualitySettings::shadowDistance() ? shadowedBand : 0) |
-                        (distance < seen.terrain.basemapDistance ? texturedBand : 0) |
-                        (seen.IsPointLit(reach) ? pointLitBand : 0)];
+                        (isTextured ? texturedBand : 0) | (seen.IsPointLit(reach) ? pointLitBand : 0) |
+                        layers << layersShift];
     for (const Sample corner : corners) band.triangles.Add(VertexIn(band, corner));
     for (int i = 0; i < 3; ++i) {
         if (onBorder[i]) HangSkirt(seen, band, corners[i], corners[(i + 1) % 3], box);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <vector>
 
+#include "engine/terrain/drawing/ground_material.h"
 #include "engine/terrain/drawing/terrain_view.h"
 
 namespace orvenfold {
@@ -16,8 +18,9 @@ class GroundMesh {
 public:
     explicit GroundMesh(const TerrainData& data);
 
-    /// `plain` is for the ground beyond the terrain's basemap distance.
-    void Submit(const TerrainView& seen, const Material& textured, const Material& plain);
+    /// `plain` is for the ground beyond the terrain's basemap distance. With `splats`, textured ground is drawn with its
+    /// materials for the layers that lie on it instead of with `textured`.
+    void Submit(const TerrainView& seen, GroundMaterial* splats, const Material& textured, const Material& plain);
     /// Of the last view.
     int triangleCount() const;
 
@@ -38,7 +41,8 @@ private:
         List<Vector3> vertices;
         List<int> triangles;
     };
-    static constexpr int shadowedBand = 1, texturedBand = 2, pointLitBand = 4;  // the bits of a band's index
+    // The bits of a band's key; the layers that lie on its ground follow them.
+    static constexpr int shadowedBand = 1, texturedBand = 2, pointLitBand = 4, layersShift = 3;
 
     void Measure(Sample at, Sample toEnd, std::initializer_list<Sample> toDependants);
     /// `inSight` is whether the larger triangle that this one was cut from is wholly in sight, as then this one is.
@@ -60,7 +64,8 @@ private:
     std::span<const float> heights_;
     std::vector<Middle> middles_;
     std::vector<int> slots_;  // where in a band each sample was last put, so that triangles can share it
-    std::array<Band, 8> bands_;
+    std::map<int, Band> bands_;  // by key
+    GroundMaterial* splats_ = nullptr;
 };
 
 }  // namespace orvenfold

@@ -1,11 +1,16 @@
 #include "engine/terrain/drawing/ground_mesh.h"
 
+#include <bit>
+
 #include "engine/render/quality_settings.h"
 
 namespace orvenfold {
 namespace {
 
 constexpr float leastPixelError = 1;
+// A band of fewer triangles than this joins another, and both take the layers of either: a draw costs more than so
+// many triangles' worth of a texture does.
+constexpr int fewestTrianglesOfABand = 400;
 
 /// Metres that the drawn ground may stray at that distance.
 float Tolerance(const TerrainView& seen, float distance) {
@@ -59,6 +64,7 @@ void GroundMesh::Submit(const TerrainView& seen, GroundMaterial* splats, const M
     splats_ = splats;
     Cut(seen, {0, cells_}, {cells_, cells_}, {0, 0});
     Cut(seen, {cells_, 0}, {0, 0}, {cells_, cells_});
+    JoinSmallBands();
     for (auto& [key, band] : bands_) {
         band.mesh->SetVertices(std::exchange(band.vertices, {}));
         band.mesh->SetTriangles(std::exchange(band.triangles, {}));
@@ -68,6 +74,44 @@ void GroundMesh::Submit(const TerrainView& seen, GroundMaterial* splats, const M
         const Material& material = !(key & texturedBand) ? plain : splats ? splats->textured(layers) : textured;
         seen.Add(*band.mesh, material, shadowed && seen.terrain.castShadows, shadowed, Dissolve::None,
                  key & pointLitBand);
+    }
+}
+
+void GroundMesh::JoinSmallBands() {
+    constexpr int drawnAlike = (1 << layersShift) - 1;
+    const auto triangles = [&](int key) { return bands_.at(key).triangles.size() / 3; };
+    const auto extraLayers = [](int key, int layers) { return std::popcount(unsigned(layers & ~(key >> layersShift))); };
+
+    std::map<int, std::vector<int>> alike;  // the keys of the bands that differ in their layers only
+    for (const auto& [key, band] : bands_) {
+        if (!band.triangles.empty()) alike[key & drawnAlike].push_back(key);
+    }
+    for (auto& [look, keys] : alike) {
+        while (keys.size() > 1) {
+            const auto smallest = std::ranges::min_element(keys, {}, triangles);
+            if (triangles(*smallest) >= fewestTrianglesOfABand) break;
+            const int small = *smallest;
+            keys.erase(smallest);
+            // The band that it costs the fewest extra layers to join, counted over the triangles of both.
+            const auto cost = [&](int key) {
+                const int layers = (key | small) >> layersShift;
+                return triangles(key) * extraLayers(key, layers) + triangles(small) * extraLayers(small, layers);
+            };
+            const int large = *std::ranges::min_element(keys, {}, cost);
+            const int joined = look | ((large | small) >> layersShift) << layersShift;
+            Band& into = bands_[joined];
+            for (const int key : {large, small}) {
+                if (key == joined) continue;
+                Band& from = bands_[key];
+                const int offset = into.vertices.size();
+                into.vertices.AddRange(from.vertices);
+                for (const int index : from.triangles) into.triangles.Add(index + offset);
+                from.vertices.Clear();
+                from.triangles.Clear();
+            }
+            std::erase(keys, large);
+            if (std::ranges::find(keys, joined) == keys.end()) keys.push_back(joined);
+        }
     }
 }
 

@@ -45,6 +45,8 @@ private:
     static constexpr int shadowedBand = 1, texturedBand = 2, pointLitBand = 4, layersShift = 3;
 
     void Measure(Sample at, Sample toEnd, std::initializer_list<Sample> toDependants);
+    /// Draws that differ in their layers only are worth keeping apart when they are large.
+    void JoinSmallBands();
     /// `inSight` is whether the larger triangle that this one was cut from is wholly in sight, as then this one is.
     void Cut(const TerrainView& seen, Sample apex, Sample left, Sample right, bool inSight = false);
     bool NeedsHalving(const TerrainView& seen, Sample middle, Sample end) const;

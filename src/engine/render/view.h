@@ -37,6 +37,7 @@ struct Draw {
     Dissolve dissolve = Dissolve::None;        ///< Its shadow is whole.
     const Object* owner = nullptr;             ///< Named in error messages.
     bool pointLit = true;                      ///< False when no point light reaches any of it, whatever its box.
+    bool nearShadow = true;                    ///< False when none of it is in the shadow cascade near the eye.
 };
 
 /// What one camera sees in one rendering, and the draws that have been handed to it.
@@ -68,6 +69,10 @@ public:
 
     /// Whether something in the box could throw a shadow on what is seen.
     bool SeesShadowOf(const Bounds& box) const { return shadows_ && shadows_->IsReachedFrom(box); }
+    /// Whether something in the box would be drawn into the shadow cascade near the eye.
+    bool IsInNearShadow(const Bounds& box) const {
+        return shadows_ && GeometryUtility::TestPlanesAABB(shadows_->near().planes, box);
+    }
 
     /// Keeps the draw if it or its shadow is seen. A faulty mesh or a matrix that is not finite is logged and skipped.
     void Add(const Draw& draw);

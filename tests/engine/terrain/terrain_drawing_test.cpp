@@ -192,6 +192,25 @@ TEST_F(TerrainDrawingTest, APointLightLightsTheGroundAndTheFarTreesThatItReaches
     EXPECT_GT(PixelAt({66, 3, 62}).r, PixelAt({30, 3, 62}).r + 0.3f);
 }
 
+TEST_F(TerrainDrawingTest, TreesShadowTheGroundInBothCascades) {
+    const Ref<Light> sun = At<Light>("Sun");
+    sun->shadows = LightShadows::Hard;
+    sun->transform()->SetEulerAngles({50, 90, 0});  // shadows fall east
+    data->SetTreePrototypes({{.prefab = Resources::Load<GameObject>("prefabs/post")}});
+    const TreeInstance near{
+        .position = {64 / 128.0f, 0, 14 / 128.0f}, .widthScale = 4, .heightScale = 4, .color = Color::white};
+    TreeInstance far = near;
+    far.position.z = 50 / 128.0f;
+    data->SetTreeInstances({near, far});
+    eye->SetPosition({64, 6, 2});
+    eye->SetEulerAngles({15, 0, 0});
+    RenderFrame();
+    for (const float z : {14, 50}) {
+        SCOPED_TRACE(z);
+        EXPECT_LT(PixelAt({66.5f, 0, z}).g, PixelAt({61.5f, 0, z}).g - 0.2f);
+    }
+}
+
 TEST_F(TerrainDrawingTest, NoSkyShowsThroughCoarseGroundOrTheSeamOfTwoTerrains) {
     Roughen(*data);
     const Ref<TerrainData> east = New<TerrainData>();

@@ -134,7 +134,8 @@ void ViewPainter::PaintShadows(const ShadowVolume& volume) {
         for (const Entry* const entry : casters_) {
             const Draw& draw = entry->draw;
             const bool isTooSmall = draw.bounds.extents.sqrMagnitude() < texel * texel;
-            if (isTooSmall || !GeometryUtility::TestPlanesAABB(cascade.planes, draw.bounds)) continue;
+            if (isTooSmall || (index == 0 && !draw.nearShadow)) continue;
+            if (!GeometryUtility::TestPlanesAABB(cascade.planes, draw.bounds)) continue;
             const Program& program = Use({draw.material, 0, {.shadowCaster = true}, draw.overrides}, draw.owner);
             gpu_.Draw(program, *draw.mesh, draw.subMesh, draw.localToWorld);
         }

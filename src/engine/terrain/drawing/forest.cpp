@@ -13,7 +13,6 @@ Forest::Species::Species(const TreePrototype& prototype)
     : model(prototype.prefab),
       portrait(Portrait::Of(model)),
       card(portrait.material),
-      unlitCard(portrait.material),
       bendFactor(prototype.bendFactor) {}
 
 Forest::Forest(const TerrainData& data) : groves_(grovesPerSide * grovesPerSide) {
@@ -57,7 +56,7 @@ void Forest::Submit(const TerrainView& seen, const Wind& wind) {
         if (distance < terrain.treeBillboardDistance + fadeLength && meshesLeft > 0) {
             const float beyond = distance - terrain.treeBillboardDistance;
             const float fade = beyond > 0 ? beyond / fadeLength : 0;
-            AddMesh(*tree, wind, fade);
+            AddMesh(seen, *tree, wind, fade);
             if (fade > 0 && inView) AddPortrait(seen, *tree, fade);
             --meshesLeft;
         } else if (inView) {
@@ -67,7 +66,6 @@ void Forest::Submit(const TerrainView& seen, const Wind& wind) {
     for (Species& species : species_) {
         species.model.Submit(seen, /*castShadows=*/true, /*receiveShadows=*/true, Dissolve::Out);
         species.card.Submit(seen, /*castShadows=*/false, /*receiveShadows=*/false, Dissolve::In);
-        species.unlitCard.Submit(seen, /*castShadows=*/false, /*receiveShadows=*/false, Dissolve::In, /*pointLit=*/false);
     }
 }
 
@@ -88,14 +86,17 @@ std::vector<Forest::Sighting> Forest::Survey(const TerrainView& seen) const {
     return sightings;
 }
 
-void Forest::AddMesh(const Tree& tree, const Wind& wind, float fade) {
+void Forest::AddMesh(const TerrainView& seen, const Tree& tree, const Wind& wind, float fade) {
     const TreeInstance& instance = tree.instance;
     Species& species = species_[instance.prototypeIndex];
-    PlantPose pose = PlantPose::Standing(tree.foot, instance.rotation, instance.widthScale, instance.heightScale,
-                                         wind.At(tree.foot).lean * (species.bendFactor * sway));
+    const Vector2 lean = wind.At(tree.foot).lean * (species.bendFactor * sway);
+    PlantPose pose = PlantPose::Standing(tree.foot, instance.rotation, instance.widthScale, instance.heightScale, lean);
     pose.tint = instance.color;
     pose.fade = fade;
-    species.model.AddCopy(pose);
+    // Leaning moves each point sideways by at most the lean for each metre that it stands above or below the foot.
+    const float tallest = Mathf::Max(tree.box.max().y - tree.foot.y, tree.foot.y - tree.box.min().y);
+    const Bounds reach(tree.box.center, tree.box.size() + Vector3(2, 0, 2) * (lean.magnitude() * tallest));
+    species.model.AddCopy(pose, /*pointLit=*/true, seen.IsInNearShadow(reach));
 }
 
 /// The card turns about its centre to face the eye, so that a wood is still there when seen from above.
@@ -109,9 +110,9 @@ void Forest::AddPortrait(const TerrainView& seen, const Tree& tree, float fade) 
     const Vector3 across = right * (species.portrait.size.x * instance.widthScale);
     // However the card turns, it stays within this box about its centre.
     const float reach = (across.magnitude() + up.magnitude()) / 2;
-    PlantModel& card = seen.IsPointLit({centre, Vector3::one * (2 * reach)}) ? species.card : species.unlitCard;
-    card.AddCopy({.position = centre - up / 2, .right = across, .up = up, .tint = instance.color, .normal = -away,
-                  .fade = fade});
+    species.card.AddCopy(
+        {.position = centre - up / 2, .right = across, .up = up, .tint = instance.color, .normal = -away, .fade = fade},
+        seen.IsPointLit({centre, Vector3::one * (2 * reach)}));
 }
 
 }  // namespace orvenfold

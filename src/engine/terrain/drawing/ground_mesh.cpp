@@ -72,8 +72,11 @@ void GroundMesh::Submit(const TerrainView& seen, GroundMaterial* splats, const M
         const bool shadowed = key & shadowedBand;
         const uint8_t layers = key >> layersShift;
         const Material& material = !(key & texturedBand) ? plain : splats ? splats->textured(layers) : textured;
-        seen.Add(*band.mesh, material, shadowed && seen.terrain.castShadows, shadowed, Dissolve::None,
-                 key & pointLitBand);
+        seen.Add(*band.mesh, material,
+                 {.castShadows = shadowed && seen.terrain.castShadows,
+                  .receiveShadows = shadowed,
+                  .pointLit = (key & pointLitBand) != 0,
+                  .nearShadow = (key & nearShadowBand) != 0});
     }
 }
 
@@ -154,16 +157,17 @@ void GroundMesh::Emit(const TerrainView& seen, const std::array<Sample, 3>& corn
         const Sample from = corners[i], to = corners[(i + 1) % 3];
         onBorder[i] = (from.x == to.x && from.x % cells_ == 0) || (from.z == to.z && from.z % cells_ == 0);
     }
-    // A skirt hangs below the triangle's box, and the lights must be chosen for all that is drawn.
+    // A skirt hangs below the triangle's box, and lights and shadows must be chosen for all that is drawn.
     Bounds reach = box;
     if (std::ranges::find(onBorder, true) != onBorder.end()) reach.Encapsulate(box.min() - SkirtDrop(seen, box));
 
     const float distance = seen.DistanceTo(box);
+    const bool isShadowed = distance < QualitySettings::shadowDistance();
     const bool isTextured = distance < seen.terrain.basemapDistance;
     const uint8_t layers = isTextured && splats_ ? splats_->LayersWithin(box) : SplatCover::allLayers;
-    Band& band = bands_[(distance < QualitySettings::shadowDistance() ? shadowedBand : 0) |
-                        (isTextured ? texturedBand : 0) | (seen.IsPointLit(reach) ? pointLitBand : 0) |
-                        layers << layersShift];
+    Band& band = bands_[(isShadowed ? shadowedBand : 0) | (isTextured ? texturedBand : 0) |
+                        (seen.IsPointLit(reach) ? pointLitBand : 0) |
+                        (isShadowed && seen.IsInNearShadow(reach) ? nearShadowBand : 0) | layers << layersShift];
     for (const Sample corner : corners) band.triangles.Add(VertexIn(band, corner));
     for (int i = 0; i < 3; ++i) {
         if (onBorder[i]) HangSkirt(seen, band, corners[i], corners[(i + 1) % 3], box);

@@ -34,15 +34,15 @@ private:
         float radius = 0;
     };
 
-    /// The triangles that are drawn alike. Far ground is much cheaper without shadows and textures, and ground that no
-    /// point light reaches without the lights.
+    /// The triangles that are drawn alike. Far ground is much cheaper without shadows and textures, ground that no
+    /// point light reaches without the lights, and ground away from the eye is left out of the near shadow cascade.
     struct Band {
         Ref<Mesh> mesh = New<Mesh>();
         List<Vector3> vertices;
         List<int> triangles;
     };
     // The bits of a band's key; the layers that lie on its ground follow them.
-    static constexpr int shadowedBand = 1, texturedBand = 2, pointLitBand = 4, layersShift = 3;
+    static constexpr int shadowedBand = 1, texturedBand = 2, pointLitBand = 4, nearShadowBand = 8, layersShift = 4;
 
     void Measure(Sample at, Sample toEnd, std::initializer_list<Sample> toDependants);
     /// Draws that differ in their layers only are worth keeping apart when they are large.

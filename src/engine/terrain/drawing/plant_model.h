@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/terrain/drawing/terrain_view.h"
@@ -18,8 +19,8 @@ struct PlantPose {
     static PlantPose Standing(Vector3 position, float yaw, float width, float height, Vector2 lean);
 };
 
-/// The triangles of one kind of tree or grass, and the copies of them that the present view needs. Copies are merged
-/// into one mesh for each material, since a draw for each would cost more than its triangles do.
+/// The triangles of one kind of tree or grass, and the copies of them that the present view needs. Copies that are
+/// drawn alike are merged into one mesh for each material, since a draw for each would cost more than its triangles do.
 class PlantModel {
 public:
     struct Part {
@@ -36,26 +37,28 @@ public:
     const Bounds& bounds() const { return bounds_; }
     int triangleCount() const { return triangleCount_; }
 
-    void AddCopy(const PlantPose& pose) { (pose.fade > 0 ? fading_ : steady_).copies.push_back(pose); }
+    /// `pointLit` is false when no point light reaches the copy, and `nearShadow` when its shadow, if it casts one, is
+    /// not in the cascade near the eye.
+    void AddCopy(const PlantPose& pose, bool pointLit = true, bool nearShadow = true) {
+        batches_[(pose.fade > 0 ? fadingBatch : 0) | (pointLit ? 0 : unlitBatch) | (nearShadow ? 0 : farBatch)]
+            .copies.push_back(pose);
+    }
     /// Draws the copies and forgets them. Those that fade are drawn apart, and dissolve `fading`'s way by their fade.
-    /// `pointLit` is false when no point light reaches any of the copies.
-    void Submit(const TerrainView& seen, bool castShadows, bool receiveShadows, Dissolve fading = Dissolve::None,
-                bool pointLit = true);
+    void Submit(const TerrainView& seen, bool castShadows, bool receiveShadows, Dissolve fading = Dissolve::None);
 
 private:
     struct Batch {
         std::vector<PlantPose> copies;
         std::vector<Ref<Mesh>> merged;  // for each part
     };
+    static constexpr int fadingBatch = 1, unlitBatch = 2, farBatch = 4;  // the bits of a batch's index
 
     void AddPart(Ref<Mesh> mesh, Ref<Material> material);
-    void Submit(Batch& batch, const TerrainView& seen, bool castShadows, bool receiveShadows, Dissolve dissolve,
-                bool pointLit);
 
     std::vector<Part> parts_;
     Bounds bounds_;
     int triangleCount_ = 0;
-    Batch steady_, fading_;
+    std::array<Batch, 8> batches_;
 };
 
 }  // namespace orvenfold

@@ -48,7 +48,7 @@ View::View(const Camera& camera, const Light* sun, float shadowDistance)
 void View::Add(const Draw& draw) {
     if (!draw.mesh || !draw.material || draw.subMesh < 0 || draw.subMesh >= draw.mesh->subMeshCount()) return;
     const int queue = draw.material->renderQueue();
-    const bool seen = Sees(draw.bounds);
+    const bool seen = draw.inView && Sees(draw.bounds);
     const bool casts = draw.castShadows && queue <= RenderQueue::lastOpaque && SeesShadowOf(draw.bounds);
     if (!seen && !casts) return;
 

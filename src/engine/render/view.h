@@ -38,6 +38,7 @@ struct Draw {
     const Object* owner = nullptr;             ///< Named in error messages.
     bool pointLit = true;                      ///< False when no point light reaches any of it, whatever its box.
     bool nearShadow = true;                    ///< False when none of it is in the shadow cascade near the eye.
+    bool inView = true;                        ///< False when it is drawn for its shadow only, none of it being seen.
 };
 
 /// What one camera sees in one rendering, and the draws that have been handed to it.

@@ -211,6 +211,27 @@ TEST_F(TerrainDrawingTest, TreesShadowTheGroundInBothCascades) {
     }
 }
 
+TEST_F(TerrainDrawingTest, ATreeOrRidgeBehindTheEyeStillShadowsTheGroundInSight) {
+    const Ref<Light> sun = At<Light>("Sun");
+    sun->shadows = LightShadows::Hard;
+    sun->transform()->SetEulerAngles({40, 0, 0});  // a shadow northward
+    data->SetTreePrototypes({{.prefab = Resources::Load<GameObject>("prefabs/post")}});
+    data->SetTreeInstances(
+        {{.position = {64 / 128.0f, 0, 30 / 128.0f}, .widthScale = 8, .heightScale = 16, .color = Color::white}});
+    eye->SetPosition({64, 6, 40});
+    eye->SetEulerAngles({40, 0, 0});
+    RenderFrame();
+    EXPECT_EQ(Count(red), 0) << "the tree is in sight";
+    EXPECT_LT(PixelAt({64, 0, 45}).g, PixelAt({68, 0, 45}).g - 0.2f);
+
+    data->SetTreeInstances({});
+    Grid<float> ridge(2, 129);
+    ridge.Fill(1);
+    data->SetHeights(0, 30, ridge);
+    RenderFrame();
+    EXPECT_LT(PixelAt({64, 0, 45}).g, PixelAt({64, 0, 60}).g - 0.2f);
+}
+
 TEST_F(TerrainDrawingTest, NoSkyShowsThroughCoarseGroundOrTheSeamOfTwoTerrains) {
     Roughen(*data);
     const Ref<TerrainData> east = New<TerrainData>();

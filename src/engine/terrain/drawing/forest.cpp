@@ -56,7 +56,7 @@ void Forest::Submit(const TerrainView& seen, const Wind& wind) {
         if (distance < terrain.treeBillboardDistance + fadeLength && meshesLeft > 0) {
             const float beyond = distance - terrain.treeBillboardDistance;
             const float fade = beyond > 0 ? beyond / fadeLength : 0;
-            AddMesh(seen, *tree, wind, fade);
+            AddMesh(seen, *tree, wind, fade, inView);
             if (fade > 0 && inView) AddPortrait(seen, *tree, fade);
             --meshesLeft;
         } else if (inView) {
@@ -86,7 +86,7 @@ std::vector<Forest::Sighting> Forest::Survey(const TerrainView& seen) const {
     return sightings;
 }
 
-void Forest::AddMesh(const TerrainView& seen, const Tree& tree, const Wind& wind, float fade) {
+void Forest::AddMesh(const TerrainView& seen, const Tree& tree, const Wind& wind, float fade, bool inView) {
     const TreeInstance& instance = tree.instance;
     Species& species = species_[instance.prototypeIndex];
     const Vector2 lean = wind.At(tree.foot).lean * (species.bendFactor * sway);
@@ -96,7 +96,7 @@ void Forest::AddMesh(const TerrainView& seen, const Tree& tree, const Wind& wind
     // Leaning moves each point sideways by at most the lean for each metre that it stands above or below the foot.
     const float tallest = Mathf::Max(tree.box.max().y - tree.foot.y, tree.foot.y - tree.box.min().y);
     const Bounds reach(tree.box.center, tree.box.size() + Vector3(2, 0, 2) * (lean.magnitude() * tallest));
-    species.model.AddCopy(pose, /*pointLit=*/true, seen.IsInNearShadow(reach));
+    species.model.AddCopy(pose, {.nearShadow = seen.IsInNearShadow(reach), .inView = inView});
 }
 
 /// The card turns about its centre to face the eye, so that a wood is still there when seen from above.
@@ -112,7 +112,7 @@ void Forest::AddPortrait(const TerrainView& seen, const Tree& tree, float fade) 
     const float reach = (across.magnitude() + up.magnitude()) / 2;
     species.card.AddCopy(
         {.position = centre - up / 2, .right = across, .up = up, .tint = instance.color, .normal = -away, .fade = fade},
-        seen.IsPointLit({centre, Vector3::one * (2 * reach)}));
+        {.pointLit = seen.IsPointLit({centre, Vector3::one * (2 * reach)})});
 }
 
 }  // namespace orvenfold

@@ -76,7 +76,8 @@ void GroundMesh::Submit(const TerrainView& seen, GroundMaterial* splats, const M
                  {.castShadows = shadowed && seen.terrain.castShadows,
                   .receiveShadows = shadowed,
                   .pointLit = (key & pointLitBand) != 0,
-                  .nearShadow = (key & nearShadowBand) != 0});
+                  .nearShadow = (key & nearShadowBand) != 0,
+                  .inView = !(key & unseenBand)});
     }
 }
 
@@ -133,8 +134,9 @@ void GroundMesh::Cut(const TerrainView& seen, Sample apex, Sample left, Sample r
     const Vector3 a = PlaceOf(apex), b = PlaceOf(left), c = PlaceOf(right), margin(0, error, 0);
     const Bounds box =
         Bounds::MinMax(Vector3::Min(a, Vector3::Min(b, c)) - margin, Vector3::Max(a, Vector3::Max(b, c)) + margin);
-    if (!inSight && !seen.Sees(box) && !(seen.terrain.castShadows && seen.SeesShadowOf(box))) return;
-    if (isSmallest || !NeedsHalving(seen, middle, left)) return Emit(seen, {apex, left, right}, box);
+    const bool isSeen = inSight || seen.Sees(box);
+    if (!isSeen && !(seen.terrain.castShadows && seen.SeesShadowOf(box))) return;
+    if (isSmallest || !NeedsHalving(seen, middle, left)) return Emit(seen, {apex, left, right}, box, isSeen);
     inSight = inSight || seen.SeesWhole(box);
 
     // The nearer half goes first, so that it hides what lies behind it before that is shaded.
@@ -151,23 +153,33 @@ bool GroundMesh::NeedsHalving(const TerrainView& seen, Sample middle, Sample end
     return error > Tolerance(seen, Vector3::Distance(seen.eye, PlaceOf(middle)) - radius);
 }
 
-void GroundMesh::Emit(const TerrainView& seen, const std::array<Sample, 3>& corners, const Bounds& box) {
+void GroundMesh::Emit(const TerrainView& seen, const std::array<Sample, 3>& corners, const Bounds& box, bool inSight) {
     std::array<bool, 3> onBorder{};
     for (int i = 0; i < 3; ++i) {
         const Sample from = corners[i], to = corners[(i + 1) % 3];
         onBorder[i] = (from.x == to.x && from.x % cells_ == 0) || (from.z == to.z && from.z % cells_ == 0);
     }
-    // A skirt hangs below the triangle's box, and lights and shadows must be chosen for all that is drawn.
+    // A skirt hangs below the triangle's box, and sight, lights and shadows must be judged for all that is drawn.
     Bounds reach = box;
-    if (std::ranges::find(onBorder, true) != onBorder.end()) reach.Encapsulate(box.min() - SkirtDrop(seen, box));
-
+    if (std::ranges::find(onBorder, true) != onBorder.end()) {
+        reach.Encapsulate(box.min() - SkirtDrop(seen, box));
+        inSight = inSight || seen.Sees(reach);
+    }
     const float distance = seen.DistanceTo(box);
     const bool isShadowed = distance < QualitySettings::shadowDistance();
-    const bool isTextured = distance < seen.terrain.basemapDistance;
-    const uint8_t layers = isTextured && splats_ ? splats_->LayersWithin(box) : SplatCover::allLayers;
-    Band& band = bands_[(isShadowed ? shadowedBand : 0) | (isTextured ? texturedBand : 0) |
-                        (seen.IsPointLit(reach) ? pointLitBand : 0) |
-                        (isShadowed && seen.IsInNearShadow(reach) ? nearShadowBand : 0) | layers << layersShift];
+    // Out of sight, only a shadow is drawn.
+    if (!inSight && !(isShadowed && seen.terrain.castShadows)) return;
+
+    int key = (isShadowed ? shadowedBand : 0) | (isShadowed && seen.IsInNearShadow(reach) ? nearShadowBand : 0);
+    if (inSight) {
+        const bool isTextured = distance < seen.terrain.basemapDistance;
+        const uint8_t layers = isTextured && splats_ ? splats_->LayersWithin(box) : SplatCover::allLayers;
+        key |= (isTextured ? texturedBand : 0) | (seen.IsPointLit(reach) ? pointLitBand : 0) | layers << layersShift;
+    } else {
+        // A shadow is depth alone, whatever the ground's look.
+        key |= unseenBand | SplatCover::allLayers << layersShift;
+    }
+    Band& band = bands_[key];
     for (const Sample corner : corners) band.triangles.Add(VertexIn(band, corner));
     for (int i = 0; i < 3; ++i) {
         if (onBorder[i]) HangSkirt(seen, band, corners[i], corners[(i + 1) % 3], box);

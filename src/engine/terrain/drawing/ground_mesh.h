@@ -35,14 +35,16 @@ private:
     };
 
     /// The triangles that are drawn alike. Far ground is much cheaper without shadows and textures, ground that no
-    /// point light reaches without the lights, and ground away from the eye is left out of the near shadow cascade.
+    /// point light reaches without the lights, ground away from the eye is left out of the near shadow cascade, and
+    /// ground out of sight is drawn for its shadow only.
     struct Band {
         Ref<Mesh> mesh = New<Mesh>();
         List<Vector3> vertices;
         List<int> triangles;
     };
     // The bits of a band's key; the layers that lie on its ground follow them.
-    static constexpr int shadowedBand = 1, texturedBand = 2, pointLitBand = 4, nearShadowBand = 8, layersShift = 4;
+    static constexpr int shadowedBand = 1, texturedBand = 2, pointLitBand = 4, nearShadowBand = 8, unseenBand = 16;
+    static constexpr int layersShift = 5;
 
     void Measure(Sample at, Sample toEnd, std::initializer_list<Sample> toDependants);
     /// Draws that differ in their layers only are worth keeping apart when they are large.
@@ -50,7 +52,8 @@ private:
     /// `inSight` is whether the larger triangle that this one was cut from is wholly in sight, as then this one is.
     void Cut(const TerrainView& seen, Sample apex, Sample left, Sample right, bool inSight = false);
     bool NeedsHalving(const TerrainView& seen, Sample middle, Sample end) const;
-    void Emit(const TerrainView& seen, const std::array<Sample, 3>& corners, const Bounds& box);
+    /// `inSight` is true when the triangle is known to be in sight.
+    void Emit(const TerrainView& seen, const std::array<Sample, 3>& corners, const Bounds& box, bool inSight);
     void HangSkirt(const TerrainView& seen, Band& band, Sample from, Sample to, const Bounds& box);
     /// How far below a triangle's box the skirts that hang from its borders reach.
     static Vector3 SkirtDrop(const TerrainView& seen, const Bounds& box);

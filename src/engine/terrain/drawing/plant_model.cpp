@@ -91,7 +91,8 @@ void PlantModel::Submit(const TerrainView& seen, bool castShadows, bool receiveS
                         .receiveShadows = receiveShadows,
                         .dissolve = dissolve,
                         .pointLit = !(index & unlitBatch),
-                        .nearShadow = !(index & farBatch)};
+                        .nearShadow = !(index & farBatch),
+                        .inView = !(index & unseenBatch)};
         ++index;
         if (batch.copies.empty()) continue;
         for (size_t i = 0; i < parts_.size(); ++i) {

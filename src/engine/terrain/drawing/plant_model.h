@@ -19,6 +19,13 @@ struct PlantPose {
     static PlantPose Standing(Vector3 position, float yaw, float width, float height, Vector2 lean);
 };
 
+/// What reaches one copy of a plant, and how far it reaches, beyond its pose.
+struct PlantReach {
+    bool pointLit = true;    ///< False when no point light reaches it.
+    bool nearShadow = true;  ///< False when its shadow, if it casts one, is not in the cascade near the eye.
+    bool inView = true;      ///< False when only its shadow is drawn.
+};
+
 /// The triangles of one kind of tree or grass, and the copies of them that the present view needs. Copies that are
 /// drawn alike are merged into one mesh for each material, since a draw for each would cost more than its triangles do.
 class PlantModel {
@@ -37,10 +44,9 @@ public:
     const Bounds& bounds() const { return bounds_; }
     int triangleCount() const { return triangleCount_; }
 
-    /// `pointLit` is false when no point light reaches the copy, and `nearShadow` when its shadow, if it casts one, is
-    /// not in the cascade near the eye.
-    void AddCopy(const PlantPose& pose, bool pointLit = true, bool nearShadow = true) {
-        batches_[(pose.fade > 0 ? fadingBatch : 0) | (pointLit ? 0 : unlitBatch) | (nearShadow ? 0 : farBatch)]
+    void AddCopy(const PlantPose& pose, PlantReach reach = {}) {
+        batches_[(pose.fade > 0 ? fadingBatch : 0) | (reach.pointLit ? 0 : unlitBatch) |
+                 (reach.nearShadow ? 0 : farBatch) | (reach.inView ? 0 : unseenBatch)]
             .copies.push_back(pose);
     }
     /// Draws the copies and forgets them. Those that fade are drawn apart, and dissolve `fading`'s way by their fade.
@@ -51,14 +57,14 @@ private:
         std::vector<PlantPose> copies;
         std::vector<Ref<Mesh>> merged;  // for each part
     };
-    static constexpr int fadingBatch = 1, unlitBatch = 2, farBatch = 4;  // the bits of a batch's index
+    static constexpr int fadingBatch = 1, unlitBatch = 2, farBatch = 4, unseenBatch = 8;  // the bits of a batch's index
 
     void AddPart(Ref<Mesh> mesh, Ref<Material> material);
 
     std::vector<Part> parts_;
     Bounds bounds_;
     int triangleCount_ = 0;
-    std::array<Batch, 8> batches_;
+    std::array<Batch, 16> batches_;
 };
 
 }  // namespace orvenfold

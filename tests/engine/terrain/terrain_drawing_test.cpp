@@ -140,8 +140,8 @@ TEST_F(TerrainDrawingTest, TheSplatCoverHoldsEveryLayerThatFilteringCanReadInABo
             return near(box.min().x, box.max().x, spot.first) && near(box.min().z, box.max().z, spot.second);
         });
         const uint8_t layers = cover.LayersWithin(box);
-        SCOPED_TRACE(testing::Message() << "a box from " << box.min().x << ", " << box.min().z << " to "
-                                        << box.max().x << ", " << box.max().z);
+        SCOPED_TRACE(testing::Message() << "a box from " << box.min().x << ", " << box.min().z << " to " << box.max().x
+                                        << ", " << box.max().z);
         if (read) {
             EXPECT_EQ(layers & 2, 2);
         } else if (!nearSpot && size < 3) {

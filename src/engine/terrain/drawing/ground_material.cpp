@@ -72,7 +72,7 @@ void GroundMaterial::Fill(Material& material, uint8_t layers, bool isTextured) c
     material.SetTexture("weights1", alphamaps_.size() > 1 && (layers & secondMapLayers) ? alphamaps_[1] : nullptr);
     material.SetVector("weightsSpan", MapSpan(alphamapResolution_, size_));
     static const std::array<LayerNames, mostLayers> names = {NamesOf(0), NamesOf(1), NamesOf(2), NamesOf(3),
-                                                              NamesOf(4), NamesOf(5), NamesOf(6), NamesOf(7)};
+                                                             NamesOf(4), NamesOf(5), NamesOf(6), NamesOf(7)};
     for (int layer = 0; layer < mostLayers; ++layer) {
         material.SetColor(names[layer].color, colors_[layer]);
         if (!isTextured) continue;

@@ -84,7 +84,9 @@ void GroundMesh::Submit(const TerrainView& seen, GroundMaterial* splats, const M
 void GroundMesh::JoinSmallBands() {
     constexpr int drawnAlike = (1 << layersShift) - 1;
     const auto triangles = [&](int key) { return bands_.at(key).triangles.size() / 3; };
-    const auto extraLayers = [](int key, int layers) { return std::popcount(unsigned(layers & ~(key >> layersShift))); };
+    const auto extraLayers = [](int key, int layers) {
+        return std::popcount(unsigned(layers & ~(key >> layersShift)));
+    };
 
     std::map<int, std::vector<int>> alike;  // the keys of the bands that differ in their layers only
     for (const auto& [key, band] : bands_) {

@@ -18,8 +18,8 @@ class GroundMesh {
 public:
     explicit GroundMesh(const TerrainData& data);
 
-    /// `plain` is for the ground beyond the terrain's basemap distance. With `splats`, textured ground is drawn with its
-    /// materials for the layers that lie on it instead of with `textured`.
+    /// `plain` is for the ground beyond the terrain's basemap distance. With `splats`, textured ground is drawn with
+    /// its materials for the layers that lie on it instead of with `textured`.
     void Submit(const TerrainView& seen, GroundMaterial* splats, const Material& textured, const Material& plain);
     /// Of the last view.
     int triangleCount() const;
@@ -68,7 +68,7 @@ private:
     Vector3 scale_;
     std::span<const float> heights_;
     std::vector<Middle> middles_;
-    std::vector<int> slots_;  // where in a band each sample was last put, so that triangles can share it
+    std::vector<int> slots_;     // where in a band each sample was last put, so that triangles can share it
     std::map<int, Band> bands_;  // by key
     GroundMaterial* splats_ = nullptr;
 };

@@ -25,7 +25,8 @@ struct TerrainView {
         return view.pointLights().Reach(InWorld(box), terrain.gameObject()->layer());
     }
 
-    /// Hands the camera a mesh of the terrain's, unless it is empty. `draw` gives how it is drawn; the rest is filled in.
+    /// Hands the camera a mesh of the terrain's, unless it is empty. `draw` gives how it is drawn; the rest is filled
+    /// in.
     void Add(const Mesh& mesh, const Material& material, Draw draw) const {
         if (mesh.vertexCount() == 0) return;
         draw.mesh = &mesh;

@@ -26,8 +26,7 @@ View::View(const Camera& camera, const Light* sun, float shadowDistance)
       sun_(sun),
       worldToCamera_(camera.worldToCameraMatrix()),
       projection_(camera.projectionMatrix()),
-      planes_(GeometryUtility::CalculateFrustumPlanes(projection_ * worldToCamera_)),
-      pointLights_(*this) {
+      planes_(GeometryUtility::CalculateFrustumPlanes(projection_ * worldToCamera_)) {
     const Matrix4x4 cameraToWorld = worldToCamera_.inverse();
     position_ = cameraToWorld.MultiplyPoint3x4(Vector3::zero);
     right_ = cameraToWorld.MultiplyVector(Vector3::right);

@@ -65,8 +65,12 @@ public:
     bool Sees(const Bounds& box) const { return GeometryUtility::TestPlanesAABB(planes_, box); }
     /// Whether all of the box is in sight, and so all that lies within it.
     bool SeesWhole(const Bounds& box) const { return GeometryUtility::IsAABBWithin(planes_, box); }
-    /// The point lights that reach into the view.
-    const PointLights& pointLights() const { return pointLights_; }
+    /// The point lights that reach into the view, where they stand when first asked for: when the view's renderers are
+    /// handed in, after the rendering messages.
+    const PointLights& pointLights() const {
+        if (!pointLights_) pointLights_.emplace(*this);
+        return *pointLights_;
+    }
 
     /// Whether something in the box could throw a shadow on what is seen.
     bool SeesShadowOf(const Bounds& box) const { return shadows_ && shadows_->IsReachedFrom(box); }
@@ -96,7 +100,7 @@ private:
     bool orthographic_;
     FrustumPlanes planes_;
     std::optional<ShadowVolume> shadows_;
-    PointLights pointLights_;
+    mutable std::optional<PointLights> pointLights_;
     std::vector<Entry> entries_;
 };
 

@@ -19,6 +19,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int warmUpFrames = 600;  // for the flocks to spread out and their waypoints to move
+// Every round times the same frames, whatever the machine's speed, so that both sides of a ratio fly the same stretch;
+// and there are enough rounds for the quickest of each side to have missed the bursts of other work on the machine.
+constexpr int timedFrames = 200;
+constexpr int rounds = 9;
 constexpr float flightHeight = 3;  // metres above the ground at the spawner, within reach of the rays
 
 /// A folder of content beside the project's: a small bird for each kind of flock.
@@ -102,7 +106,12 @@ void RayFlockFrame(benchmark::State& state) {
     for (auto _ : state) run.runtime.RunFrame();
     state.counters["members"] = Flock<FlyerFlockSpawner2>().activeMembers;
 }
-BENCHMARK(RayFlockFrame)->Arg(250)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RayFlockFrame)
+    ->Arg(250)
+    ->Arg(1000)
+    ->Iterations(timedFrames)
+    ->Repetitions(rounds)
+    ->Unit(benchmark::kMicrosecond);
 
 /// The casts that the members of that flock make in a frame, where they are, in a plain loop.
 void RayFlockCastsAlone(benchmark::State& state) {
@@ -146,7 +155,12 @@ void BirdFlockFrame(benchmark::State& state) {
     for (auto _ : state) run.runtime.RunFrame();
     state.counters["members"] = static_cast<double>(Flock<FlyerFlockSpawner>().activeMembers);
 }
-BENCHMARK(BirdFlockFrame)->Arg(250)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BirdFlockFrame)
+    ->Arg(250)
+    ->Arg(1000)
+    ->Iterations(timedFrames)
+    ->Repetitions(rounds)
+    ->Unit(benchmark::kMicrosecond);
 
 TARGET(.what = "a frame of 250 flyers with obstacle rays, over their casts alone", .of = "RayFlockFrame/250",
        .over = "RayFlockCastsAlone/250", .atMost = 2);

@@ -51,7 +51,8 @@ void BendVertices(benchmark::State& state) {
     }
     state.counters["allocations"] = static_cast<double>(allocations);
 }
-BENCHMARK(BendVertices)->Arg(15000)->Arg(60000);
+// Enough rounds for the quickest of each size to have missed the bursts of other work on the machine.
+BENCHMARK(BendVertices)->Arg(15000)->Arg(60000)->Repetitions(9);
 TARGET(.what = "bending 60,000 vertices, to 15,000", .of = "BendVertices/60000", .over = "BendVertices/15000",
        .atMost = 4.5);
 TARGET(.what = "heap allocations in bending them (positions and normals)", .of = "BendVertices/60000",

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <random>
 #include <regex>
@@ -43,7 +44,9 @@ constexpr auto longestMutant = std::chrono::seconds(120);  // a world's terrain 
 #else
 constexpr auto longestMutant = std::chrono::seconds(30);
 #endif
-constexpr long long mostResidentBytes = 3LL << 30;
+// What one mutant may add to the memory that the process holds. The process keeps much of what earlier mutants freed,
+// which is theirs and not the one running.
+constexpr long long mostResidentGrowth = 3LL << 30;
 
 // ---------------------------------------------------------------------------------------------------------------------
 // The mutator: what a bad disk, a bad merge or a bad hand does to a text file.
@@ -371,11 +374,12 @@ public:
     void Begin(std::string_view kind, uint64_t seed, const std::string& text) {
         std::ofstream(keptFile_, std::ios::binary | std::ios::trunc) << text;
         const std::string note =
-            Format("\n*** while loading the {} mutant of seed {} (ORVENFOLD_MUTANT_SEED={}), kept in {}\n", kind, seed,
-                   seed, keptFile_);
+            Format("\n*** during the {} mutant of seed {} (ORVENFOLD_MUTANT_SEED={}), kept in {}\n", kind, seed, seed,
+                   keptFile_);
         std::snprintf(note_, sizeof note_, "%s", note.c_str());
         const std::lock_guard lock(mutex_);
         started_ = Clock::now();
+        residentAtStart_ = ResidentBytes();
         busy_ = true;
     }
     void End() {
@@ -422,9 +426,9 @@ private:
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             const std::lock_guard lock(mutex_);
             if (!busy_) continue;
-            const char* problem = Clock::now() - started_ > longestMutant ? "it took too long"
-                                  : ResidentBytes() > mostResidentBytes   ? "its memory grew too far"
-                                                                          : nullptr;
+            const char* problem = Clock::now() - started_ > longestMutant                   ? "it took too long"
+                                  : ResidentBytes() - residentAtStart_ > mostResidentGrowth ? "its memory grew too far"
+                                                                                            : nullptr;
             if (!problem) continue;
             std::fprintf(stderr, "\n*** %s", problem);
             Say();
@@ -436,6 +440,7 @@ private:
     char note_[1024] = {};
     std::mutex mutex_;
     Clock::time_point started_;
+    long long residentAtStart_ = 0;
     bool busy_ = false;
 };
 
@@ -497,63 +502,146 @@ std::vector<std::string> SceneFiles() {
     return content.ListFiles("scenes", ".yaml");
 }
 
-class MutatedScenes : public EngineTest, public testing::WithParamInterface<int> {
+/// A scene to load, and the prefab that the damage is in when it is in one.
+struct SceneMutant {
+    uint64_t seed = 0;
+    std::string described;  // the damage, for a failure's message
+    std::string scene;
+    std::string prefab;  // empty for damage in the scene itself
+    std::string prefabText;
+
+    const std::string& damaged() const { return prefab.empty() ? scene : prefabText; }
+};
+
+/// What one mutant came to.
+struct SceneVerdict {
+    bool loaded = false;
+    int playErrors = 0;  // the errors of a loaded mutant, while it played and as its runtime ended
+    std::vector<std::string> faults;
+};
+
+class SceneMutants : public EngineTest {
 protected:
-    void TryScene(uint64_t seed) {
-        const std::string scene = ReadContent(Format("scenes/{}.yaml", sceneNames_[seed % sceneNames_.size()]));
+    SceneMutant MakeMutant(uint64_t seed) const {
+        const std::string name = Format("scenes/{}.yaml", sceneNames_[seed % sceneNames_.size()]);
+        SceneMutant mutant{.seed = seed, .scene = ReadContent(name)};
         // A quarter of the mutants are of a prefab that the scene places, which is the same form.
         Mutator mutator(seed);
-        const std::vector<std::string> prefabs = PrefabsPlacedBy(scene);
-        const std::string damaged =
-            mutator.Chance(4) && !prefabs.empty() ? prefabs[mutator.Choose(prefabs.size())] + ".yaml" : "";
-        const std::string text = mutator.Mutate(damaged.empty() ? scene : ReadContent(damaged));
+        const std::vector<std::string> prefabs = PrefabsPlacedBy(mutant.scene);
+        if (mutator.Chance(4) && !prefabs.empty()) mutant.prefab = prefabs[mutator.Choose(prefabs.size())] + ".yaml";
+        if (mutant.prefab.empty()) {
+            mutant.scene = mutator.Mutate(mutant.scene);
+        } else {
+            mutant.prefabText = mutator.Mutate(ReadContent(mutant.prefab));
+        }
         mutator.damage.insert(mutator.damage.begin(),
-                              Format("of scenes/{}.yaml{}", sceneNames_[seed % sceneNames_.size()],
-                                     damaged.empty() ? "" : Format(", in its {}", damaged)));
-        const std::string described = Described(seed, mutator.damage);
+                              Format("of {}{}", name, mutant.prefab.empty() ? "" : ", in its " + mutant.prefab));
+        mutant.described = Described(seed, mutator.damage);
+        return mutant;
+    }
 
-        Restart();
-        WriteContent(std::string(mutantFile), damaged.empty() ? text : scene);
-        if (!damaged.empty()) WriteContent(damaged, text);
-        Watch::Get().Begin("scene", seed, text);
-        const bool loaded = Global<SceneLoader>().LoadNow(mutantScene);
-        const std::vector<std::string> errors = TakeErrors();
+    /// Loads the mutant in a runtime of its own, plays it, and ends that runtime before it gives its verdict: what
+    /// its components log until they are gone, and a crash or a hang as they go, is this mutant's and nobody else's.
+    SceneVerdict TryMutant(const SceneMutant& mutant) {
+        SceneVerdict verdict;
+        const auto fault = [&](std::string_view what) {
+            verdict.faults.push_back(
+                Format("{}\n{}{}", mutant.described, what, Watch::Keep("scene", mutant.seed, mutant.damaged())));
+        };
         // A refusal is the loader's, and names the file and line; a fault inside a prefab names the prefab's file.
         // A load that goes on may log a missing asset with its place, and the script errors of what woke.
-        for (const std::string& error : errors) {
-            EXPECT_TRUE(loaded || NamesFileAndLine(error, R"([\w/]+\.yaml)"))
-                << described << "\nan error that names no file and line: " << error << Watch::Keep("scene", seed, text);
-            EXPECT_LT(error.size(), 1000u) << described << "\nan error too long to read: " << error.substr(0, 200)
-                                           << Watch::Keep("scene", seed, text);
-        }
-        if (ReplayedSeed()) std::printf("%s\n%s\n", described.c_str(), testing::PrintToString(errors).c_str());
-        if (!loaded) {
-            ++refused_;
-            EXPECT_FALSE(errors.empty()) << described << "\nthe load failed without a word";
-        } else {
-            ++loaded_;
-            playErrors_ += static_cast<int>(errors.size());
+        const auto judge = [&](const std::vector<std::string>& errors) {
+            for (const std::string& error : errors) {
+                if (!verdict.loaded && !NamesFileAndLine(error, R"([\w/]+\.yaml)"))
+                    fault("an error that names no file and line: " + error);
+                if (error.size() >= 1000) fault("an error too long to read: " + error.substr(0, 200));
+            }
+        };
+
+        Restart();
+        WriteContent(mutantFile, mutant.scene);
+        if (!mutant.prefab.empty()) WriteContent(mutant.prefab, mutant.prefabText);
+        Watch::Get().Begin("scene", mutant.seed, mutant.damaged());
+        verdict.loaded = Global<SceneLoader>().LoadNow(mutantScene);
+        std::vector<std::string> errors = TakeErrors();
+        judge(errors);
+        if (!verdict.loaded && errors.empty()) fault("the load failed without a word");
+        if (verdict.loaded) {
+            verdict.playErrors += static_cast<int>(errors.size());
             // What loaded can be written out as a scene again.
-            const std::string dump = DumpScene();
-            EXPECT_NO_THROW(Node::Parse(dump, "the dump")) << described << Watch::Keep("scene", seed, text);
+            try {
+                Node::Parse(DumpScene(), "the dump");
+            } catch (const std::exception& error) {
+                fault(Format("its dump cannot be read: {}", error.what()));
+            }
             RunFrames(20);
             RunFrames(1, 0.5f);
             RunFrames(10);
-            playErrors_ += static_cast<int>(TakeErrors().size());
+            verdict.playErrors += static_cast<int>(TakeErrors().size());
+        }
+        EndRuntime();
+        const std::vector<std::string> asItEnded = TakeErrors();
+        if (verdict.loaded) {
+            verdict.playErrors += static_cast<int>(asItEnded.size());
+        } else {
+            judge(asItEnded);
         }
         Watch::Get().End();
+        // The next mutant meets the content folder's own files.
+        RemoveContent(mutantFile);
+        if (!mutant.prefab.empty()) RemoveContent(mutant.prefab);
+
+        if (ReplayedSeed()) {
+            errors.insert(errors.end(), asItEnded.begin(), asItEnded.end());
+            std::printf("%s\n%s\n", mutant.described.c_str(), testing::PrintToString(errors).c_str());
+        }
+        return verdict;
     }
 
     std::vector<std::string> sceneNames_ = SceneFiles();
-    int loaded_ = 0, refused_ = 0, playErrors_ = 0;
 };
+
+class MutatedScenes : public SceneMutants, public testing::WithParamInterface<int> {};
 
 TEST_P(MutatedScenes, LoadCleanlyOrAreRefusedWithTheFileAndLine) {
     const std::vector<uint64_t> seeds = BatchOfSeeds(SoakLength(300, 10'000), GetParam());
-    for (const uint64_t seed : seeds) TryScene(seed);
+    int loaded = 0, refused = 0, playErrors = 0;
+    for (const uint64_t seed : seeds) {
+        const SceneVerdict verdict = TryMutant(MakeMutant(seed));
+        for (const std::string& fault : verdict.faults) ADD_FAILURE() << fault;
+        ++(verdict.loaded ? loaded : refused);
+        playErrors += verdict.playErrors;
+    }
     if (!seeds.empty())
-        std::printf("scene mutants of batch %d: %d loaded, %d refused, %d errors while playing\n", GetParam(), loaded_,
-                    refused_, playErrors_);
+        std::printf("scene mutants of batch %d: %d loaded, %d refused, %d errors while playing\n", GetParam(), loaded,
+                    refused, playErrors);
+}
+
+// A component that meets what is not there logs an error as its runtime ends, and the mutant after it is refused:
+// the error is the first one's, and the second is judged on its own errors.
+TEST_F(SceneMutants, WhatARuntimeLogsAsItEndsIsTheMutantsThatRanIt) {
+    const SceneMutant noCamera{.seed = 1, .scene = "objects: [{name: Islet, components: [CameraDepthTextureSwitch]}]"};
+    const SceneVerdict first = TryMutant(noCamera);
+    EXPECT_TRUE(first.loaded);
+    EXPECT_THAT(first.faults, testing::IsEmpty());
+    EXPECT_EQ(first.playErrors, 2) << "the switch logs as it wakes and as it goes";
+
+    const SceneVerdict second = TryMutant({.seed = 2, .scene = "objects: [{name: Islet, components: [NoSuchClass]}]"});
+    EXPECT_FALSE(second.loaded);
+    EXPECT_THAT(second.faults, testing::IsEmpty());
+}
+
+// A damaged prefab is the mutant's that damaged it: the next one that places it meets the whole one.
+TEST_F(SceneMutants, ADamagedPrefabGoesWithItsMutant) {
+    const std::string scene = "objects: [{name: Sign, prefab: prefabs/gallery_sign}]";
+    const SceneVerdict damaged =
+        TryMutant({.seed = 1, .scene = scene, .prefab = "prefabs/gallery_sign.yaml", .prefabText = "objects: ["});
+    EXPECT_FALSE(damaged.loaded);
+    EXPECT_THAT(damaged.faults, testing::IsEmpty());
+
+    const SceneVerdict whole = TryMutant({.seed = 2, .scene = scene});
+    EXPECT_TRUE(whole.loaded);
+    EXPECT_THAT(whole.faults, testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Soak, MutatedScenes, testing::Range(0, batches));
@@ -627,17 +715,29 @@ protected:
 
     std::string StorePath() const { return Format("{}/{}", dataFolder(), PlayerPrefs::fileName); }
 
+    /// Each mutant's runtimes end before the next mutant's file is written, so that nothing the last one saves or logs
+    /// as it goes is taken for this one's.
     void TryStore(uint64_t seed) {
         Mutator mutator(seed);
         const std::string text = mutator.Mutate(original_);
         const std::string described = Described(seed, mutator.damage) + "\n";
-        const auto kept = [&] { return Watch::Keep("store", seed, text); };
 
+        EndRuntime();
         for (const fs::directory_entry& file : fs::directory_iterator(dataFolder())) fs::remove(file.path());
         File::WriteAllText(StorePath(), text);
         Watch::Get().Begin("store", seed, text);
         Restart();
+        const auto kept = [&] { return Watch::Keep("store", seed, text); };
+        CheckStore(text, mutator.onlyRearranged, described, kept);
+        EndRuntime();
+        EXPECT_THAT(TakeWarnings(), testing::IsEmpty()) << described << kept();
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << described << kept();
+        Watch::Get().End();
+    }
 
+    /// `kept` keeps the mutant for a failure's message, and says where.
+    void CheckStore(const std::string& text, bool onlyRearranged, const std::string& described,
+                    const std::function<std::string()>& kept) {
         // What the text says, if it can be read at all: the store must show exactly that, or nothing and a warning.
         std::optional<SavedValues> inFile;
         try {
@@ -658,13 +758,13 @@ protected:
             EXPECT_TRUE(!warnings.empty() && NamesFileAndLine(warnings[0], R"(saved_values\.yaml)"))
                 << described << testing::PrintToString(warnings) << kept();
             EXPECT_EQ(ReadWholeFile(StorePath() + ".damaged-1"), text) << described << kept();
-            return Watch::Get().End();
+            return;
         }
         ++loaded_;
         EXPECT_THAT(warnings, testing::IsEmpty()) << described << kept();
         EXPECT_EQ(Difference(*inFile, shown), "") << described << kept();
         // Damage that only cuts, repeats or reorders whole lines changes no value without a word.
-        if (mutator.onlyRearranged) {
+        if (onlyRearranged) {
             EXPECT_EQ(Difference(originalValues_, *inFile), "") << described << kept();
         }
 
@@ -676,7 +776,6 @@ protected:
         expected.insert_or_assign("after the mutant", 1);
         EXPECT_EQ(Difference(expected, Visible(expected)), "") << described << kept();
         EXPECT_THAT(TakeWarnings(), testing::IsEmpty()) << described << kept();
-        Watch::Get().End();
     }
 
     std::vector<std::string> TakeWarnings() {

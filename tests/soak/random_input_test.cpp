@@ -308,6 +308,13 @@ TEST_P(RandomInput, NeverCrashesHangsOrGoesAstray) {
     std::vector<std::string> unexpected;
     std::string beforeFirstError;
     std::string shown = scene;
+    // Each error with where it came, which for the errors of a runtime's end is the scene that it ended in.
+    const auto collectErrors = [&](std::string_view where) {
+        for (const std::string& error : TakeErrors()) {
+            if (unexpected.empty()) beforeFirstError = player.History();
+            unexpected.push_back(Format("{:.3f} s, {}: {}", player.played(), where, error));
+        }
+    };
     float away = 0;
     for (int frame = 1; player.played() < length; ++frame) {
         const float seconds = player.NextFrame();
@@ -321,14 +328,14 @@ TEST_P(RandomInput, NeverCrashesHangsOrGoesAstray) {
                               << player.History();
                 break;
             }
-            for (const std::string& error : TakeErrors()) {
-                if (unexpected.empty()) beforeFirstError = player.History();
-                unexpected.push_back(Format("{:.3f} s, in {}: {}", player.played(), loaded, error));
-            }
+            collectErrors("in " + loaded);
         }
         if (Application::isQuitting()) {
             player.Note("the game quit, and is started again");
             player.Forget();
+            collectErrors("in " + loaded);
+            EndRuntime();
+            collectErrors(Format("as the game ended in {}", loaded));
             Restart();
             Begin();
             away = 0;
@@ -338,7 +345,10 @@ TEST_P(RandomInput, NeverCrashesHangsOrGoesAstray) {
             away = 0;
         }
     }
-    for (const std::string& error : TakeErrors()) unexpected.push_back(error);
+    collectErrors("in " + shown);
+    // What the components log as they go is this case's too, and is reported with its seed and history.
+    EndRuntime();
+    collectErrors(Format("as the game ended in {}", shown));
     EXPECT_THAT(unexpected, testing::IsEmpty()) << "having done, before the first:\n" << beforeFirstError;
 }
 

@@ -183,6 +183,8 @@ TEST_F(SavingChild, EveryKillLeavesTheValuesOfOneSaveAndTheNextStartIgnoresWhatW
         const int delay = std::uniform_int_distribution(0, longestDelay)(random);
         SCOPED_TRACE(Format("killed {} µs after save {} began", delay, awaited));
 
+        // The last attempt's runtime goes before the folder is emptied, so that nothing it writes as it ends is found.
+        EndRuntime();
         fs::remove_all(folder());
         Restart();
         SaveWatch watch(folder());

@@ -28,12 +28,12 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 namespace orvenfold {
 namespace {
 
-/// Bytes that the program holds on the heap now.
+/// Bytes that the program holds on the heap now, less the spare room that the engine keeps for its objects.
 size_t HeapInUse() {
 #ifdef __SANITIZE_ADDRESS__
     return __sanitizer_get_current_allocated_bytes();
 #else
-    return mallinfo2().uordblks;
+    return mallinfo2().uordblks - detail::SpareStorage();
 #endif
 }
 

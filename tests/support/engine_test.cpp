@@ -24,7 +24,6 @@ std::string MakeScratchFolder() {
 void ExpectAmong(std::vector<std::string>& lines, std::string_view text) {
     EXPECT_THAT(lines, testing::Contains(testing::HasSubstr(std::string(text))));
     std::erase_if(lines, [&](const std::string& line) { return line.find(text) != line.npos; });
-    Global<Log>().FlushRepeats();
 }
 
 }  // namespace
@@ -55,8 +54,15 @@ void EngineTest::StartRuntime() {
 }
 
 void EngineTest::Restart() {
-    runtime_.reset();
+    EndRuntime();
     StartRuntime();
+}
+
+// The log goes with the runtime, and gives its held repeats to the sink as it goes.
+void EngineTest::EndRuntime() { runtime_.reset(); }
+
+void EngineTest::FlushRepeats() {
+    if (runtime_) Global<Log>().FlushRepeats();
 }
 
 Ref<GameObject> EngineTest::MakeObject(std::string_view name, Vector3 position) {
@@ -97,6 +103,11 @@ void EngineTest::WriteContent(std::string_view name, std::string_view text) {
     Global<Content>().ForgetParsedFiles();
 }
 
+void EngineTest::RemoveContent(std::string_view name) {
+    fs::remove(fs::path(scratchFolder_) / "content" / name);
+    if (runtime_) Global<Content>().ForgetParsedFiles();
+}
+
 Ref<GameObject> EngineTest::At(std::string_view path) {
     return &FollowPath(nullptr, Global<Scene>().Roots(), path, Node::Scalar(std::string(path)));
 }
@@ -115,11 +126,17 @@ bool EngineTest::RunUntil(const std::function<bool()>& condition, float limitSec
     return true;
 }
 
-void EngineTest::ExpectError(std::string_view text) { ExpectAmong(errors_, text); }
-void EngineTest::ExpectWarning(std::string_view text) { ExpectAmong(warnings_, text); }
+void EngineTest::ExpectError(std::string_view text) {
+    ExpectAmong(errors_, text);
+    FlushRepeats();
+}
+void EngineTest::ExpectWarning(std::string_view text) {
+    ExpectAmong(warnings_, text);
+    FlushRepeats();
+}
 
 std::vector<std::string> EngineTest::TakeErrors() {
-    Global<Log>().FlushRepeats();
+    FlushRepeats();
     return std::exchange(errors_, {});
 }
 

@@ -43,6 +43,8 @@ protected:
     void LoadScene(std::string_view name);
     /// Puts a file in front of the content folder: `WriteContent("prefabs/spark.yaml", "...")`.
     void WriteContent(std::string_view name, std::string_view text);
+    /// Takes a file that `WriteContent` put there away again, so that the content folder's own is read.
+    void RemoveContent(std::string_view name);
 
     /// The object, active or not, at a path from the roots ("Mill/Sails"), or its component. It must exist.
     Ref<GameObject> At(std::string_view path);
@@ -58,8 +60,11 @@ protected:
     void RunSeconds(float seconds);
     /// Runs frames until the condition holds; false when `limitSeconds` went by first.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float limitSeconds = 10);
-    /// Ends the runtime and starts another on the same data folder, as when the player comes back later.
+    /// Ends the runtime, if one runs, and starts another on the same data folder, as when the player comes back later.
     void Restart();
+    /// Ends the runtime, as the program does as it quits. What the components log as they go is in the log as usual;
+    /// nothing else may be asked of the engine until `Restart`.
+    void EndRuntime();
 
     // Each of these runs the one frame that sees the input. Points are pixels from the bottom left. For several things
     // in one frame, call `InputFeed` and then `RunFrames`.
@@ -89,6 +94,8 @@ protected:
 
 private:
     void StartRuntime();
+    /// Gives the lines held back as repeats to the log, so that the counts are in it too.
+    void FlushRepeats();
 
     std::string scratchFolder_;
     RuntimeOptions options_;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <gmock/gmock.h>
+
 #include "engine/core/asset.h"
 #include "engine/scene/mono_behaviour.h"
 
@@ -16,6 +18,11 @@ std::vector<std::string_view> GameFields(const ClassInfo& info) {
     std::vector<std::string_view> fields = info.FieldNames();
     if (engineBase) std::erase_if(fields, [&](std::string_view name) { return engineBase->FindField(name); });
     return fields;
+}
+
+void ExpectMemberLists(std::initializer_list<MemberList> lists) {
+    for (const MemberList& list : lists)
+        EXPECT_THAT(GameFields(list.info), testing::ElementsAreArray(list.fields)) << list.info.name;
 }
 
 }  // namespace orvenfold

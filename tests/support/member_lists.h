@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -13,5 +14,19 @@ namespace orvenfold {
 ///     EXPECT_THAT(GameFields(Shelter::StaticClass()), ElementsAre("lantern", "chime", "lanternDelay"));
 ///     EXPECT_THAT(GameFields(RecordInfo<TileFileName>()), ElementsAre(...));
 std::vector<std::string_view> GameFields(const ClassInfo& info);
+
+/// A class or record and the fields it should list beyond the engine's bases, in their documented order.
+struct MemberList {
+    const ClassInfo& info;
+    std::vector<std::string_view> fields;
+};
+
+/// Expects each class to list exactly its fields in their order; a mismatch names the class:
+///
+///     ExpectMemberLists({
+///         {Shelter::StaticClass(), {"lantern", "chime", "lanternDelay"}},
+///         {RecordInfo<TileFileName>(), {"stem", "digits"}},
+///     });
+void ExpectMemberLists(std::initializer_list<MemberList> lists);
 
 }  // namespace orvenfold

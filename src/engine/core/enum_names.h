@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -44,6 +46,14 @@ const std::vector<Enumerator>& Enumerators() {
 template <class Enum>
 std::string_view EnumName(Enum value) {
     return detail::EnumeratorName(Enumerators<Enum>(), static_cast<int>(value));
+}
+
+/// The value that `name` names, if any.
+template <class Enum>
+std::optional<Enum> EnumNamed(std::string_view name) {
+    const std::vector<Enumerator>& enumerators = Enumerators<Enum>();
+    const auto found = std::ranges::find(enumerators, name, &Enumerator::name);
+    return found == enumerators.end() ? std::nullopt : std::optional(static_cast<Enum>(found->value));
 }
 
 }  // namespace orvenfold

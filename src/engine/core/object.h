@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -10,6 +11,14 @@ namespace orvenfold {
 class Object;
 
 namespace detail {
+
+/// Storage for objects and anchors, kept apart from the rest of the heap by size, so that what is made one after
+/// another lies side by side: a walk over a flock's members then reads memory in order, which the processor fetches
+/// ahead, instead of jumping about wherever the heap had room.
+void* TakeStorage(std::size_t size);
+void GiveStorage(void* place, std::size_t size) noexcept;
+/// Bytes that the storage has from the heap and no object uses: the heap's count of what is in use includes them.
+std::size_t SpareStorage();
 
 /// What an object's handles share. It outlives the object, which is how they learn of its death.
 struct Anchor {
@@ -22,6 +31,9 @@ struct Anchor {
         if (--holders <= 1) LastHandleGone();
     }
     void LastHandleGone();
+
+    static void* operator new(std::size_t size) { return TakeStorage(size); }
+    static void operator delete(void* place, std::size_t size) noexcept { GiveStorage(place, size); }
 };
 
 }  // namespace detail
@@ -31,6 +43,9 @@ class Object {
 public:
     virtual ~Object();
     Object& operator=(const Object&) = delete;
+
+    static void* operator new(std::size_t size) { return detail::TakeStorage(size); }
+    static void operator delete(void* place, std::size_t size) noexcept { detail::GiveStorage(place, size); }
 
     const ClassInfo& classInfo() const { return *class_; }
     int64_t GetInstanceID() const { return anchor_->id; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/reflect.h"
 #include "engine/math/vector2.h"
 
 namespace orvenfold {
@@ -17,6 +18,8 @@ struct Touch {
 
     /// True in the last frame in which the touch is listed.
     bool lifted() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
+
+    RECORD(Touch, fingerId, position, deltaPosition, deltaTime, tapCount, phase)
 };
 
 }  // namespace orvenfold

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/list.h"
+#include "engine/core/reflect.h"
 #include "engine/math/vector3.h"
 
 namespace orvenfold {
@@ -10,6 +11,8 @@ struct NavMeshHit {
     Vector3 position;
     float distance = 0;  // from the point asked about
     bool hit = false;
+
+    RECORD(NavMeshHit, position, distance, hit)
 };
 
 enum class NavMeshPathStatus {

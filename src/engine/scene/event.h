@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -30,13 +32,27 @@ public:
     /// What a listed `Event` field reads from the scene, and all of it that a clone keeps.
     List<WiredCall> wired;
 
-    void AddListener(std::function<void(Args...)> listener) { Add(nullptr, std::move(listener)); }
+    /// An empty one is no listener.
+    void AddListener(std::function<void(Args...)> listener) {
+        if (listener) Add(nullptr, std::move(listener));
+    }
     /// The listener ends with its owner: `clicked.AddListener(this, &Menu::Open)`.
     template <class Owner, class Method>
     void AddListener(Owner* owner, Method method) {
         Add(owner, [owner, method](Args... args) { std::invoke(method, owner, args...); });
+        listeners_.back().method = std::make_shared<const Method>(method);
+        listeners_.back().methodType = &typeid(Method);
     }
 
+    /// Takes back the latest listener that `AddListener(owner, method)` gave, if there is one.
+    template <class Owner, class Method>
+    void RemoveListener(const Owner* owner, Method method) {
+        const auto latest = std::find_if(listeners_.rbegin(), listeners_.rend(), [&](const Listener& listener) {
+            return listener.owner == owner && listener.methodType && *listener.methodType == typeid(Method) &&
+                   *static_cast<const Method*>(listener.method.get()) == method;
+        });
+        if (latest != listeners_.rend()) listeners_.erase(std::next(latest).base());
+    }
     void RemoveListeners(const Object* owner) {
         std::erase_if(listeners_, [owner](const Listener& listener) { return listener.owner == owner; });
     }
@@ -55,6 +71,8 @@ private:
     struct Listener {
         Ref<Object> owner;
         std::shared_ptr<Function> call;
+        std::shared_ptr<const void> method;  // what `call` calls on the owner, when it was given as such
+        const std::type_info* methodType = nullptr;
     };
 
     void Add(Object* owner, Function call) {

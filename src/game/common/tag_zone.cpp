@@ -4,7 +4,7 @@
 
 namespace orvenfold {
 
-REGISTER(TagZone)
+REGISTER(TagZone, TagZoneWithExit)
 
 bool TagZone::Admits(const Ref<Collider>& other) const { return other->CompareTag(visitorTag_); }
 
@@ -12,7 +12,7 @@ void TagZone::OnTriggerEnter(const Ref<Collider>& other) {
     if (Admits(other)) Entered();
 }
 
-void TagZone::OnTriggerExit(const Ref<Collider>& other) {
+void TagZoneWithExit::OnTriggerExit(const Ref<Collider>& other) {
     if (Admits(other)) Left();
 }
 

@@ -115,8 +115,9 @@ Routine CreatureAttack::dieSequence() {
 
     materialTarget->GetComponent<Renderer>()->SetMaterial(deathMaterial);
     SetCaption("", "");
+    audio->Stop();
     animation->Play(deathClip->name);
-    StopAttack();
+    attackParticles->Stop();
     for (int i = 0; i < deathBursts; ++i) deathParticles[i]->Play();
     hideOnDeath->SetActive(false);
     co_await WaitForSeconds(5);

@@ -227,7 +227,7 @@ void CreatureBrain::OnTriggerEnter(const Ref<Collider>& other) {
 
 void CreatureBrain::TakeStrike(const Ref<Collider>& weapon) {
     aggressive = true;
-    if (CountStrike(weapon)) alarmed = false;
+    CountStrike(weapon, true);
     ShowStrike(weapon);
     if (!IsPlaying(hitClip)) animation().Play(hitClip->name);
     reacting = true;
@@ -244,18 +244,18 @@ void CreatureBrain::TakeStrike(const Ref<Collider>& weapon) {
     }
 }
 
-bool CreatureBrain::CountStrike(const Ref<Collider>& weapon) {
-    const auto fleeBeyond = [this](float strikes) {
-        if (hitCount <= strikes) return false;
+void CreatureBrain::CountStrike(const Ref<Collider>& weapon, bool routCalms) {
+    const auto flee = [this] {
         fleeToRandomWaypoint();
         hitCount = 0;
-        return true;
     };
     wake();
     ++hitCount;
-    const bool routed = weapon->CompareTag(secondWeaponTag) && fleeBeyond(halfHits * 0.5f);
-    fleeBeyond(halfHits);
-    return routed;
+    if (weapon->CompareTag(secondWeaponTag) && hitCount > halfHits * 0.5f) {
+        if (routCalms) alarmed = false;
+        flee();
+    }
+    if (hitCount > halfHits) flee();
 }
 
 void CreatureBrain::ShowStrike(const Ref<Collider>& weapon) {

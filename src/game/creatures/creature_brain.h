@@ -87,9 +87,9 @@ public:
     void disableHitBehaviours();
 
     // The steps of a strike that a hit zone (`AttackHit`) takes too.
-    /// Wakes it, and sends it fleeing once it has had enough. True when that was the doing of the second weapon, of
-    /// which it stands half as much.
-    bool CountStrike(const Ref<Collider>& weapon);
+    /// Wakes it, and sends it fleeing once it has had enough. It stands half as much of the second weapon, which, when
+    /// `routCalms`, also ends its alarm before it flees.
+    void CountStrike(const Ref<Collider>& weapon, bool routCalms);
     void ShowStrike(const Ref<Collider>& weapon);
     /// Plays the death clip and takes the living parts off the body, this component among them.
     void Collapse();

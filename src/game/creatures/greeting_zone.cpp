@@ -32,24 +32,22 @@ void GreetingZone::Start() {
 
 void GreetingZone::OnTriggerEnter(const Ref<Collider>& other) {
     if (!other->CompareTag(playerTag) || shown) return;
+    text1->text.clear();
+    text2->text.clear();
     shown = true;
-    ShowPanels();
+    panel1->SetActive(false);  // so that whatever plays on its activation starts over
+    text1->text = greetLine1;
+    text2->text = greetLine2;
     if (!silent && greetSound) greetSound->Play();
+    if (showOnEnter && !secondPanel) showOnEnter->SetActive(true);
+    panel1->SetActive(true);
+    panel2->SetActive(secondPanel);
     if (slowPlayer) walker->slowA = true;
     if (hideWhileInside) hideWhileInside->SetActive(false);
     if (creatureAnimation) creatureAnimation->CrossFade(greetClip->name);
     PlayFromSoundSet();
     if (enableInside) enableInside->SetEnabled(true);
     StartCoroutine(fadeIn(fadeSeconds));
-}
-
-void GreetingZone::ShowPanels() {
-    panel1->SetActive(false);  // so that whatever plays on its activation starts over
-    text1->text = greetLine1;
-    text2->text = greetLine2;
-    if (showOnEnter && !secondPanel) showOnEnter->SetActive(true);
-    panel1->SetActive(true);
-    panel2->SetActive(secondPanel);
 }
 
 void GreetingZone::PlayFromSoundSet() {

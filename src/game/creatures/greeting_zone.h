@@ -17,41 +17,34 @@ class Text;
 /// The space around a friendly creature. While the player is in it the creature greets, and a panel shows its words.
 class GreetingZone : public MonoBehaviour {
 public:
-    // The words
+    bool slowPlayer = false;      // the player walks slowly while inside
+    Ref<GameObject> showOnEnter;  // optional; shown while inside, unless `secondPanel`
+    bool secondPanel = false;     // `panel2` shows, in place of `showOnEnter`
     std::string greetLine1, greetLine2;
-    Ref<GameObject> panel1, panel2;  // each carries the `Text` of its line
-    bool secondPanel = false;        // `panel2` shows, in place of `showOnEnter`
+    Ref<GameObject> panel2, panel1;        // each carries the `Text` of its line
+    bool silent = false;                   // silences its own clip, but not one from `soundSet`
+    Ref<GameObject> playerObject;          // found at start
+    Ref<GameObject> hideWhileInside;       // when unset, the object with the greeting-hide tag
+    Ref<Text> text1, text2;                // found at start
+    Ref<AvatarMovementController> walker;  // the player's, found at start
     Ref<CanvasGroup> fadeGroup;
-
-    // The creature
+    bool shown = false;
+    Ref<AudioSource> greetSound;       // its own, found at start
     Ref<Animation> creatureAnimation;  // optional
     Ref<AnimationClip> greetClip;
-    bool silent = false;          // silences its own clip, but not one from `soundSet`
-    Ref<ClipSetHolder> soundSet;  // optional
+    Ref<AnimationClip> defaultClip;  // the creature's own clip at start
     bool useFirstSoundSet = false, useSecondSoundSet = false;
-
-    // While the player is inside; each reference is optional
-    bool slowPlayer = false;
-    Ref<GameObject> showOnEnter;
-    Ref<GameObject> hideWhileInside;  // when unset, the object with the greeting-hide tag
-    Ref<Behaviour> enableInside;
-
-    // Taken at start
-    Ref<GameObject> playerObject;
-    Ref<AvatarMovementController> walker;
-    Ref<Text> text1, text2;
-    Ref<AudioSource> greetSound;
-    Ref<AnimationClip> defaultClip;
-
-    bool shown = false;
+    Ref<ClipSetHolder> soundSet;  // optional
+    Ref<Behaviour> enableInside;  // optional; on while the player is inside
 
     // Each fade gives way at once when `shown` changes.
     Routine fadeIn(float duration) { return Fade(true, duration); }
     Routine fadeOut(float duration) { return Fade(false, duration); }
 
-    REFLECT(GreetingZone, MonoBehaviour, greetLine1, greetLine2, panel1, panel2, secondPanel, fadeGroup,
-            creatureAnimation, greetClip, silent, soundSet, useFirstSoundSet, useSecondSoundSet, slowPlayer,
-            showOnEnter, hideWhileInside, enableInside, shown, fadeIn, fadeOut)
+    REFLECT(GreetingZone, MonoBehaviour, slowPlayer, showOnEnter, secondPanel, greetLine1, greetLine2, panel2, panel1,
+            silent, playerObject, hideWhileInside, text1, text2, walker, fadeGroup, shown, greetSound,
+            creatureAnimation, greetClip, defaultClip, useFirstSoundSet, useSecondSoundSet, soundSet, enableInside,
+            fadeIn, fadeOut)
 
 private:
     void Start();
@@ -59,7 +52,6 @@ private:
     void OnTriggerExit(const Ref<Collider>& other);
     void OnDisable();
 
-    void ShowPanels();
     void PlayFromSoundSet();
     Routine Fade(bool in, float duration);
 };

@@ -18,7 +18,7 @@ constexpr float heightRange = 100;
 constexpr float dropHeight = 5;
 
 bool IsMember(const Ref<Transform>& object) {
-    return object->CompareTag(spawnedObjectTag) && object->parent() && object->parent()->CompareTag(retagEnterTag);
+    return object->CompareTag(spawnedObjectTag) && object->parent()->CompareTag(retagEnterTag);
 }
 
 }  // namespace

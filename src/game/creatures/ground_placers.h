@@ -9,15 +9,15 @@ namespace orvenfold {
 /// parent has the spawn-group tag.
 class GroundSpawner : public MonoBehaviour {
 public:
+    // As last worked out
+    Vector3 point, anchorForward, castStart;
+
     Ref<GameObject> anchor;  // above the ground, which is looked for downward from its height
     Ref<GameObject> root;
     float aheadDistance = 32;               // metres
     float spread = 32, initialSpread = 96;  // metres along a side of the square in which members land
+    float triggerRadius = 32;               // metres: its sphere's, set to 1.6 times `aheadDistance`
     Vector3 scale;                          // given to every member that is placed
-
-    // As last worked out
-    float triggerRadius = 32;  // metres: its sphere's, 1.6 times `aheadDistance`
-    Vector3 point, anchorForward, castStart;
 
     /// Scatters the whole population around the anchor.
     void placeAll();
@@ -28,8 +28,8 @@ public:
     /// For every object with the spawned-object tag, member or not.
     void setScale(float value);
 
-    REFLECT(GroundSpawner, MonoBehaviour, anchor, root, aheadDistance, spread, initialSpread, scale, triggerRadius,
-            point, anchorForward, castStart, placeAll, relocateFar, setScale)
+    REFLECT(GroundSpawner, MonoBehaviour, point, anchorForward, castStart, anchor, root, aheadDistance, spread,
+            initialSpread, triggerRadius, scale, relocateFar, placeAll, setScale)
 
 private:
     Routine Start();
@@ -41,12 +41,11 @@ private:
 /// Jumps to a random place high over the world whenever something with the respawn tag touches it.
 class RandomGroundPlacer : public MonoBehaviour {
 public:
-    float minHeight = 100;  // a world height, not one above the ground
-
     float lastX = 0, lastZ = 0;
-    Vector3 target;  // used again when a draw finds no ground
+    float minHeight = 100;  // a world height, not one above the ground
+    Vector3 target;         // used again when a draw finds no ground
 
-    REFLECT(RandomGroundPlacer, MonoBehaviour, minHeight, lastX, lastZ, target)
+    REFLECT(RandomGroundPlacer, MonoBehaviour, lastX, lastZ, minHeight, target)
 
 private:
     void OnTriggerEnter(const Ref<Collider>& other);

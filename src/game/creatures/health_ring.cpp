@@ -41,7 +41,12 @@ float CountedHit(int hits) {
 }
 
 bool ringHit(const Ref<GameObject>& ring, float decrement) {
-    const float arc = RingArc(ring) -= decrement;
+    RingArc(ring) -= decrement;
+    return ColourAfterHit(ring);
+}
+
+bool ColourAfterHit(const Ref<GameObject>& ring) {
+    const float arc = RingArc(ring);
     ColourWounds(ring, arc);
     return arc <= emptyAt;
 }

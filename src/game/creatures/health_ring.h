@@ -32,6 +32,8 @@ float CountedHit(int hits);
 
 /// Takes degrees from the arc and colours the ring by what is left. True when the ring has emptied.
 bool ringHit(const Ref<GameObject>& ring, float decrement);
+/// Colours the ring by the arc that a hit has left it, as `ringHit` does. True when the ring has emptied.
+bool ColourAfterHit(const Ref<GameObject>& ring);
 /// Full and green again.
 void RefillRing(const Ref<GameObject>& ring);
 /// Sets the arc and the colour that goes with it, green included.

@@ -17,6 +17,7 @@ inline constexpr std::string_view herdSecondAfterClip = "graze";
 void CrossFadeAtRandomTime(Animation& animation, std::string_view clip);
 
 /// The ground of a herd, whose animals look up at the player for a while and then settle, even if the player has left.
+/// Each herd lists these settings again among its own, in its own order.
 class HerdZone : public MonoBehaviour {
 public:
     Ref<PlayerAvatarController> player;
@@ -43,7 +44,8 @@ public:
     List<Ref<GameObject>> soundObjects;  // what falls silent
     bool stopSounds = false;             // falls silent and calls out, rather than going back to grazing
 
-    REFLECT(HerdAnimationTrigger, HerdZone, stopZone, soundObjects, stopSounds)
+    REFLECT(HerdAnimationTrigger, HerdZone, player, stopZone, animals, soundObjects, afterSound, exitSound, hideOnEnter,
+            stopSounds)
 
 private:
     void Start();
@@ -71,7 +73,8 @@ public:
     Ref<GameObject> attachObject;  // optional
     Ref<GameObject> enterHolder, exitHolder;
 
-    REFLECT(HerdAnimationAndAttach, HerdZone, stopOnEnter, attachObject, enterHolder, exitHolder)
+    REFLECT(HerdAnimationAndAttach, HerdZone, player, animals, stopOnEnter, afterSound, exitSound, hideOnEnter,
+            attachObject, enterHolder, exitHolder)
 
 private:
     Routine OnTriggerEnter(Ref<Collider> other);

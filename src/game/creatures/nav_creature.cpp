@@ -51,16 +51,16 @@ void NavCreature::initialise() {
     if (companion) companionAI = companion->GetComponent<NavCreatureAI2>();
 }
 
-void NavCreature::CacheClipNames(const Ref<AnimationClip>* alternateIdle) {
-    clipNames_.idle = idleClip->name;
-    if (alternateIdle) clipNames_.alternateIdle = (*alternateIdle)->name;
-    clipNames_.walk = walkClip->name;
-    clipNames_.run = runClip->name;
-    clipNames_.hurt = hurtClip->name;
-    clipNames_.nearTarget = nearTargetClip->name;
-    clipNames_.provokedMove = provokedMoveClip->name;
-    clipNames_.death = deathClip->name;
-    clipNames_.provokedIdle = provokedIdleClip->name;
+void NavCreature::CacheClipNames(const Ref<AnimationClip>* alternateIdle, std::string* alternateIdleName) {
+    idleClipName = idleClip->name;
+    if (alternateIdle) *alternateIdleName = (*alternateIdle)->name;
+    walkClipName = walkClip->name;
+    runClipName = runClip->name;
+    hurtClipName = hurtClip->name;
+    nearTargetClipName = nearTargetClip->name;
+    provokedMoveClipName = provokedMoveClip->name;
+    deathClipName = deathClip->name;
+    provokedIdleClipName = provokedIdleClip->name;
 }
 
 void NavCreature::begin() {
@@ -135,10 +135,10 @@ Routine NavCreature::hitReaction(Ref<GameObject> /*source*/) {
         animator->SetBool(hurtParameter, true);
         animator->SetBool(provokedParameter, provoked);
     } else if (useLegacyAnimation) {
-        animation->Rewind(clipNames_.hurt);
-        animation->Play(clipNames_.hurt);
-        co_await WaitForSeconds(animation->State(clipNames_.hurt).length());
-        animation->CrossFade(clipNames_.provokedMove);
+        animation->Rewind(hurtClipName);
+        animation->Play(hurtClipName);
+        co_await WaitForSeconds(animation->State(hurtClipName).length());
+        animation->CrossFade(provokedMoveClipName);
         hitReactionActive = false;
     }
 }
@@ -175,7 +175,7 @@ void NavCreature::calmDown() {
 void NavCreature::die() {
     Destroy(followIndicator);
     playDeathSound();
-    if (PlaysClips()) animation->Play(clipNames_.death);
+    if (PlaysClips()) animation->Play(deathClipName);
     SetEnabled(false);  // or this frame's `step` would start a gait over the death clip
     Destroy(this);
 }
@@ -191,13 +191,13 @@ void NavCreature::MeasureSpeed() {
 }
 
 const std::string& NavCreature::GaitClip() const {
-    if (agentSpeed <= idleSpeedThreshold) return clipNames_.idle;
-    return agentSpeed <= runSpeed ? clipNames_.walk : clipNames_.run;
+    if (agentSpeed <= idleSpeedThreshold) return idleClipName;
+    return agentSpeed <= runSpeed ? walkClipName : runClipName;
 }
 
 void NavCreature::setAnimationSpeed(float speed) {
-    for (const std::string* clip : {&clipNames_.idle, &clipNames_.walk, &clipNames_.run, &clipNames_.nearTarget,
-                                    &clipNames_.provokedMove, &clipNames_.provokedIdle, &clipNames_.death})
+    for (const std::string* clip : {&idleClipName, &walkClipName, &runClipName, &nearTargetClipName,
+                                    &provokedMoveClipName, &provokedIdleClipName, &deathClipName})
         animation->State(*clip).speed = speed;
 }
 
@@ -223,7 +223,7 @@ void NavCreature::grow() {
 
 void NavCreatureAI::FetchAnimation() {
     animation = GetComponent<Animation>();
-    CacheClipNames(&alternateIdleClip);
+    CacheClipNames(&alternateIdleClip, &alternateIdleClipName);
 }
 
 void NavCreatureAI::step() {
@@ -236,7 +236,7 @@ void NavCreatureAI::step() {
     const bool standing = agentSpeed <= idleSpeedThreshold;
     const bool running = !standing && agentSpeed > runSpeed;
     setAnimationSpeed(animationSpeedFactor * animationSpeedScale * (running ? 0.5f : 1));
-    animation->CrossFade(standing && useAlternateIdle && alternateIdleClip ? clipNames_.alternateIdle : GaitClip());
+    animation->CrossFade(standing && useAlternateIdle && alternateIdleClip ? alternateIdleClipName : GaitClip());
 }
 
 void NavCreatureAI2::FetchAnimation() {
@@ -284,7 +284,7 @@ void NavCreatureAI2::MeasureDistances() {
 }
 
 void NavCreatureAI2::StandBesideTarget() {
-    if (useLegacyAnimation) animation->CrossFade(clipNames_.nearTarget);
+    if (useLegacyAnimation) animation->CrossFade(nearTargetClipName);
     if (useAnimator) animator->Play(strikeStateC, 0);
 }
 
@@ -319,7 +319,7 @@ void NavCreatureAI2::ObeyLeash() {
 const std::string& NavCreatureAI2::TravelClip() const {
     const bool stalking = provoked && agentSpeed < runSpeed && !wandering;
     if (!stalking) return GaitClip();
-    return agentSpeed >= provokedMoveThreshold ? clipNames_.provokedMove : clipNames_.provokedIdle;
+    return agentSpeed >= provokedMoveThreshold ? provokedMoveClipName : provokedIdleClipName;
 }
 
 void NavCreatureAI2::NoticePlayer() {

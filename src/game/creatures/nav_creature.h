@@ -73,6 +73,9 @@ public:
     Ref<Animator> animator;
     Ref<AudioSource> audioSource;
     Ref<NavCreatureAI2> companionAI;
+    // The clips' names, read once as it wakes; the clips are played by them
+    std::string idleClipName, walkClipName, runClipName, hurtClipName, nearTargetClipName, provokedMoveClipName,
+        deathClipName, provokedIdleClipName;
 
     // State
     Vector3 homePosition;
@@ -125,16 +128,18 @@ public:
     /// Swells `growObject` from nothing.
     void grow();
 
-    REFLECT(NavCreature, MonoBehaviour, player, target, walkSpeed, runSpeed, runDistance, wanderMarker, wandering,
-            wanderAroundCurrentPosition, wanderRadius, defaultWanderRadius, wanderClockStep, wanderClockLimit,
-            followIndicator, followStoppingDistance, nearTargetDistance, playerNearDistance, nearPlayerBehaviour,
-            leashEnabled, leashDistance, waitBehaviour, companion, linkedToCompanion, isFollower, anger, scatterFactor,
-            turnRate, useLegacyAnimation, useAnimator, animationHolder, idleClip, walkClip, runClip, hurtClip,
-            nearTargetClip, provokedMoveClip, deathClip, provokedIdleClip, idleSpeedThreshold, animationSpeedScale,
-            hurtSounds, ambientSounds, deathSounds, soundPitch, attachments, growObject, growWidth, growHeight,
-            growTime, homePosition, originalTarget, destinationPoint, wanderActive, wanderPathComplete, wanderClock,
-            provoked, following, hitReactionActive, playerNear, distanceToTarget, distanceToPlayer, agentSpeed,
-            speedBasis, animationSpeedFactor, initialise, begin, step, wander, pickWanderPoint, startWandering,
+    REFLECT(NavCreature, MonoBehaviour, player, companion, wanderMarker, animationHolder, nearPlayerBehaviour,
+            attachments, animator, waitBehaviour, animation, agent, linkedToCompanion, useLegacyAnimation, useAnimator,
+            leashEnabled, leashDistance, soundPitch, nearTargetDistance, anger, scatterFactor, playerNearDistance,
+            followStoppingDistance, walkSpeed, runSpeed, runDistance, homePosition, turnRate, wanderClockStep,
+            wanderClockLimit, wanderRadius, defaultWanderRadius, distanceToTarget, distanceToPlayer, wanderClock,
+            destinationPoint, wanderHit, speedBasis, target, originalTarget, agentSpeed, animationSpeedFactor,
+            idleSpeedThreshold, animationSpeedScale, provoked, following, hitReactionActive, isFollower, playerNear,
+            wanderActive, wandering, wanderAroundCurrentPosition, hurtSounds, ambientSounds, deathSounds, audioSource,
+            followIndicator, idleClip, walkClip, runClip, hurtClip, nearTargetClip, provokedMoveClip, deathClip,
+            provokedIdleClip, idleClipName, walkClipName, runClipName, hurtClipName, nearTargetClipName,
+            provokedMoveClipName, deathClipName, provokedIdleClipName, companionAI, wanderPathComplete, growObject,
+            growWidth, growHeight, growTime, initialise, begin, step, wander, pickWanderPoint, startWandering,
             stopWandering, wanderAroundHere, wanderAroundHome, toggleWanderCentre, halt, startFollow, stopFollow,
             hitReaction, scatter, calmDown, die, setAnimationSpeed, playAmbientSound, playDeathSound, hideAttachments,
             grow)
@@ -148,17 +153,13 @@ protected:
     virtual bool PlaysClips() const = 0;
     virtual void FetchAnimation() = 0;
 
-    /// Reads the name of every clip, `alternateIdle` second when it is given; a missing clip stops it there.
-    void CacheClipNames(const Ref<AnimationClip>* alternateIdle = nullptr);
+    /// Reads the name of every clip, the alternate idle clip's second when it is given; a missing clip stops it there.
+    void CacheClipNames(const Ref<AnimationClip>* alternateIdle = nullptr, std::string* alternateIdleName = nullptr);
     void SetPace(Pace pace);
     void MeasureSpeed();
     /// The idle, walk or run clip, by the measured speed.
     const std::string& GaitClip() const;
     void SetAttachmentsActive(bool active);
-
-    struct {
-        std::string idle, alternateIdle, walk, run, hurt, nearTarget, provokedMove, death, provokedIdle;
-    } clipNames_;
 
 private:
     void TakeOffence();
@@ -172,10 +173,23 @@ class NavCreatureAI : public NavCreature {
 public:
     bool useAlternateIdle = false;
     Ref<AnimationClip> alternateIdleClip;  // required even when it is not used
+    std::string alternateIdleClipName;     // read as it wakes
 
     void step() override;
 
-    REFLECT(NavCreatureAI, NavCreature, useAlternateIdle, alternateIdleClip)
+    // Its own two fields stand first and among the clips, so it gives the order of all of them.
+    REFLECT(NavCreatureAI, NavCreature, useAlternateIdle, player, companion, wanderMarker, animationHolder,
+            nearPlayerBehaviour, attachments, animator, waitBehaviour, animation, agent, linkedToCompanion,
+            useLegacyAnimation, useAnimator, leashEnabled, leashDistance, soundPitch, nearTargetDistance, anger,
+            scatterFactor, playerNearDistance, followStoppingDistance, walkSpeed, runSpeed, runDistance, homePosition,
+            turnRate, wanderClockStep, wanderClockLimit, wanderRadius, defaultWanderRadius, distanceToTarget,
+            distanceToPlayer, wanderClock, destinationPoint, wanderHit, speedBasis, target, originalTarget, agentSpeed,
+            animationSpeedFactor, idleSpeedThreshold, animationSpeedScale, provoked, following, hitReactionActive,
+            isFollower, playerNear, wanderActive, wandering, wanderAroundCurrentPosition, hurtSounds, ambientSounds,
+            deathSounds, audioSource, followIndicator, idleClip, walkClip, runClip, hurtClip, nearTargetClip,
+            provokedMoveClip, deathClip, provokedIdleClip, alternateIdleClip, idleClipName, walkClipName, runClipName,
+            hurtClipName, nearTargetClipName, provokedMoveClipName, deathClipName, provokedIdleClipName,
+            alternateIdleClipName, companionAI, wanderPathComplete, growObject, growWidth, growHeight, growTime)
 
 private:
     void Awake() { initialise(); }

@@ -150,24 +150,24 @@ public:
     void sendSliderAMessage();
     void sendSliderBMessage();
 
-    REFLECT(EnvironmentSettingsPanel, MonoBehaviour, sun, skybox1, skybox2, skybox3, skybox4, presetObject1,
-            presetObject2, presetObject3, presetObject4, presetObject5, extraObject, preset3Ambient, fadeTime,
-            sunTurnRate, dayCyclePeriod, presetIndex, globalFog, underwaterView, fogDensity, viewCamera, terrain,
-            scaledObject1, scaledObject2, audioMixer, mixerSlider1, mixerSlider2, messageTarget, sliderA, sliderB,
-            sunIntensityFading, ambientFading, sunColourFading, applyLightingPreset1, applyLightingPreset2,
-            applyLightingPreset3, applyLightingPreset4, applyLightingPreset5, LightingDayCycle, advanceLightingPreset,
-            setDayCyclePeriod, fadeSunIntensity, fadeAmbientIntensity, fadeSunColour1, fadeSunColour2, fadeSunColour3,
-            setSunIntensity, dimSun, rotateSunTo, SunRotation, SunElevationSweep, raiseSun, lowerSun, setSkybox1,
-            setSkybox2, setSkybox3, setSkybox4, applySkybox1, applySkybox2, applySkybox3, applySkybox4,
-            hidePresetObjects, showPresetObject, showExtraObject, hideExtraObject, setFogColour1, setFogColour2,
-            setFogColour3, setFogColour4, applyFogColour1, applyFogColour2, applyFogColour3, applyFogColour4,
-            setAboveWaterFogColour, setFogDensity, setFogEffectStrength, toggleFogMode, useDeferredLighting,
-            useDeferredShading, useForwardRendering, setFarClip, toggleAnisotropicFiltering, setSunShadowStrength,
-            disableSunShadows, enableSoftSunShadows, toggleSunShadows, setShadowDistance, setShadowCascades1,
-            setShadowCascades2, setShadowCascades4, setQualityLevel, toggleQualityLevel, setQualityHigh, setQualityLow,
-            setTerrainPixelError, setTreeDistance, setDetailDensity, setDetailDistance, setTimeScale,
-            setScaledObjectsScale, applyMixerSlider1, applyMixerSlider2, sendLevelMessage, sendSliderAMessage,
-            sendSliderBMessage)
+    // Scenes and dumps give the fields in this list's order, which is not that of the groups above.
+    REFLECT(EnvironmentSettingsPanel, MonoBehaviour, sunIntensityFading, ambientFading, sunColourFading, fadeTime,
+            sliderA, sliderB, messageTarget, extraObject, presetObject2, presetObject3, presetObject4, presetObject5,
+            presetObject1, fogDensity, underwaterView, viewCamera, audioMixer, mixerSlider1, mixerSlider2,
+            scaledObject1, scaledObject2, skybox1, skybox2, skybox3, skybox4, sun, dayCyclePeriod, presetIndex, terrain,
+            globalFog, preset3Ambient, sunTurnRate, applyLightingPreset1, applyLightingPreset2, applyLightingPreset3,
+            applyLightingPreset4, applyLightingPreset5, LightingDayCycle, advanceLightingPreset, setDayCyclePeriod,
+            fadeSunIntensity, fadeAmbientIntensity, fadeSunColour1, fadeSunColour2, fadeSunColour3, setSunIntensity,
+            dimSun, rotateSunTo, SunRotation, SunElevationSweep, raiseSun, lowerSun, setSkybox1, setSkybox2, setSkybox3,
+            setSkybox4, applySkybox1, applySkybox2, applySkybox3, applySkybox4, hidePresetObjects, showPresetObject,
+            showExtraObject, hideExtraObject, setFogColour1, setFogColour2, setFogColour3, setFogColour4,
+            applyFogColour1, applyFogColour2, applyFogColour3, applyFogColour4, setAboveWaterFogColour, setFogDensity,
+            setFogEffectStrength, toggleFogMode, useDeferredLighting, useDeferredShading, useForwardRendering,
+            setFarClip, toggleAnisotropicFiltering, setSunShadowStrength, disableSunShadows, enableSoftSunShadows,
+            toggleSunShadows, setShadowDistance, setShadowCascades1, setShadowCascades2, setShadowCascades4,
+            setQualityLevel, toggleQualityLevel, setQualityHigh, setQualityLow, setTerrainPixelError, setTreeDistance,
+            setDetailDensity, setDetailDistance, setTimeScale, setScaledObjectsScale, applyMixerSlider1,
+            applyMixerSlider2, sendLevelMessage, sendSliderAMessage, sendSliderBMessage)
 
 private:
     struct Preset;

@@ -66,7 +66,7 @@ private:
 /// Steps a light until it is out. With a positive step it grows without limit.
 class LightIntensitySetter2 : public LightStepper {
 public:
-    REFLECT(LightIntensitySetter2, LightStepper)
+    REFLECT(LightIntensitySetter2, LightStepper, step, current, light)
 
 private:
     void Update() { Advance(current > 0, step); }
@@ -77,7 +77,7 @@ class LightIntensitySetter3 : public LightStepper {
 public:
     float maxIntensity = 1;
 
-    REFLECT(LightIntensitySetter3, LightStepper, maxIntensity)
+    REFLECT(LightIntensitySetter3, LightStepper, step, current, maxIntensity, light)
 
 private:
     void Start();

@@ -102,7 +102,7 @@ void SceneDirector::ReportLevel() {
 void SceneDirector::SaveProgress() {
     if (CompareTag(levelTag)) PlayerPrefs::SetInt(currentLevelKey, levelNumber);
 
-    const int nextLevel = std::min(levelNumber, INT_MAX - 1) + 1;
+    const int nextLevel = levelNumber + 1;
     if (PlayerPrefs::HasKey(highestLevelKey) && PlayerPrefs::GetInt(highestLevelKey) >= nextLevel) return;
     PlayerPrefs::SetInt(highestLevelKey, nextLevel);
     levelChooser->highestLevel = nextLevel;
@@ -160,19 +160,20 @@ void SceneDirector::PlacePlayer() {
 }
 
 void SceneDirector::SelectModel() {
-    if (!avatarMovement || !avatarController) return;
+    if (!avatarMovement) return;
+    // Each of the two controllers does its share when it is there.
     const auto select = [this](bool wanted, int number, const Ref<GameObject>& model) {
         if (!wanted || !model || model->activeSelf()) return false;
-        avatarController->HideFormObjects();
+        if (avatarController) avatarController->HideFormObjects();
         avatarMovement->SelectAvatarModel(number);
-        avatarController->ResetToDefaultForm();
+        if (avatarController) avatarController->ResetToDefaultForm();
         return true;
     };
     select(selectModel3, 3, avatarMovement->model3);
     select(selectModel4, 4, avatarMovement->model4);
     select(selectModel1, 1, avatarMovement->model1);
     select(selectModel2, 2, avatarMovement->model2);
-    if (select(selectModel5Small, 5, avatarMovement->model5)) {
+    if (select(selectModel5Small, 5, avatarMovement->model5) && avatarController) {
         avatarController->ResetToDefaultWalk();
         avatarController->SetAvatarSize(smallAvatarSize);
     }

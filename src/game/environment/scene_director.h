@@ -153,24 +153,25 @@ public:
     Routine TextFadeIn(float seconds) { return FadeText(true, seconds); }
     Routine TextFadeOut(float seconds) { return FadeText(false, seconds); }
 
-    REFLECT(SceneDirector, MonoBehaviour, levelChooser, levelNumber, levelTitle, levelDescription, registryFlag1,
-            registryFlag2, activateAtStart, deactivateAtStart, swapObjects, swapInObject, swapOutObject,
-            activateBonusObject, bonusObject, toggleToClear, handoverTarget, handoverValue, placedObject, startPoint,
-            dropPoint, faceTowardsObject, skipStartPlacement, forceStartPlacement, forceSpecialMode, avatarMovement,
-            avatarController, animatorFlag, selectModel3, selectModel4, selectModel1, selectModel2, selectModel5Small,
-            resetToWalk, useSpecialMode, resetForm, startSound, playStartSound, trackRegistry, trackObject,
-            trackStartTime, playTrack, fadeOutTrack, environmentPanel, weatherController, applyPreset1, applyPreset2,
-            applyPreset3, applyPreset4, applyPreset5, clearWeatherAtStart, startRainAtStart, startWindAndEmitterAtStart,
-            startParticleLayersAtStart, startWindAtStart, fogEffectStrength, fogDensityOverride, ambientIntensity,
-            sunIntensity, timeScale, sceneCamera, solidBackground, keepCameraEffect, overlay, fadeOverlayAtStart,
-            overlayFadeSeconds, messageDisplay, introText, introDelay, introHold, playerObject, targetObject,
-            markerObject, markerAnchor, pointer, minimumDistance, ringOriginObject, lines, lineObjects, textPanel,
-            textGroup, ringHiddenObject1, ringHiddenObject2, tightRings, hideFactor, keepLineWhenClose, collectMode,
-            collectibles, countDeactivated, guideToNearest, countText, finishDelay, finishObject, gateObject, marker,
-            player, target, ringOrigin, lineText, trackSource, tracks, cameraEffectWasEnabled, distance, thresholds,
-            ringSpacing, lineCount, ringIndex, hideDistance, maximumDistance, ringArmed, lineShown, copyRegistryFlags,
-            TrackFadeOut, FinishLevel, OverlayFadeOut, OverlayFadeIn, placeMarker, setUpRings, ShowLine, hideLine,
-            TextFadeIn, TextFadeOut)
+    // Scenes and dumps give the fields in this list's order, which is not that of the groups above.
+    REFLECT(SceneDirector, MonoBehaviour, levelChooser, trackRegistry, handoverValue, handoverTarget, levelNumber,
+            introText, introDelay, introHold, messageDisplay, skipStartPlacement, forceStartPlacement,
+            keepLineWhenClose, startSound, playStartSound, environmentPanel, weatherController, timeScale,
+            clearWeatherAtStart, forceSpecialMode, tightRings, collectMode, swapObjects, swapInObject, swapOutObject,
+            activateBonusObject, bonusObject, markerObject, activateAtStart, deactivateAtStart, sunIntensity,
+            trackObject, trackStartTime, playTrack, collectibles, countDeactivated, guideToNearest, ringOrigin,
+            ringOriginObject, faceTowardsObject, targetObject, markerAnchor, playerObject, pointer, distance, lines,
+            lineObjects, ringSpacing, lineCount, hideFactor, minimumDistance, maximumDistance, overlayFadeSeconds,
+            finishDelay, startPoint, dropPoint, overlay, ringIndex, thresholds, hideDistance, textPanel, placedObject,
+            lineText, countText, avatarMovement, avatarController, textGroup, lineShown, sceneCamera, solidBackground,
+            ringArmed, ringHiddenObject1, ringHiddenObject2, finishObject, gateObject, applyPreset1, applyPreset2,
+            applyPreset3, applyPreset4, applyPreset5, startRainAtStart, startWindAndEmitterAtStart,
+            startParticleLayersAtStart, startWindAtStart, keepCameraEffect, cameraEffectWasEnabled, fogEffectStrength,
+            fogDensityOverride, ambientIntensity, resetToWalk, selectModel3, selectModel4, selectModel1, selectModel2,
+            selectModel5Small, useSpecialMode, resetForm, fadeOverlayAtStart, animatorFlag, fadeOutTrack, toggleToClear,
+            trackSource, tracks, registryFlag2, registryFlag1, marker, player, target, levelTitle, levelDescription,
+            copyRegistryFlags, TrackFadeOut, FinishLevel, OverlayFadeOut, OverlayFadeIn, placeMarker, setUpRings,
+            ShowLine, hideLine, TextFadeIn, TextFadeOut)
 
 private:
     Routine Start();

@@ -8,12 +8,13 @@
 #include "game/player/avatar/player_avatar_controller.h"
 #include "game/player/cameras/follow_camera_rig.h"
 #include "kits/global_fog.h"
-#include "kits/underwater_ripple.h"
 
 namespace orvenfold {
 namespace {
 
 constexpr float surfaceFarClip = 1600;  // metres
+/// The camera's effect that is on only under water. Anything but a behaviour of that name stops the change there.
+constexpr std::string_view underwaterEffectName = "UnderwaterRipple";
 
 }  // namespace
 
@@ -61,7 +62,7 @@ void UnderwaterView::goUnderWater() {
     underwaterObject2->SetActive(true);
     camera_->farClipPlane = static_cast<float>(underwaterFarClip);
     ShowControls(false);
-    ShowRipple(true);
+    ShowEffect(true);
     LimitCameraRig(true);
 }
 
@@ -81,7 +82,7 @@ void UnderwaterView::surface() {
     }
     surfaceObject2->SetActive(true);
     underwaterObject1->SetActive(false);
-    ShowRipple(false);
+    ShowEffect(false);
     sun->color = Color::white;
     sun->SetEnabled(true);
     underwaterObject2->SetActive(false);
@@ -94,7 +95,7 @@ void UnderwaterView::ShowControls(bool shown) {
     controlObject2->SetActive(shown);
 }
 
-void UnderwaterView::ShowRipple(bool shown) { GetComponent<UnderwaterRipple>()->SetEnabled(shown); }
+void UnderwaterView::ShowEffect(bool shown) { GetComponent(underwaterEffectName).As<Behaviour>()->SetEnabled(shown); }
 
 void UnderwaterView::LimitCameraRig(bool diving) {
     cameraRig->autoPitchBlockB = diving;

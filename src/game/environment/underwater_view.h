@@ -13,7 +13,7 @@ class MainMenuOptions;
 class PlayerAvatarController;
 
 /// Changes the light, the fog, the sound and the camera's limits as the camera on its object dips under water and comes
-/// up again. Every reference is required, and so is an `UnderwaterRipple` beside it.
+/// up again. Every reference is required, and so is the under-water effect beside it, found by its class name.
 class UnderwaterView : public MonoBehaviour {
 public:
     Ref<PlayerAvatarController> avatarController;  // while its main HUD is hidden, the controls stay hidden
@@ -54,7 +54,7 @@ private:
     void Update();
 
     void ShowControls(bool shown);
-    void ShowRipple(bool shown);
+    void ShowEffect(bool shown);
     void LimitCameraRig(bool diving);
 
     Ref<Camera> camera_;

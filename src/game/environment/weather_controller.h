@@ -113,11 +113,12 @@ public:
 
     Routine LightFade(Ref<Light> light, float from, float to, float duration);
 
-    REFLECT(WeatherController, MonoBehaviour, autoCycle, cycleStop, randomWeather, cycleBaseDuration, durationFactor,
-            sceneDurationFactor, firstRollDone, rainParticles, rainObject, layerParticles1, layerParticles2,
-            layerParticles3, layerParticles4, layerParticles5, particleLayersObject, effectParticles, effectObject,
-            fairWeatherObject, flashObject, flashActive, soundFadeTime, terrain, windEmitter, secondEmitter, windObject,
-            windEmitterObject, windExtraObject, startRain, stopRain, toggleRain, startParticleLayers,
+    // Scenes and dumps give the fields in this list's order, which is not that of the groups above.
+    REFLECT(WeatherController, MonoBehaviour, autoCycle, cycleStop, randomWeather, soundFadeTime, rainObject,
+            particleLayersObject, windEmitterObject, effectObject, windObject, cycleBaseDuration, rainParticles,
+            windEmitter, secondEmitter, effectParticles, windExtraObject, terrain, layerParticles1, layerParticles2,
+            layerParticles3, layerParticles4, layerParticles5, durationFactor, sceneDurationFactor, flashObject,
+            fairWeatherObject, flashActive, firstRollDone, startRain, stopRain, toggleRain, startParticleLayers,
             stopParticleLayers, toggleParticleLayers, startWind, stopWind, toggleWind, startWindAndEmitter,
             stopWindAndEmitter, toggleWindAndEmitter, startParticleEffect, stopParticleEffect, toggleParticleEffect,
             clearWeather, resetWeather, startStorm, StormFlash, weatherScene1, weatherScene2, weatherScene3,

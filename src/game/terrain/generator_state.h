@@ -150,6 +150,8 @@ struct GeneratorOutputs {
 /// The densities of one detail prototype on the present tile.
 struct RunStartRecord {
     Grid<int> grid;
+
+    RECORD(RunStartRecord, grid)
 };
 
 /// A run under way.

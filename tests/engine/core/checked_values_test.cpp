@@ -48,6 +48,10 @@ TEST(Enumerations, KnowTheirNames) {
     EXPECT_EQ(EnumName(Track::track2), "track2");
     EXPECT_EQ(EnumName(Track::last), "last");
     EXPECT_EQ(EnumName(static_cast<Track>(2)), "");
+    EXPECT_EQ(EnumNamed<Track>("track2"), Track::track2);
+    EXPECT_EQ(EnumNamed<Track>("none"), Track::none);
+    EXPECT_EQ(EnumNamed<Track>("track3"), std::nullopt);
+    EXPECT_EQ(EnumNamed<Track>(""), std::nullopt);
 }
 
 using Clocks = EngineTest;

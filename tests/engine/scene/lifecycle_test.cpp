@@ -1,3 +1,4 @@
+#include "engine/scene/enable_event.h"
 #include "probes.h"
 
 namespace orvenfold {
@@ -138,6 +139,25 @@ TEST_F(Lifecycle, SearchesSeeActiveObjectsAndPathsSeeAll) {
     EXPECT_TRUE(At("Mill")->transform()->Find("Loft"));
     EXPECT_EQ(At("Mill")->GetComponentsInChildren<Probe>().size(), 1);
     EXPECT_EQ(At("Mill")->GetComponentsInChildren<Probe>(true).size(), 2);
+}
+
+TEST_F(Lifecycle, AnEnableEventCallsAsItComesIntoPlayAndGoesOutOfItAlsoWithItsScene) {
+    AddObjects(R"(
+        - name: Panel
+          active: false
+          components:
+            - EnableEvent: {onEnable: {call: /Ear:Probe.Count, with: 1}, onDisable: {call: /Ear:Probe.Count, with: 0}}
+        - {name: Ear, components: [Probe]})");
+    Journal();
+    At("Panel")->SetActive(true);
+    At("Panel")->SetActive(true);
+    At<EnableEvent>("Panel")->SetEnabled(false);
+    At<EnableEvent>("Panel")->SetEnabled(true);
+    EXPECT_THAT(Journal("Count"), ElementsAre("Ear.Count 1", "Ear.Count 0", "Ear.Count 1"));
+
+    WriteContent("scenes/empty.yaml", "objects: []");
+    LoadScene("empty");
+    EXPECT_THAT(Journal("Count"), ElementsAre("Ear.Count 0"));
 }
 
 TEST_F(Lifecycle, ClassWideStateOutlivesScenesButNotTheRuntime) {

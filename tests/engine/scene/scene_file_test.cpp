@@ -276,5 +276,20 @@ TEST_F(SceneFiles, EventListenersGoWhenTheirOwnerRemovesThemOrEnds) {
     EXPECT_THAT(Journal("Count"), ElementsAre("K.Count 1", "R.Count 1", "K.Count 2"));
 }
 
+TEST_F(SceneFiles, RemovingAListenerTakesBackOnlyItsLatestOccurrence) {
+    const Ref<Probe> twice = MakeProbe("T"), once = MakeProbe("O");
+    Event<int> event;
+    event.AddListener(twice.get(), &Probe::Count);
+    event.AddListener(once.get(), &Probe::Count);
+    event.AddListener(twice.get(), &Probe::Count);
+    event.RemoveListener(twice.get(), &Probe::Count);
+    event.RemoveListener(twice.get(), &Probe::Ping);  // another method: nothing to take back
+    event.Invoke(1);
+    event.RemoveListener(once.get(), &Probe::Count);
+    event.RemoveListener(once.get(), &Probe::Count);
+    event.Invoke(2);
+    EXPECT_THAT(Journal("Count"), ElementsAre("T.Count 1", "O.Count 1", "T.Count 2"));
+}
+
 }  // namespace
 }  // namespace orvenfold

@@ -6,6 +6,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics/character_controller.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/canvas/canvas_group.h"
 #include "game/creatures/combat/hit_zones.h"
 #include "game/creatures/combat/weapons.h"
 #include "game/creatures/creature_attack.h"
@@ -155,7 +156,7 @@ TEST_F(CreatureBrainTest, FleesFromTheSecondStrikeAndDiesOfTheThird) {
         Enter(struck, weaponTag);
         RunSeconds(0.5f);
         EXPECT_FALSE(ox || tusk || At("Ox")->GetComponent<CharacterController>());
-        EXPECT_TRUE(Shows("Ox", "death"));
+        EXPECT_TRUE(Shows("Ox", "death")) << "a fleeing creature's next frame would run over its death clip";
         Enter(struck, weaponTag);
         DestroyImmediate(At("Ox"));
     }
@@ -167,6 +168,13 @@ TEST_F(CreatureBrainTest, TheSecondWeaponRoutsItAtOnceAndIsSpent) {
     player->strikeInProgress = true;
     EXPECT_EQ(Enter("Ox", secondWeaponTag)->tag(), firstTargetTag);
     EXPECT_TRUE(ox->fleeing && !ox->alarmed);
+
+    // Its alarm ends before it turns to flee, so a flight that fails has calmed it all the same.
+    ox->alarmed = true;
+    ox->waypoints = {nullptr, nullptr, nullptr, nullptr};
+    Enter("Ox", secondWeaponTag);
+    ExpectError("null reference");
+    EXPECT_FALSE(ox->alarmed);
 }
 
 TEST_F(CreatureBrainTest, AFollowerKeepsUpAndItsDeathAlarmsItsKin) {
@@ -299,6 +307,26 @@ TEST_F(HitZoneTest, ASlowMotionStrikeTakesWholeDegreesAndTheFiftiethKills) {
     strike();
     EXPECT_FALSE(stag || zone || ring || At("Stag")->GetComponent<NavMeshAgent>());
     EXPECT_EQ(Time::timeScale(), 1);
+}
+
+// The fade goes with the hidden object: a strike fades nothing when there is nothing to hide.
+TEST_F(HitZoneTest, AStrikeFadesItsPanelOnlyAlongWithWhatItHides) {
+    AddObjects(R"(
+      - {name: Stag, prefab: prefabs/creatures/stag}
+      - {name: Hint}
+      - {name: Panel, components: [CanvasGroup]}
+    )");
+    const auto zone = At<StrikeWithSlowMotion>("Stag/Flank");
+    zone->fadeOnStrike = At<CanvasGroup>("Panel");
+    Enter("Stag/Flank", weaponTag);
+    RunFrames(10);
+    EXPECT_EQ(zone->fadeOnStrike->alpha, 1);
+    EXPECT_EQ(RingArc(At("Stag/Ring")), 270) << "the strike itself lands";
+
+    zone->hideOnStrike = At("Hint");
+    Enter("Stag/Flank", weaponTag);
+    EXPECT_FALSE(At("Hint")->activeSelf());
+    EXPECT_EQ(zone->fadeOnStrike->alpha, 0);
 }
 
 TEST_F(HitZoneTest, WhatOneStrikeFellsIsClearedAwayLater) {

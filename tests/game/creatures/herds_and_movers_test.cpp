@@ -115,6 +115,43 @@ TEST_F(CreatureTest, AGreetingShowsOnceUntilThePlayerLeavesAndTheLaterFadeWins) 
     EXPECT_TRUE(!player->walker->slowA && At("Compass")->activeSelf());
 }
 
+/// Notes, as its object is hidden, what its `Text` says, and as it is shown again, whether a sound is playing.
+class PanelWitness : public MonoBehaviour {
+public:
+    Ref<AudioSource> sound;
+    std::vector<std::string> textsOnHide;
+    std::vector<bool> soundingOnShow;
+
+    REFLECT(PanelWitness, MonoBehaviour, sound)
+
+private:
+    void OnDisable() { textsOnHide.push_back(GetComponent<Text>()->text); }
+    void OnEnable() {
+        if (sound) soundingOnShow.push_back(sound->isPlaying());
+    }
+};
+
+REGISTER(PanelWitness)
+
+// A greeting empties its lines before it hides its first panel to show it again, and sounds before the panel shows.
+TEST_F(CreatureTest, AGreetingEmptiesItsLinesAndSoundsBeforeItsPanelShows) {
+    AddObjects(R"(
+      - {name: Speech, prefab: prefabs/creatures/speech}
+      - {name: Hare, prefab: prefabs/creatures/greeter}
+    )");
+    const auto witness = At("Speech/Card/First Line")->AddComponent<PanelWitness>();
+    witness->sound = At<AudioSource>("Hare");
+    RunFrames();
+    At<Text>("Speech/Card/First Line")->text = "Left over";
+    At<Text>("Speech/Card/Second Line")->text = "Left over";
+
+    Enter("Hare", playerTag);
+    EXPECT_THAT(witness->textsOnHide, testing::ElementsAre(""));
+    EXPECT_THAT(witness->soundingOnShow, testing::ElementsAre(true));
+    EXPECT_EQ(At<Text>("Speech/Card/First Line")->text, "Good day, traveller!");
+    EXPECT_EQ(At<Text>("Speech/Card/Second Line")->text, "");
+}
+
 TEST_F(CreatureTest, AOnePanelGreetingShowsItsObjectInsteadOfTheSecondLine) {
     AddObjects(R"(
       - {name: Speech, prefab: prefabs/creatures/speech}

@@ -1,4 +1,5 @@
 #include "engine/physics/collider.h"
+#include "engine/render/gizmos.h"
 #include "toolkit_test.h"
 
 namespace orvenfold {
@@ -60,6 +61,37 @@ TEST_F(ToolkitAgentTest, SeesTheTargetOnlyWithNothingInBetween) {
     sensor->minDistance = 0;
     At("Beast")->transform()->SetEulerAngles({0, 180, 0});
     EXPECT_FALSE(sensor->canSee());
+}
+
+TEST_F(ToolkitAgentTest, DrawsItsViewFrustumInTheEyesSpaceGreenWhileItSeesTheTarget) {
+    AddCreature("Beast", {0, 1, 0}, "ReturnHomeBehaviour", "KeepDistanceBehaviour: {enabled: false}");
+    RunFrames();
+    const Ref<VisionSensor> sensor = At<VisionSensor>("Beast/Brain");
+    sensor->fieldOfView = 90;
+    sensor->minDistance = 1;
+    Gizmos::Take();
+    const struct {
+        float maxDistance, yaw;
+        Color color;
+        Vector3 nearCorner, farCorner;  // the first corner at each end: low and to the eye's left
+    } cases[] = {
+        {20, 0, Color::green, {-1, 0, 1}, {-20, -19, 20}},
+        {5, 0, Color::red, {-1, 0, 1}, {-5, -4, 5}},     // the target 10 m off is beyond reach
+        {20, 90, Color::red, {1, 0, 1}, {20, -19, 20}},  // turned toward +x, the target is out of the cone
+    };
+    for (const auto& [maxDistance, yaw, color, nearCorner, farCorner] : cases) {
+        sensor->maxDistance = maxDistance;
+        sensor->eye->SetRotation(Quaternion::Euler(0, yaw, 0));
+        sensor->OnDrawGizmos();
+        const std::vector<Gizmos::Figure> lines = Gizmos::Take();
+        ASSERT_EQ(lines.size(), 12u) << maxDistance;
+        for (const Gizmos::Figure& line : lines) {
+            EXPECT_EQ(line.shape, Gizmos::Shape::Line);
+            EXPECT_EQ(line.color, color) << maxDistance << " " << yaw;
+        }
+        EXPECT_THAT(lines[0].position, IsNear(nearCorner, 1e-3f)) << maxDistance << " " << yaw;
+        EXPECT_THAT(lines[1].position, IsNear(farCorner, 1e-3f)) << maxDistance << " " << yaw;
+    }
 }
 
 TEST_F(ToolkitAgentTest, TellsWhereTheTargetIsAndHowItMoves) {

@@ -275,6 +275,40 @@ TEST_P(BodyLeanTest, BobsAndLeansAboutItsStartingPoseByItsSpeed) {
 INSTANTIATE_TEST_SUITE_P(Speeds, BodyLeanTest,
                          testing::Values(LeanRow{0, true}, LeanRow{50, false}, LeanRow{20, false}));
 
+// Each call steps by a tenth of what is left to the limit plus 1 (5 in y), and turns back at the limit. Only the two
+// set directions move; any other value holds the offset.
+TEST_F(WildlifeTest, ASwaySwingsToItsLimitsAndTurnsOnlyInItsTwoDirections) {
+    const struct {
+        int swayDirX;
+        float swayX;
+        std::vector<float> offsets;  // of x after each call
+        int directionAfter;
+    } cases[] = {
+        {1, 0, {1.1f, 0.11f}, -1},         // past the limit at once, then back by 0.99
+        {-1, 0.5f, {-0.55f, -1.595f}, 1},  // 0.5 - 1.05, then -0.55 - 1.045
+        {0, 0.5f, {0.5f, 0.5f}, 0},
+        {2, 0.5f, {0.5f, 0.5f}, 2},
+    };
+    for (const auto& row : cases) {
+        AddObjects(R"(
+          - name: Mount
+            position: [1, 2, 3]
+            components: [FollowMover: {enabled: false}, BodyLeanByVelocity: {speedSource: .}]
+        )");
+        RunFrames();
+        const auto lean = At<BodyLeanByVelocity>("Mount");
+        lean->swayDirX = row.swayDirX;
+        lean->swayX = row.swayX;
+        for (const float expected : row.offsets) {
+            lean->sway();
+            EXPECT_NEAR(lean->swayX, expected, 1e-5f) << row.swayDirX;
+        }
+        EXPECT_EQ(lean->swayDirX, row.directionAfter);
+        EXPECT_THAT(At("Mount")->transform()->localPosition(), IsNear(1 + row.offsets.back(), 2 + lean->swayY, 3));
+        DestroyImmediate(At("Mount"));
+    }
+}
+
 struct HeadLookRow {
     float offsetX, offsetY, magnitude;
     bool overrideActive;

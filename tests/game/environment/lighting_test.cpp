@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
@@ -180,6 +182,21 @@ TEST_F(LightingTest, SwitchesKeepWhatTheyShould) {
     panel->messageTarget = At("Lake");
     panel->sendLevelMessage(-5);
     ExpectError("SetDistanceValue");
+}
+
+// The pause menu stops the clock with 0 and starts it with 1. The clock keeps the scale within [0, 100] and passes
+// over NaN: a NaN would make the game's time NaN for good, a negative scale would run it backwards, and a huge one
+// would have one frame take hours of physics steps.
+TEST_F(LightingTest, TheTimeScaleReachesTheClockWithinItsBounds) {
+    const std::pair<float, float> cases[] = {{0.5f, 0.5f}, {0, 0}, {NAN, 0}, {2, 2}, {NAN, 2}, {-1, 0}, {1e30f, 100}};
+    for (const auto& [value, scale] : cases) {
+        SCOPED_TRACE(value);
+        const double before = Time::time();
+        panel->SendMessage("setTimeScale", value);
+        EXPECT_EQ(Time::timeScale(), scale);
+        RunFrames();
+        EXPECT_NEAR(Time::time() - before, scale * Runtime::fixedFrameSeconds, 1e-4);
+    }
 }
 
 TEST_F(LightingTest, ToggleSwitchesFlipBetweenTheirTwoStates) {

@@ -1,5 +1,7 @@
 #include "game/environment/scene_director.h"
 
+#include <climits>
+
 #include "engine/audio/audio_source.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/render/light.h"
@@ -77,7 +79,7 @@ protected:
 TEST_F(SceneDirectorTest, ALevelReportsItselfAndNeverLowersTheHighest) {
     const struct {
         int number, savedBefore, savedAfter, chooserHighest;
-    } cases[] = {{0, 0, 1, 1}, {5, 3, 6, 6}, {5, 7, 7, 7}};
+    } cases[] = {{0, 0, 1, 1}, {5, 3, 6, 6}, {5, 7, 7, 7}, {INT_MAX, 7, 7, 7}};
     for (const auto& [number, savedBefore, savedAfter, chooserHighest] : cases) {
         Restart();
         if (savedBefore > 0) PlayerPrefs::SetInt(highestLevelKey, savedBefore);
@@ -135,19 +137,21 @@ TEST_F(SceneDirectorTest, TheOverlayFadesOutWithoutReachingItsEnd) {
     EXPECT_LT(At<GUITexture>("Shade")->color.a, 0.02f);
 }
 
+// Without the avatar's controller the walker still changes its model; only the resizing is left out.
 TEST_F(SceneDirectorTest, TheAvatarTakesTheChosenModelsInTheirOrderUnlessOneIsWorn) {
     const struct {
         const char* settings;
         bool whiteWorn;
         const char* worn;
         float size;
-    } cases[] = {{"selectModel3: true", false, "Gold", 1},
-                 {"selectModel1: true, selectModel3: true", false, "Red", 1},
-                 {"selectModel5Small: true", false, "White", 0.3f},
-                 {"selectModel5Small: true", true, "Red White", 1}};
+    } cases[] = {{"avatarController: /Player, selectModel3: true", false, "Gold", 1},
+                 {"avatarController: /Player, selectModel1: true, selectModel3: true", false, "Red", 1},
+                 {"avatarController: /Player, selectModel5Small: true", false, "White", 0.3f},
+                 {"avatarController: /Player, selectModel5Small: true", true, "Red White", 1},
+                 {"selectModel5Small: true", false, "White", 1}};
     for (const auto& [settings, whiteWorn, worn, size] : cases) {
         Restart();
-        Load(Format("avatarMovement: /Player, avatarController: /Player, {}", settings), PlayerWithItsRig("[0, 0, 0]"));
+        Load(Format("avatarMovement: /Player, {}", settings), PlayerWithItsRig("[0, 0, 0]"));
         if (whiteWorn) At("Player/Body/Walking/White")->SetActive(true);
         RunFrames();
         std::string shown;

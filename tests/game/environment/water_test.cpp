@@ -114,14 +114,17 @@ TEST_F(WaterTest, ALakeRemakesItsPicturesAndClearsUpAfterItself) {
     const Ref<RenderTexture> first = lake->reflectionTarget;
 
     lake->offscreenTextureSize = 64;
-    DestroyImmediate(lake->refractionCameraTable.begin()->second->gameObject());
+    DestroyImmediate(lake->refractionCameraTable[0].value->gameObject());
     RenderFrame();
     EXPECT_FALSE(first);
     EXPECT_EQ(lake->reflectionTarget->width(), 64);
     EXPECT_EQ(CameraCount(), 3);
 
+    // A camera lost after the last render does not keep the clear-up from the others.
+    DestroyImmediate(lake->reflectionCameraTable[0].value->gameObject());
     lake->SetEnabled(false);
     EXPECT_EQ(CameraCount(), 1);
+    EXPECT_TRUE(lake->reflectionCameraTable.empty() && lake->refractionCameraTable.empty());
     EXPECT_FALSE(lake->reflectionTarget || lake->refractionTarget);
 }
 

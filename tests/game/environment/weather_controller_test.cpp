@@ -106,6 +106,22 @@ TEST_F(WeatherTest, AWeatherThatStartsWhileItsSoundFadesOutIsHeard) {
     }
 }
 
+// A fade-in started on its own ends a fade-out of its sound too, or that fade-out would stop the sound as it rises.
+TEST_F(WeatherTest, AFadeInStartedByItselfOutlastsAFadeOut) {
+    const auto rain = SoundOf(weather->rainParticles);
+    for (const bool playAtOnce : {false, true}) {
+        SCOPED_TRACE(playAtOnce);
+        rain->Play();
+        weather->stopRain();
+        RunSeconds(0.5f);
+        weather->StartCoroutine(playAtOnce ? weather->SoundFadeInAndPlay(weather->rainParticles)
+                                           : weather->SoundFadeIn(weather->rainParticles));
+        RunSeconds(3);
+        EXPECT_TRUE(rain->isPlaying());
+        EXPECT_EQ(rain->volume(), 1);
+    }
+}
+
 TEST_F(WeatherTest, AWindThatIsClearedWhileItRisesFallsSilent) {
     weather->startWind();
     RunSeconds(0.3f);

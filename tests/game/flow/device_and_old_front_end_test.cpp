@@ -19,6 +19,7 @@
 #include "game/flow/device/mixer_settings.h"
 #include "game/flow/hud/draggable_hud_control.h"
 #include "game/flow/old_front_end/decorations.h"
+#include "game/flow/old_front_end/immediate_menus.h"
 #include "game/flow/old_front_end/scene_loaders.h"
 #include "game/flow/old_front_end/touch_gui_texture_button.h"
 #include "support/engine_test.h"
@@ -109,10 +110,11 @@ TEST_F(DeviceTest, ButtonsPickResolutionsFromTheDevicesSetFrameRatesFromTogglesA
       - {name: Stick, components: [TouchThumbstick], children: [{name: A, components: [GUITexture]}, {name: B, components: [GUITexture]}]}
       - {name: Off, components: [Toggle]}
       - {name: On, components: [Toggle: {isOn: true}]}
+      - {name: Spare, components: [Toggle: {isOn: true}]}
       - name: Setup
         components:
           - DeviceGraphicsSetup: {enabled: false, infoText: /Info, stickA: /Stick, stickB: /Stick, frameRateToggleA: /Off, frameRateToggleB: /On,
-                                  densityToggles: [/On, /On, /On, /On, /On], distanceToggles: [/On, /On, /On, /On, /On],
+                                  densityToggles: [/On, /On, /On, /On, /On, /Spare], distanceToggles: [/On, /On, /On, /On, /On],
                                   shadowToggles: [/On, /On, /On, /On, /On]}
     )");
     const auto setup = At<DeviceGraphicsSetup>("Setup");
@@ -147,6 +149,7 @@ TEST_F(DeviceTest, ButtonsPickResolutionsFromTheDevicesSetFrameRatesFromTogglesA
         setup->SendMessage(clear);
         EXPECT_FALSE(At<Toggle>("On")->isOn()) << clear;
     }
+    EXPECT_TRUE(At<Toggle>("Spare")->isOn()) << "a row clears its five choices, not what a scene lists beyond them";
 }
 
 TEST_F(DeviceTest, FrameRateIsTheRealOneThroughSlowMotionAndPauses) {
@@ -160,11 +163,13 @@ TEST_F(DeviceTest, FrameRateIsTheRealOneThroughSlowMotionAndPauses) {
     EXPECT_EQ(At<GUIText>("Rate")->text, "60");
 }
 
+// Whichever sign the step has, the fade stops once it has reached or passed the bound it moves towards.
 TEST_F(DeviceTest, MixerFadeEndsAtABoundWhicheverWayItRuns) {
     WriteContent("mixers/test.yaml",
                  Format("groups: [name: All, {{name: A, parameter: {}}}, {{name: B, parameter: {}}}]",
                         mixerVolumeParameterA, mixerVolumeParameterB));
-    for (const auto& [settings, volume, gain] : {std::tuple{"step: 1, fadeUp: true", 0, 1},
+    for (const auto& [settings, volume, gain] : {std::tuple{"step: 1, fadeUp: true", 0.0f, 1.0f},
+                                                 {"step: 3, fadeUp: true", 2, 1.2589254f},
                                                  {"step: 1", -80, 0},
                                                  {"step: -1", 0, 1},
                                                  {"step: -1, fadeUp: true", -80, 0},
@@ -174,7 +179,8 @@ TEST_F(DeviceTest, MixerFadeEndsAtABoundWhicheverWayItRuns) {
         RunFrames(100);
         const auto fader = At<MixerVolumeControls>("Fader");
         EXPECT_EQ(fader->volume, volume) << settings;
-        EXPECT_EQ(fader->mixer->GainOf("A") + fader->mixer->GainOf("B"), 2 * gain) << settings;
+        EXPECT_FLOAT_EQ(fader->mixer->GainOf("A"), gain) << settings;
+        EXPECT_FLOAT_EQ(fader->mixer->GainOf("B"), gain) << settings;
         DestroyImmediate(fader->gameObject());
     }
 }
@@ -301,12 +307,15 @@ TEST_F(OldFrontEndTest, TextureButtonFollowsItsFirstFinger) {
 }
 
 TEST_F(OldFrontEndTest, ListGridAndKeysLoadTheirScenes) {
-    for (const char* scene : {"intro", "level8", "level11"}) {
+    const std::string_view lastLevel = LevelSelectMenu::levelSceneNames.back();
+    const std::string_view lastPick = ScenePickerGrid::pickerScenes.back();
+    for (const std::string_view scene : {std::string_view("intro"), lastLevel, lastPick}) {
         WriteContent(Format("scenes/{}.yaml", scene),
                      "objects: [{name: Menus, components: [LevelSelectMenu, ScenePickerGrid, DebugSceneHotkeys]}]");
     }
     LoadScene("intro");
-    for (const auto& [caption, scene] : {std::pair{"Level 8", "level8"}, {"11", "level11"}}) {
+    for (const auto& [caption, scene] :
+         {std::pair{LevelSelectMenu::levelButtonLabels.back(), lastLevel}, {std::string_view("11"), lastPick}}) {
         RunFrames(2);
         Tap(FindGuiControl(caption).value());
         EXPECT_EQ(Application::loadedLevelName(), scene);

@@ -1,4 +1,8 @@
+#include <filesystem>
+#include <limits>
+
 #include "engine/platform/application.h"
+#include "engine/platform/file.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -331,6 +335,55 @@ TEST_F(OptionsTest, PresetsTradeGrassDensityAgainstDistance) {
     }
 }
 
+// The sparse presets ask whether the densest marker shows, not whether it is switched on itself.
+TEST_F(OptionsTest, ASparsePresetLeavesMarkersThatDoNotShowAlone) {
+    Begin();
+    At("Things")->SetActive(false);
+    menu->SetGrassDensityPreset1();
+    EXPECT_EQ(Terrain::activeTerrain()->detailObjectDensity, 0.15f);
+    EXPECT_EQ(Terrain::activeTerrain()->detailObjectDistance, 80);
+    EXPECT_EQ(ActiveUnder("Things"), "1 2 3 4 5 6 7 8 9");
+}
+
+// The presets switch four density markers and three distance markers, the lighter terrain load three objects and the
+// lock four behaviours, however long a scene makes those lists: what lies beyond is left alone.
+TEST_F(OptionsTest, SwitchingReachesOnlyTheObjectsThatEachListHolds) {
+    Begin();
+    menu->densityMarkers.Add(At("Things/8"));
+    menu->distanceMarkers.Add(At("Things/9"));
+    menu->heavyObjects = {At("Things/1"), At("Things/2"), At("Things/3"), At("Things/8")};
+    const Ref<Camera> camera = At<Camera>("Rig");
+    menu->lockableBehaviours = {camera, camera, camera, camera, chooser};
+    menu->SetGrassDensityPreset3();
+    EXPECT_EQ(ActiveUnder("Things"), "3 5 6 7 8 9");
+    menu->SetGrassDistancePreset4();
+    EXPECT_EQ(ActiveUnder("Things"), "3 8 9");
+    menu->ReduceTerrainLoad();
+    EXPECT_EQ(ActiveUnder("Things"), "8 9");
+    menu->DisableBehaviours();
+    EXPECT_FALSE(camera->enabled());
+    EXPECT_TRUE(chooser->enabled());
+}
+
+TEST_F(OptionsTest, AQualityPresetSetsTheOptionBeforeARefusedWriteStopsIt) {
+    Begin();
+    const std::filesystem::path blocked = File::StagingPath(Format("{}/{}", dataFolder(), PlayerPrefs::fileName));
+    std::filesystem::create_directory(blocked);
+    PlayerPrefs::SetInt("anything", 1);
+    RunFrames();
+    ExpectError("progress could not be saved");
+
+    for (const auto& [preset, before] : {std::pair{"QualityPreset1", true}, {"QualityPreset3", false}}) {
+        menu->twoWayOption = before;
+        menu->SendMessage(preset);
+        ExpectError("progress could not be saved");
+        EXPECT_EQ(menu->twoWayOption, !before) << preset;
+        EXPECT_EQ(Terrain::activeTerrain()->detailObjectDensity, 1) << "the grass comes after the option: " << preset;
+    }
+    std::filesystem::remove(blocked);
+    RunFrames();
+}
+
 TEST_F(OptionsTest, OneLineButtonsActAtOnce) {
     Begin();
     const Ref<GUIText> label = At<GUIText>("Rig");
@@ -523,6 +576,12 @@ TEST_F(OptionsTest, EachThresholdBringsItsDiscoveryFromItsMarkersLevelOn) {
             }
         }
     }
+
+    Begin();
+    chooser->unlockThresholdMarkers[0] = At("Levels/Second");
+    chooser->unlockThresholdMarkers.Add(At("Levels/Third"));  // a seventh marker has no threshold
+    chooser->ApplyLevelUnlocks(1);
+    EXPECT_TRUE(menu->found2);
 }
 
 TEST_F(OptionsTest, LaterLevelsFindTheWorldAsEarlierOnesLeftIt) {
@@ -578,6 +637,9 @@ TEST_F(OptionsTest, ModelFollowsTheSavedOptionFromItsLevelOn) {
     chooser->ApplyModelVariant();
     EXPECT_EQ(chooser->currentProp, chooser->propB);
     EXPECT_FALSE(chooser->propA->activeSelf());
+    chooser->modelStateLevel = std::numeric_limits<float>::quiet_NaN();
+    chooser->ApplyModelVariant();
+    EXPECT_EQ(chooser->currentProp, chooser->propA) << "only a level beyond the selected one keeps the state";
     chooser->modelStateMarker = At("Levels/First");
     chooser->ApplyModelVariant();
     EXPECT_EQ(chooser->currentProp, chooser->propA);

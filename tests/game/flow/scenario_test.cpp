@@ -1,4 +1,5 @@
 #include "engine/audio/audio_source.h"
+#include "engine/core/class_info.h"
 #include "engine/particles/particle_system.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/render/material.h"
@@ -9,10 +10,12 @@
 #include "game/environment/environment_settings_panel.h"
 #include "game/environment/weather_controller.h"
 #include "game/flow/front_end/stage_select_menu.h"
+#include "game/flow/front_end/world_select_menu.h"
 #include "game/flow/scenario/scenario_director.h"
 #include "game/flow/scenario/scenario_setup.h"
 #include "game/player/movement/avatar_movement_controller.h"
 #include "support/engine_test.h"
+#include "support/member_lists.h"
 
 namespace orvenfold {
 namespace {
@@ -132,6 +135,29 @@ TEST_F(Scenario, ArrivalSavesTheStepAndSetsItsMood) {
     EXPECT_NEAR(Track("Skies")->volume(), 0.5f, 0.03f);
 }
 
+// The world's first beginning takes the setup's toggle set; its toggles read the name as they start, not after their
+// wait, by which time the first step's own "none" has replaced it.
+TEST_F(Scenario, TheSetupsToggleSetHoldsUntilTheFirstStepsOwnTakesOver) {
+    Load();
+    At<ScenarioSetup>("Steps")->startToggleSet = StepToggleSet::toggleSet2;
+    RunFrames();
+    EXPECT_EQ(director->toggleSetName, EnumName(StepToggleSet::none));
+    EXPECT_FALSE(At<Toggle>("Gate")->isOn());
+    RunSeconds(0.6f);
+    EXPECT_TRUE(At<Toggle>("Gate")->isOn());
+}
+
+TEST_F(Scenario, AStepWhoseWishesHaveNoNameKeepsTheWeatherAndTheTrack) {
+    Load();
+    At<ScenarioStep>("Steps/#3")->audio = StepAudio::unchanged;  // and its weather is left unchanged by default
+    RunFrames();
+    GoTo(99);
+    GoTo(199);
+    ASSERT_EQ(director->currentStepIndex, 2);
+    EXPECT_TRUE(director->weather->rainParticles->enableEmission);
+    EXPECT_EQ(director->currentAudioObject, Track("Skies")->gameObject());
+}
+
 TEST_F(Scenario, AFadeOutEndsAFadeInOfTheSameTrack) {
     Begin();
     GoTo(99);
@@ -186,13 +212,74 @@ TEST_F(Scenario, AnActiveStepCanBeTriedOutAndAdvancesFromTheSavedIndex) {
 TEST_F(Scenario, AFormChoosesModelAndSize) {
     Begin();
     EXPECT_EQ(director->walker->currentModel, director->walker->model4);
-    director->avatarFormName = AvatarForm::avatarForm6;
+    director->avatarFormName = "avatarForm6";
     director->SetAvatarForm();
     EXPECT_EQ(director->walker->currentModel, director->walker->model5);
     EXPECT_EQ(At<Transform>("Player")->localScale().x, 2);
 }
 
+TEST(ScenarioFields, MemberListsFollowTheDeclaredOrder) {
+    ExpectMemberLists({
+        {ScenarioStep::StaticClass(),
+         {"director",        "spawnPoint",    "target",      "lines",         "lineObjects",     "stageTitle",
+          "stageSubtitle",   "showTitleCard", "startsStage", "noAutoAdvance", "hideStepObject1", "hideStepObject3",
+          "hideStepObject2", "lighting",      "weather",     "audio",         "toggleSet",       "arrivalRadius",
+          "audioStartTime",  "stageNumber",   "stepIndex",   "restartAudio"}},
+        {ScenarioSetup::StaticClass(),
+         {"director", "worldTitle", "worldKeyPrefix", "player", "startAvatarForm", "startAudio", "startLighting",
+          "startToggleSet", "foundSteps", "orderedSteps", "stageSteps", "collected"}},
+        {StepRangeActivator::StaticClass(),
+         {"director", "hideInside", "applyOutside", "objects", "currentStep", "fromStep", "toStep", "fromIndex",
+          "toIndex"}},
+        {StepAudioBank::StaticClass(),
+         {"audioObject1", "audioObject2", "audioObject3", "audioObject4", "audioObject5", "audioObject6",
+          "audioObject7", "audioObject8", "audioObject9", "audioObject10", "audioObject11", "audioObject12",
+          "audioObject13", "audioObject14", "audioObject15", "audioObject16"}},
+        {ScenarioDirector::StaticClass(),
+         {"walker",           "avatar",         "stepListReceiver", "stageMenu",         "sequenceTextPanel",
+          "rangeActivators",  "weather",        "environmentPanel", "audioBank",         "currentStep",
+          "worldTitle",       "worldKeyPrefix", "player",           "avatarFormName",    "steps",
+          "stageSteps",       "audioName",      "lightingName",     "weatherName",       "toggleSetName",
+          "marker",           "targetObject",   "markerAnchor",     "targetTransform",   "markerTransform",
+          "playerTransform",  "distance",       "arrivalRadius",    "lineCount",         "lineSpacing",
+          "hideFraction",     "lineShowing",    "hideDistance",     "farMargin",         "currentStepIndex",
+          "currentStage",     "stageToSave",    "titleCard",        "titleText",         "titleDelay",
+          "titleHold",        "titleFade",      "musicListSource",  "musicObjects",      "currentAudioObject",
+          "lineThresholds",   "lineIndex",      "audioFadeRate",    "textFadeSeconds",   "textPanel",
+          "lineText",         "textGroup",      "titleGroup",       "currentLineObject", "stepObject1",
+          "stepObject2",      "stepObject3",    "toggle1",          "toggle2",           "toggle3",
+          "toggle4",          "toggle5",        "toggle6",          "hasAdvanced",       "useActiveStep",
+          "startStepOverride"}},
+        {WorldSelectMenu::StaticClass(),
+         {"shownWorld", "savedWorld", "menuRoot", "menuMusic", "nextScene", "descriptionText", "counterText",
+          "confirmLabel", "slider", "nextPanel", "worldNames", "worldDescriptions", "nameText", "firstRun"}},
+        {WorldContentActivator::StaticClass(), {"skipActivation", "worldIndex", "contentObjects"}},
+        {StageSelectMenu::StaticClass(),
+         {"steps", "stageSteps", "lockOverlay", "currentStepIndex", "shownStage", "currentStage", "stepCount",
+          "stageCount", "subtitleText", "stageLabelText", "slider", "stageTitleText", "worldKeyPrefix", "loadOnConfirm",
+          "activateOnConfirm"}},
+    });
+}
+
 class StepRanges : public EngineTest {};
+
+TEST_F(StepRanges, TheDirectorsNamesAndTheSetupsWorkListAreSetByASceneAndKeptByAClone) {
+    AddObjects(R"(
+        - name: Story
+          components:
+            - ScenarioDirector: {avatarFormName: avatarForm5, audioName: track3, lightingName: lighting1,
+                                 weatherName: weatherRain, toggleSetName: toggleSet4}
+        - {name: Step, components: [ScenarioStep]}
+        - {name: Steps, components: [ScenarioSetup: {collected: [/Step, /Step]}]})");
+    const Ref<ScenarioDirector> director = Instantiate(At<ScenarioDirector>("Story"));
+    EXPECT_EQ(director->avatarFormName, "avatarForm5");
+    EXPECT_EQ(director->audioName, "track3");
+    EXPECT_EQ(director->lightingName, "lighting1");
+    EXPECT_EQ(director->weatherName, "weatherRain");
+    EXPECT_EQ(director->toggleSetName, "toggleSet4");
+    const Ref<ScenarioStep> step = At<ScenarioStep>("Step");
+    EXPECT_THAT(Instantiate(At<ScenarioSetup>("Steps"))->collected, testing::ElementsAre(step, step));
+}
 
 TEST_F(StepRanges, ObjectsFollowTheDirectorsStepStrictlyInsideTheRange) {
     AddObjects(R"(

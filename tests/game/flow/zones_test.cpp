@@ -127,6 +127,10 @@ TEST_F(ZoneTest, ZonesSwitchBehavioursAndThemselves) {
         Leave(zone);
         EXPECT_EQ(a->GetComponent<Collider>()->enabled(), !inside);
     }
+    Enter(parentSwitch);
+    Enter(parentSwitch, "Deer");
+    Leave(parentSwitch, "Deer");
+    EXPECT_FALSE(a->GetComponent<Collider>()->enabled()) << "whatever leaves opens the parent";
 
     const auto once = Place<TagActivateTrigger3>("hideFlag: true, actOnExit: true");
     Enter(once);
@@ -782,6 +786,15 @@ TEST_F(AvatarZoneTest, AWhirlpoolPullsHarderNearItsCentreAndThenDefeats) {
     EXPECT_TRUE(!pool->arrived && pool->pausedBehaviour->enabled());
     EXPECT_EQ(pool->arrivalGroup->alpha, 0);
     EXPECT_EQ(pool->moverSpeedFactor, 1);
+}
+
+// With no strength to scale, a mover that sits on its target has a speed of 0, where 0 / 0 would make its place NaN.
+TEST_F(ZoneTest, AWhirlpoolWithoutStrengthLeavesWhatSitsAtItsCentre) {
+    a->transform()->SetPosition(Position(b));
+    const auto pool = Place<PanelFadeMover>("mover: /A, moveTarget: /B, moverCollider: /A, scaleSpeedByDistance: true");
+    RunFrames();
+    EXPECT_EQ(pool->moverSpeed, 0);
+    EXPECT_THAT(Position(a), IsNear(Position(b)));
 }
 
 TEST_F(AvatarZoneTest, FootstepsFollowTheGround) {

@@ -185,6 +185,22 @@ TEST_F(AvatarTest, RidingAnObjectHandsItTheCameraAndTheDriver) {
     EXPECT_THAT(ShownModels(), ElementsAre("Walking"));
 }
 
+// A set-up that meets a missing reference stops there, with the steps before it done.
+TEST_F(AvatarTest, AFormStoppedHalfWayHasDoneItsEarlierSteps) {
+    const Ref<GameObject> sound = avatar->formSoundObject;
+    MoveTo(5);
+    avatar->formSoundObject = nullptr;
+    EXPECT_THROW(avatar->EnterRideFormD(), NullReferenceError);
+    EXPECT_EQ(position().y, 13);  // the fourth ride rises before anything else
+    EXPECT_EQ(walker->currentSpeed, 12);
+
+    avatar->formSoundObject = sound;
+    avatar->hudToggle = nullptr;
+    EXPECT_THROW(avatar->EnterFlyForm3(), NullReferenceError);
+    EXPECT_EQ(avatar->formCameraDistance, -5);  // the walking distance, set before the form's HUD comes up
+    EXPECT_EQ(avatar->cameraBoom->distance, -13);
+}
+
 // ---- Size
 
 TEST_F(AvatarTest, SizeTunesTheWalker) {
@@ -289,6 +305,27 @@ TEST_F(AvatarTest, AnEmptyRingDefeatsAndTheAvatarRevives) {
     EXPECT_GT(avatar->fadeOverlay->color.a, 0.95f);
 }
 
+// Kept on purpose: without its ring the avatar still revives, where reaching for the ring would leave it down for good.
+TEST_F(AvatarTest, WithoutARingTheDefeatedAvatarStillRevives) {
+    DestroyImmediate(ring);
+    avatar->ringAngle = 5;
+    avatar->defeated = true;
+    RunFrames();
+    EXPECT_FALSE(avatar->enabled() || walker->enabled());
+    ASSERT_TRUE(RunUntil([&] { return !avatar->defeated; }, 2.5f));
+    EXPECT_TRUE(avatar->enabled() && walker->enabled());
+    EXPECT_FALSE(avatar->defeatHandled);
+    EXPECT_EQ(avatar->ringAngle, 360);
+}
+
+TEST_F(AvatarTest, WithoutARingTheFrameSkipsTheRingButAskingToShowItRaises) {
+    DestroyImmediate(ring);
+    avatar->ringDrainPerFrame = 2;
+    RunFrames(3);
+    EXPECT_EQ(avatar->ringAngle, 354);
+    EXPECT_THROW(avatar->UpdateHealthRing(), NullReferenceError);
+}
+
 TEST_F(AvatarTest, NeitherTheDrainNorAHitOnTheUndefeatableDefeats) {
     avatar->ringDrainPerFrame = 20;
     avatar->ringDrainFactor = 0.5f;
@@ -322,6 +359,24 @@ TEST_F(AvatarTest, OnlyAFallOfMoreThanTwentyFastFramesHurts) {
         EXPECT_EQ(avatar->ringAngle, left);
         EXPECT_EQ(avatar->fallCounter, 0);
     }
+}
+
+TEST_F(AvatarTest, AHitOrAFallKeepsItsStepsUpToAPartThatTheRingLacks) {
+    avatar->SetEnabled(false);  // no per-frame update; contacts still reach it
+    ring->SetActive(false);
+    DestroyImmediate(ring->GetComponent<HitsToKill>());
+    Prick();
+    ExpectError("HitsToKill");
+    EXPECT_TRUE(ring->activeSelf());
+    EXPECT_EQ(avatar->ringAngle, 360);
+
+    // The energy is taken before the ring is coloured, and the count rounded before either.
+    DestroyImmediate(ring->GetComponent<Renderer>());
+    avatar->ringAngle = RingArc(ring) = 200;
+    avatar->fallCounter = 24.4f;
+    EXPECT_THROW(avatar->CheckFallDamage(), NullReferenceError);
+    EXPECT_EQ(avatar->ringAngle, 185);
+    EXPECT_EQ(avatar->fallCounter, 24);
 }
 
 // ---- Actions

@@ -153,6 +153,33 @@ TEST_F(PlayerCamera, TheOffsetMenuStepsClampsAndIgnoresNonsense) {
     }
 }
 
+// The clamp compares, the distance before the height: what is no number stays so, and limits that cross leave the
+// upper distance and the lower height.
+TEST_F(PlayerCamera, TheOffsetClampComparesTheDistanceFirst) {
+    AddObjects("- {name: Menu, components: [CameraOffsetPresets]}");
+    const auto menu = At<CameraOffsetPresets>("Menu");
+    const struct {
+        float height, distance, minHeight, maxHeight, minDistance, maxDistance;
+        float clampedHeight, clampedDistance;
+    } cases[] = {
+        {70, -1, 2, 64, -64, -2, 64, -2},
+        {1, -70, 2, 64, -64, -2, 2, -64},
+        {NAN, NAN, 2, 64, -64, -2, NAN, NAN},
+        {10, -10, 64, 2, -2, -64, 64, -64},
+    };
+    for (const auto& c : cases) {
+        menu->height = c.height;
+        menu->distance = c.distance;
+        menu->minHeight = c.minHeight;
+        menu->maxHeight = c.maxHeight;
+        menu->minDistance = c.minDistance;
+        menu->maxDistance = c.maxDistance;
+        menu->SendMessage("ClampOffset");
+        EXPECT_THAT(menu->height, testing::NanSensitiveFloatEq(c.clampedHeight)) << c.height;
+        EXPECT_THAT(menu->distance, testing::NanSensitiveFloatEq(c.clampedDistance)) << c.distance;
+    }
+}
+
 // ---- Sequences
 
 class CameraSequence : public PlayerCamera {
@@ -257,6 +284,17 @@ TEST_F(CameraSequence, ASkipEndsItAtOnce) {
     ExpectCameraGivenBack();
     EXPECT_THAT(Place("Rig")->position().xz(), IsNear(Vector2(10, 20)));
     EXPECT_FALSE(At("Sequence")->activeSelf());
+}
+
+// The relay is wanted only by a shot that does not jump.
+TEST_F(CameraSequence, WithoutASkipRelayShotsThatAllJumpPlayThrough) {
+    const auto director = At<CameraSequenceDirector>("Sequence");
+    director->skipRelay = {};
+    for (const auto& shot : director->GetComponentsInChildren<CameraSequenceShot>(true)) shot->jump = true;
+    RunSeconds(3);
+    EXPECT_THAT(Place("Rig/Camera")->position(), IsNear(10, 50, 20, 1)) << "halfway from A to C";
+    RunSeconds(3.5f);
+    ExpectCameraGivenBack();
 }
 
 TEST_F(CameraSequence, ASkipBeforeTheBeginningOnlyCallsItOff) {

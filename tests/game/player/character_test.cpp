@@ -248,5 +248,12 @@ TEST_F(AnimatedCharacter, TheCameraHoldsWhenItIsWalkedAtAndSnapsOnRequest) {
     EXPECT_NEAR(At<Transform>("Eye")->eulerAngles().y, 180, 3);
 }
 
+TEST_F(AnimatedCharacter, WithTheTopLineAtTheMiddleTheCameraKeepsItsPlainAim) {
+    // The tilt's rise is then 0 / 0, and a turn by NaN would throw the aim away.
+    At<CharacterFollowCamera>("Hero")->headViewportHeight = 0.5f;
+    RunFrames();
+    EXPECT_THAT(At<Transform>("Eye")->eulerAngles(), IsNear(Mathf::Atan2(3, 7) * Mathf::Rad2Deg, 0, 0, 0.01f));
+}
+
 }  // namespace
 }  // namespace orvenfold

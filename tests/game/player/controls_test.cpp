@@ -98,6 +98,18 @@ TEST_F(Joysticks, AFingerIsHandedOverAlsoAmongJoysticksThatCameLater) {
     EXPECT_TRUE(right->IsFingerDown());
 }
 
+TEST_F(Joysticks, OneThatStartsUnderAnotherFingerRestsInItsPlace) {
+    TouchDown({480, 500});
+    AddObjects(R"(
+      - {name: Late, position: [0.5, 0.75, 0], scale: [0, 0, 1],
+         components: [GUITexture: {pixelInset: [-50, -50, 100, 100], panel: {}}, GuiTextureJoystick]}
+    )");
+    RunFrames();
+    const Ref<GuiTextureJoystick> late = At<GuiTextureJoystick>("Late");
+    EXPECT_EQ(late->gui->GetScreenRect().center(), Vector2(480, 405));
+    EXPECT_EQ(late->position, Vector2::zero);
+}
+
 // ---- The joystick controls
 
 class Controls : public Joysticks {
@@ -314,6 +326,22 @@ TEST_F(TapControl, ATwistTurnsThePivotTheShortWay) {
     TouchMove({500, 300}, 1);
     RunSeconds(3);
     EXPECT_NEAR(Place("Pivot")->eulerAngles().y, 315, slack);
+}
+
+// Fingers that swap places within a frame have turned by half a turn, in no particular direction.
+TEST_F(TapControl, FingersThatSwapPlacesLeaveTheTurnAsItWas) {
+    TouchDown({500, 300}, 0);
+    TouchDown({600, 348}, 1);
+    TouchMove({600, 448}, 1);
+    TouchMove({600, 348}, 1);
+    ASSERT_EQ(control->state, ControlState::RotatingCamera);
+    const float turned = control->rotationTarget;
+
+    InputFeed::FingerMove(0, {600, 348});
+    InputFeed::FingerMove(1, {500, 300});
+    RunSeconds(3);
+    EXPECT_EQ(control->rotationTarget, turned);
+    EXPECT_NEAR(Mathf::DeltaAngle(Place("Pivot")->eulerAngles().y, turned), 0, slack);
 }
 
 // ---- The keyboard and the companions

@@ -1,5 +1,6 @@
 #include "engine/input/input_feed.h"
 #include "engine/platform/application.h"
+#include "game/player/input/gestures/gesture_detectors.h"
 #include "game/player/input/gestures/gesture_event_hub.h"
 #include "game/player/input/virtual/on_screen_inputs.h"
 #include "game/player/input/virtual/virtual_input_manager.h"
@@ -115,6 +116,28 @@ TEST_F(Gestures, WideFingersCanDoubleTap) {
         Lift();
     }
     EXPECT_THAT(*doubles, ElementsAre(middle));
+}
+
+// A listener's error ends the detector's frame at the step that raised: what came before it stays done.
+TEST_F(Gestures, AFailingListenerStopsTheFrameAtItsOwnStep) {
+    const Ref<TapChargeDetector> detector = FindObjectOfType<TapChargeDetector>();
+    events.DoubleTapEvent.AddListener([](Vector2) { throw ScriptError("no double tap here"); });
+    const auto taps = Listen(events.TapEvent);
+    Tap({100, 100});
+    const float firstTap = detector->lastTapTime;
+    Tap({100, 100});
+    ExpectError("no double tap here");
+    EXPECT_EQ(detector->tapState, 0);
+    EXPECT_EQ(detector->lastTapTime, firstTap);
+    EXPECT_THAT(*taps, SizeIs(1));
+
+    // Once charging, a stray is still noted, before the charge is told.
+    events.ChargingEvent.AddListener([](ChargedInfo) { throw ScriptError("no charging here"); });
+    TouchDown(middle);
+    RunSeconds(0.3f);
+    TouchMove(middle + Vector2(20, 0));
+    ExpectError("no charging here");
+    EXPECT_TRUE(detector->moved);
 }
 
 TEST_F(Gestures, AnglesRunOddlyOnTheAxes) {

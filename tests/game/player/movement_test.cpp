@@ -147,6 +147,7 @@ TEST_F(Walker, WalksLevelRelativeToTheCameraAndFacesItsWay) {
     EXPECT_THAT(VelocityOf("Player"), IsNear(3, 0, 0, slack));
 }
 
+// Kept on purpose: the strafe too takes the side share, so a resting stick, whose angle is 0, slides nothing.
 TEST_F(Walker, TurnsOrStrafesThePivotByTheSticksSideShareAlone) {
     PushStick(0.1f, 0);
     EXPECT_NEAR(TurnRateOf("Pivot").y, 50, slack);

@@ -14,6 +14,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
+using testing::Not;
 
 class PhotoAlbum : public EngineTest {
 protected:
@@ -50,6 +51,7 @@ TEST_F(PhotoAlbum, NumberedScreenshotsReachItAtTheSecondPollEvenWhilePaused) {
 }
 
 TEST_F(PhotoAlbum, TakesBytesOnlyWhenTheyAreAPicture) {
+    PhotoAlbumSaver::ImageBytesSaved().AddListener(std::function<void(std::string)>());  // is no listener
     Start(PhotoAlbumSaver::SaveImageBytesToAlbum(Picture(), "good", true));
     Start(PhotoAlbumSaver::SaveImageBytesToAlbum({1, 2, 3}, "bad", true));
     RunSeconds(3);
@@ -58,12 +60,23 @@ TEST_F(PhotoAlbum, TakesBytesOnlyWhenTheyAreAPicture) {
     EXPECT_THAT(saved, ElementsAre(EndsWith("good.png")));
 }
 
-TEST_F(PhotoAlbum, OffThePhoneTheFileIsWrittenAndReportedAtOnce) {
+// As on the phone, where the album takes the picture in the background and tells no one how that went.
+TEST_F(PhotoAlbum, ACopyThatTheAlbumCannotTakeGoesUnseen) {
+    File::WriteAllText(std::filesystem::path(dataFolder()) / "album", "a file where the album's folder would be");
+    Start(PhotoAlbumSaver::SaveImageBytesToAlbum(Picture(), "good", true));
+    RunSeconds(1);
+    EXPECT_THAT(saved, ElementsAre(EndsWith("good.png")));
+    EXPECT_THAT(logLines(), Contains("###### Trying to write image"));
+    EXPECT_THAT(logLines(), Not(Contains(HasSubstr("album/good.png"))));
+}
+
+TEST_F(PhotoAlbum, OffThePhoneOnlyTheScreenshotIsWrittenAndBothAreReportedAtOnce) {
     WriteContent("project.yaml", "platform: DesktopPlayer");
     Restart();
     Start(PhotoAlbumSaver::SaveImageBytesToAlbum(Picture(), "map", true));
-    EXPECT_THAT(saved, ElementsAre(EndsWith("map.png")));
-    EXPECT_TRUE(InData("map.png"));
+    EXPECT_THAT(saved, ElementsAre(dataFolder() + "/map.png"));
+    RunFrames();
+    EXPECT_FALSE(InData("map.png"));
     EXPECT_FALSE(InData("album/map.png"));
 
     Start(PhotoAlbumSaver::SaveScreenshotToAlbum("View", "", true));
@@ -84,12 +97,19 @@ TEST_F(PhotoAlbum, AScreenshotThatCannotBeWrittenIsReportedOnceAndGivenUp) {
     EXPECT_LE(std::ranges::count(logLines(), "###### Early exit - file doesn't exist"), 2);
 }
 
+// The saver's object comes first and the photo's number before its path, so a refused name leaves both behind.
 TEST_F(PhotoAlbum, ANameCannotLeadOutOfTheDataFolder) {
     Start(PhotoAlbumSaver::SaveImageBytesToAlbum(Picture(), "../out", true));
     ExpectError("../out.png");
     Start(PhotoAlbumSaver::SaveScreenshotToAlbum("../out", "", true));
     ExpectError("../out_1");
+    RunFrames();
     EXPECT_FALSE(InData("../out.png"));
+    EXPECT_EQ(PhotoAlbumSaver::GetPhotoCounter(), 1);
+    EXPECT_EQ(std::ranges::count_if(FindObjectsOfType<PhotoAlbumSaver>(),
+                                    [](const Ref<PhotoAlbumSaver>& saver) { return saver->name() == "Photo Saver"; }),
+              2);
+    EXPECT_TRUE(saved.empty());
 }
 
 using ScreenNotices = EngineTest;
@@ -108,6 +128,21 @@ TEST_F(ScreenNotices, EmptyThemselvesAWhileAfterTheLastText) {
     EXPECT_EQ(notices->lineText->text, "one\ntwo\n");
     RunSeconds(0.2f);
     EXPECT_EQ(notices->lineText->text, "");
+}
+
+TEST_F(ScreenNotices, ALineMakesAFreshInstanceOnlyWhenTheOneThereIsNotReady) {
+    ScreenNoticeText::AddNoticeLine("one");
+    const Ref<ScreenNoticeText> first = FindObjectOfType<ScreenNoticeText>();
+    first->lineText = nullptr;
+    EXPECT_THROW(ScreenNoticeText::AddNoticeLine("two"), NullReferenceError);
+
+    first->ready = false;
+    ScreenNoticeText::AddNoticeLine("three");
+    const List<Ref<ScreenNoticeText>> instances = FindObjectsOfType<ScreenNoticeText>();
+    ASSERT_EQ(instances.size(), 2);
+    EXPECT_EQ(instances[1]->lineText->text, "three\n");
+    EXPECT_EQ(instances[1]->holder, instances[1]->gameObject());
+    EXPECT_FALSE(first->lineText);
 }
 
 }  // namespace

@@ -275,6 +275,25 @@ TEST_F(StackRecords, PicturesAreStretchedOverWhatTheyCover) {
     }
 }
 
+// Fitting to a given area needs no tile; a file that was never read is 0 by 0 samples and would fit negative.
+TEST_F(StackRecords, RawFilesFitToAnAreaWithoutATileAndOnlyOnceRead) {
+    const List files{MakeShared<TileFileLink>()};
+    files[0]->width = 11;
+    files[0]->height = 21;
+    ImageProjection raw;
+    raw.fileIndices = {0};
+    raw.mode = ProjectionMode::AreaRect;
+    raw.computeMetresPerPixel(0, nullptr, files, {7, 7, 50, 60});
+    EXPECT_EQ(raw.metresPerPixel, Vector2::one) << "the file is not usable";
+
+    files[0]->usable = true;
+    raw.computeMetresPerPixel(0, nullptr, files, {7, 7, 50, 60});
+    EXPECT_EQ(raw.metresPerPixel, Vector2(5, 3));
+
+    raw.mode = ProjectionMode::PerTile;
+    EXPECT_THROW(raw.computeMetresPerPixel(0, nullptr, files, {}), NullReferenceError);
+}
+
 TEST_F(StackRecords, SettingsAreCopiedToTheEnabledEntries) {
     const auto generator = Make<TerrainGenerator>();
     TreeOutputSettings trees;

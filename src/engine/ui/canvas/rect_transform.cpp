@@ -2,6 +2,7 @@
 
 #include "engine/scene/register.h"
 #include "engine/ui/canvas/canvas.h"
+#include "engine/ui/canvas/layout.h"
 
 namespace orvenfold {
 namespace {
@@ -43,20 +44,37 @@ void RectTransform::SetAnchoredPosition(Vector2 position) {
 Rect RectTransform::rect() { return Place().value_or(Rect(sizeDelta() / -2, sizeDelta())); }
 
 Rect RectTransform::PlaceIn(Rect parent) {
+    const Anchoring anchoring = AnchorIn(parent);
+    const Vector2 anchorPoint = anchoring.anchorPoint();
+
+    FollowTransform(anchorPoint);
+    // A layout group on the parent has the last word on where its children stand.
+    const Ref<Transform> holder = transform()->parent();
+    const Ref<VerticalLayoutGroup> group = holder ? holder->GetComponent<VerticalLayoutGroup>() : nullptr;
+    if (group && group->enabled()) {
+        if (const std::optional<Rect> slot = group->SlotOf(*this, parent)) {
+            anchoredPosition_ = slot->position() + Vector2::Scale(slot->size(), anchoring.pivot) - anchorPoint;
+        }
+    }
+    placedAt_ = anchorPoint + anchoredPosition_;
+    const Vector3 local = transform()->localPosition();
+    if (!local.xy().Equals(placedAt_)) transform()->SetLocalPosition({placedAt_.x, placedAt_.y, local.z});
+
+    return {-Vector2::Scale(anchoring.size, anchoring.pivot), anchoring.size};
+}
+
+Vector2 RectTransform::SizeIn(Rect parent) const { return AnchorIn(parent).size; }
+
+RectTransform::Anchoring RectTransform::AnchorIn(Rect parent) const {
     const Rect span = SpanOf(anchor.value_or(sizeDelta_ ? RectAnchor::Center : RectAnchor::Stretch));
     const Vector2 low = anchorMin.value_or(span.min()), high = anchorMax.value_or(span.max());
     const Vector2 pivotShare = pivot.value_or((low + high) / 2);
     const Rect anchors(parent.position() + Vector2::Scale(parent.size(), low),
                        Vector2::Scale(parent.size(), high - low));
-    const Vector2 anchorPoint = anchors.position() + Vector2::Scale(anchors.size(), pivotShare);
-
-    FollowTransform(anchorPoint);
-    placedAt_ = anchorPoint + anchoredPosition_;
-    const Vector3 local = transform()->localPosition();
-    if (!local.xy().Equals(placedAt_)) transform()->SetLocalPosition({placedAt_.x, placedAt_.y, local.z});
-
-    const Vector2 size = anchors.size() + sizeDelta();
-    return {-Vector2::Scale(size, pivotShare), size};
+    Vector2 size = anchors.size() + sizeDelta();
+    const Ref<ContentSizeFitter> fitter = GetComponent<ContentSizeFitter>();
+    if (fitter && fitter->enabled()) size = fitter->Fit(size, pivotShare);
+    return {anchors, pivotShare, size};
 }
 
 /// Lays out the elements from the canvas down to this one. Outside a canvas there is no rectangle to be in.

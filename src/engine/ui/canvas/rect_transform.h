@@ -37,10 +37,22 @@ public:
 
     /// For the canvas: takes its place in the parent's rectangle, and gives its own.
     Rect PlaceIn(Rect parent);
+    /// For layouts: the size that it would have in the parent's rectangle.
+    Vector2 SizeIn(Rect parent) const;
 
     REFLECT(RectTransform, Component, anchor, anchorMin, anchorMax, pivot, anchoredPosition_, sizeDelta_)
 
 private:
+    /// Where the anchors put it in a parent's rectangle.
+    struct Anchoring {
+        Rect anchors;   // the part of the parent's rectangle that they span
+        Vector2 pivot;  // a share of its own size
+        Vector2 size;
+
+        Vector2 anchorPoint() const { return anchors.position() + Vector2::Scale(anchors.size(), pivot); }
+    };
+
+    Anchoring AnchorIn(Rect parent) const;
     std::optional<Rect> Place();
     void FollowTransform(Vector2 anchorPoint);
 

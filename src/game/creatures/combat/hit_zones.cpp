@@ -42,7 +42,7 @@ REGISTER(AttackHit, AttackHitDelayed, StrikeWithSlowMotion, WeakSpot, KillZone, 
 
 void AttackHit::OnTriggerEnter(const Ref<Collider>& other) {
     if (!IsPlayerWeapon(other) || !creature || !player->strikeInProgress) return;
-    creature->CountStrike(other);
+    creature->CountStrike(other, false);
     creature->ShowStrike(other);
     creature->GetComponent<Animation>()->Play(creature->hitClip->name);
     creature->reacting = true;
@@ -72,8 +72,10 @@ Routine StrikeWithSlowMotion::OnTriggerEnter(Ref<Collider> other) {
     weapon->SetActive(false);
     StartCoroutine(victim->hitReaction(weapon));
     Instantiate(strikeEffect, transform()->position(), transform()->rotation());
-    if (hideOnStrike) hideOnStrike->SetActive(false);
-    if (fadeOnStrike) fadeOnStrike->alpha = 0;
+    if (hideOnStrike) {
+        hideOnStrike->SetActive(false);
+        fadeOnStrike->alpha = 0;
+    }
     JoltCamera();
     co_await SlowMotionBeat();
 

@@ -43,8 +43,8 @@ private:
 class StrikeWithSlowMotion : public MonoBehaviour {
 public:
     Ref<NavCreatureAI2> victim;
-    Ref<GameObject> hideOnStrike;   // optional
-    Ref<CanvasGroup> fadeOnStrike;  // optional
+    Ref<GameObject> hideOnStrike;   // optional; a strike hides it and fades `fadeOnStrike`
+    Ref<CanvasGroup> fadeOnStrike;  // needed with `hideOnStrike`, unused without it
     Ref<GameObject> ringObject;     // optional; without it the victim cannot die
     int hits = 50;                  // strikes to a full ring; with 0 they take nothing
     Ref<GameObject> strikeEffect;   // a prefab

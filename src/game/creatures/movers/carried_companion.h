@@ -12,31 +12,27 @@ class PlayerAvatarController;
 class FollowerLookAndActivate : public MonoBehaviour {
 public:
     Ref<PlayerAvatarController> player;
-    Ref<Transform> anchor;           // where it is carried
     Ref<Behaviour> followBehaviour;  // optional; on while it is carried
-    int turnSpeed = 1;
-    bool onlyOnce = false;  // once released, it stays
-
-    // At its release
-    int scatter = 3;  // tenths of a metre by which it may land off the spot
-    bool playSound = true;
-    bool reparentOnRelease = false;  // to the releaser's parent
-    bool hideReleaser = false;
-    bool scaleOnRelease = false;
-    float scaleStep = 0.1f;  // negative to shrink away; with a positive step it grows without end
-
-    // State
-    Ref<Transform> root;
-    Ref<AudioSource> sound;
+    Ref<Transform> root;             // its parent, taken at start: what is carried
+    Ref<Transform> anchor;           // where it is carried
+    float scaleStep = 0.1f;          // at release; negative to shrink away, as a positive step grows without end
     float currentScale = 1;
+    bool reparentOnRelease = false;  // to the releaser's parent
+    bool onlyOnce = false;           // once released, it stays
+    bool scaleOnRelease = false;
+    bool playSound = true;
+    bool hideReleaser = false;
     bool following = false, released = false;
+    Ref<AudioSource> sound;  // its own, taken at start
+    int turnSpeed = 1;
+    int scatter = 3;  // tenths of a metre by which it may land off the spot
 
     void setPlayerLayerWeight(int layer, float weight);
     Routine growAndHide();
 
-    REFLECT(FollowerLookAndActivate, MonoBehaviour, player, anchor, followBehaviour, turnSpeed, onlyOnce, scatter,
-            playSound, reparentOnRelease, hideReleaser, scaleOnRelease, scaleStep, currentScale, following, released,
-            growAndHide)
+    REFLECT(FollowerLookAndActivate, MonoBehaviour, player, followBehaviour, root, anchor, scaleStep, currentScale,
+            reparentOnRelease, onlyOnce, scaleOnRelease, playSound, hideReleaser, following, released, sound, turnSpeed,
+            scatter, growAndHide)
 
 private:
     void Start();

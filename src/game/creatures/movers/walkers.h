@@ -13,27 +13,25 @@ class SmoothLookAtTarget3;
 /// A flier or swimmer that keeps its distance from a target, the faster the farther it is, and rises to one above it.
 class FollowMover : public MonoBehaviour {
 public:
-    Ref<Transform> target;
-    float speedPerMetre = 0.2f;
-    float maxSpeed = 10, maxRise = 2;  // metres a second
-
+    float speed = 5;                               // metres a second, worked out each frame
+    float gravity = 9.8f;                          // one of the next two, chosen each frame
+    float gravityBelow = 1, gravityAbove = -0.2f;  // metres a second squared
     // "Above" holds while the target is higher than this body by more than the margin.
-    float heightMargin = 4;                               // metres
-    float gravityBelow = 1, gravityAbove = -0.2f;         // metres a second squared
-    float keepDistanceBelow = 4, keepDistanceAbove = 12;  // taken off the speed, so it backs away when too close
-
+    float heightMargin = 4;   // metres
+    float verticalSpeed = 0;  // metres a second
+    Ref<Transform> target;
+    Ref<Transform> ownTransform;  // its own, taken at start
     bool reportSpeed = false;
     Ref<PitchSetter> speedReceiver;  // optional
+    float maxSpeed = 10;             // metres a second
+    float speedPerMetre = 0.2f;
+    float keepDistanceBelow = 4, keepDistanceAbove = 12;  // taken off the speed, so it backs away when too close
+    float maxRise = 2;                                    // metres a second
+    float keepDistance = 0;                               // one of the two above, chosen each frame
 
-    // State
-    Ref<Transform> ownTransform;
-    float speed = 5, verticalSpeed = 0;  // metres a second
-    float gravity = 9.8f;
-    float keepDistance = 0;
-
-    REFLECT(FollowMover, MonoBehaviour, target, speedPerMetre, maxSpeed, maxRise, heightMargin, gravityBelow,
-            gravityAbove, keepDistanceBelow, keepDistanceAbove, reportSpeed, speedReceiver, speed, verticalSpeed,
-            gravity, keepDistance)
+    REFLECT(FollowMover, MonoBehaviour, speed, gravity, gravityBelow, gravityAbove, heightMargin, verticalSpeed, target,
+            ownTransform, reportSpeed, speedReceiver, maxSpeed, speedPerMetre, keepDistanceBelow, keepDistanceAbove,
+            maxRise, keepDistance)
 
 private:
     void Start() { ownTransform = transform(); }
@@ -44,19 +42,17 @@ private:
 class SimpleWalker2 : public MonoBehaviour {
 public:
     List<Ref<Transform>> route;
-    int routeIndex = 0;
+    int routeIndex = 0;               // the point it heads for
+    float distance = 0;               // metres to `current`
     float reach = 8;                  // metres
     float speed = 8;                  // metres a second
-    bool speedLocked = false;         // kept here for the zones that start and stop it
+    Ref<Transform> current;           // the point it heads for
     Ref<SmoothLookAtTarget3> lookAt;  // does the turning
-
-    // State
-    Ref<Transform> current;
-    float distance = 0;  // metres to `current`
+    bool speedLocked = false;         // kept here for the zones that start and stop it
 
     void aim();
 
-    REFLECT(SimpleWalker2, MonoBehaviour, route, routeIndex, reach, speed, speedLocked, lookAt, current, distance, aim)
+    REFLECT(SimpleWalker2, MonoBehaviour, route, routeIndex, distance, reach, speed, current, lookAt, speedLocked, aim)
 
 private:
     void Start() { HeadForPoint(); }
@@ -69,23 +65,19 @@ private:
 /// target is.
 class SimpleWalker : public MonoBehaviour {
 public:
-    Ref<Transform> target;
-    float baseSpeed = 1;           // metres a second
-    float referenceDistance = 10;  // metres at which it has that speed
-
-    Ref<SimpleWalker2> speedSource;  // optional
     Ref<AudioSource> moveSound;
+    float distance = 10;           // metres to the target
+    float referenceDistance = 10;  // metres at which it has `baseSpeed`
+    float baseSpeed = 1;           // metres a second
+    Ref<Transform> target;
+    Ref<Transform> ownTransform;          // its own unless set
+    Ref<SimpleWalker2> speedSource;       // optional
+    Ref<CharacterController> controller;  // its own unless set
     List<Ref<GameObject>> spinners;
     float spinFactor = 1;  // degrees for each metre
 
-    // Its own unless set
-    Ref<Transform> ownTransform;
-    Ref<CharacterController> controller;
-
-    float distance = 10;  // metres to the target
-
-    REFLECT(SimpleWalker, MonoBehaviour, target, baseSpeed, referenceDistance, speedSource, moveSound, spinners,
-            spinFactor, ownTransform, controller, distance)
+    REFLECT(SimpleWalker, MonoBehaviour, moveSound, distance, referenceDistance, baseSpeed, target, ownTransform,
+            speedSource, controller, spinners, spinFactor)
 
 private:
     void Start();

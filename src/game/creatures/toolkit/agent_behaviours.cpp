@@ -143,8 +143,7 @@ void ProximityActivator::OnTriggerEnter(const Ref<Collider>& other) {
 }
 
 void ProximityActivator::OnTriggerExit(const Ref<Collider>& other) {
-    // Only while awake: a player with two colliders leaves twice.
-    if (other->CompareTag(playerTag) && !Asleep()) sleep();
+    if (other->CompareTag(playerTag)) sleep();
 }
 
 }  // namespace orvenfold

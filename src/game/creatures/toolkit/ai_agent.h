@@ -108,6 +108,8 @@ public:
     Vector3 targetVelocity();
     bool isTargetNear();
     bool isTargetDead();
+    /// Its view frustum in the eye's space: green while it sees the target, red otherwise.
+    void OnDrawGizmos();
 
     REFLECT(VisionSensor, MonoBehaviour, eye, fieldOfView, maxDistance, minDistance, nearRadius, targetCollider,
             targetBody, lastSightHit, target)

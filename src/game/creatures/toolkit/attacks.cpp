@@ -100,9 +100,7 @@ void DamageBeam::damageBody(const Ref<Rigidbody>& body) {
     nextDamageTime = Time::time() + damageInterval;
 }
 
-void DamageBeam::releaseMaterial() {
-    if (line) Destroy(line->material());
-}
+void DamageBeam::releaseMaterial() { Destroy(line->material()); }
 
 Routine BeamAttack::attackRoutine() {
     for (DamageBeam& beam : beams) beam.setOn(true);

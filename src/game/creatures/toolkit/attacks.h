@@ -64,7 +64,7 @@ struct PooledBurstEmitter {
     /// Casts one ray; what it meets is damaged and gets an impact effect from the pool.
     void emit(const EmitterAttack& attack, PrefabPool& pool);
 
-    RECORD(PooledBurstEmitter, muzzle, flashA, flashB)
+    RECORD(PooledBurstEmitter, muzzle, flashA, flashB, hit)
 };
 
 /// Instant bursts of rays from its muzzles, with an impact effect where each one lands.
@@ -101,7 +101,7 @@ struct DamageBeam {
     void damageBody(const Ref<Rigidbody>& body);
     void releaseMaterial();
 
-    RECORD(DamageBeam, line, endMarker, damage, damageInterval, lastVictim, nextDamageTime)
+    RECORD(DamageBeam, line, endMarker, damage, damageInterval, hit, lastVictim, nextDamageTime)
 };
 
 /// Beams that shine for a while. Enabled while they shine, so that they follow the creature; disabled between attacks.

@@ -50,7 +50,8 @@ Ref<GameObject> PrefabPool::get() {
 
 void PrefabPool::recycle(const Ref<GameObject>& object) {
     const Ref<Transform> copy = object->transform();
-    if (const Ref<Transform> root = Root(); copy->parent() != root) copy->SetParent(root);
+    // Only a pool's making makes the parent; once a scene has taken it away, a copy given back goes to the top.
+    if (const Ref<Transform>& root = Global<PoolRoot>().transform; copy->parent() != root) copy->SetParent(root);
     object->SetActive(false);
 }
 

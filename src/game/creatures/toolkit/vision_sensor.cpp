@@ -1,4 +1,5 @@
 #include "engine/physics/physics.h"
+#include "engine/render/gizmos.h"
 #include "game/common/tags.h"
 #include "game/creatures/toolkit/ai_agent.h"
 #include "game/creatures/toolkit/damageable.h"
@@ -36,6 +37,26 @@ Vector3 VisionSensor::targetVelocity() { return targetBody->velocity; }
 
 bool VisionSensor::isTargetNear() {
     return (eye->position() - target->position()).sqrMagnitude() < nearRadius * nearRadius;
+}
+
+void VisionSensor::OnDrawGizmos() {
+    Gizmos::SetColor(canSee() ? Color::green : Color::red);
+    // A square frustum (aspect 1) along the eye's forward axis, from the near distance to the far one.
+    const float slope = Mathf::Tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+    Vector3 corners[2][4];
+    for (int end = 0; end < 2; ++end) {
+        const float distance = end == 0 ? minDistance : maxDistance;
+        const float half = distance * slope;
+        const Vector3 square[] = {
+            {-half, -half, distance}, {half, -half, distance}, {half, half, distance}, {-half, half, distance}};
+        for (int corner = 0; corner < 4; ++corner) corners[end][corner] = eye->TransformPoint(square[corner]);
+    }
+    for (int corner = 0; corner < 4; ++corner) {
+        const int next = (corner + 1) % 4;
+        Gizmos::DrawLine(corners[0][corner], corners[0][next]);
+        Gizmos::DrawLine(corners[1][corner], corners[1][next]);
+        Gizmos::DrawLine(corners[0][corner], corners[1][corner]);
+    }
 }
 
 bool VisionSensor::isTargetDead() { return target->GetComponent<Damageable>()->dead; }

@@ -13,12 +13,12 @@ class PlayerAvatarController;
 /// Values for an animator's parameters "Switch1" to "Switch5", and the weight of one of its layers.
 struct AnimatorPreset {
     bool paramValue1 = false, paramValue2 = false, paramValue3 = false, paramValue4 = false, paramValue5 = false;
-    int layerIndex = 1;
     float layerWeight = 0;
+    int layerIndex = 1;
 
     void ApplyTo(Animator& animator) const;
 
-    RECORD(AnimatorPreset, paramValue1, paramValue2, paramValue3, paramValue4, paramValue5, layerIndex, layerWeight)
+    RECORD(AnimatorPreset, paramValue1, paramValue2, paramValue3, paramValue4, paramValue5, layerWeight, layerIndex)
 };
 
 /// Applies its preset as it starts.
@@ -26,7 +26,8 @@ class AnimatorBoolSwitch : public MonoBehaviour, public AnimatorPreset {
 public:
     Ref<Animator> animator;  // optional
 
-    REFLECT(AnimatorBoolSwitch, (MonoBehaviour, AnimatorPreset), animator)
+    REFLECT(AnimatorBoolSwitch, (MonoBehaviour, AnimatorPreset), animator, paramValue1, paramValue2, paramValue3,
+            paramValue4, paramValue5, layerWeight, layerIndex)
 
 private:
     void Start();
@@ -40,23 +41,25 @@ public:
     bool walkerFlag = false;               // makes it walk slowly
     float moveSpeed = -1, jumpSpeed = -1;  // metres a second; only those above 0 are applied
 
-    REFLECT(AnimatorBoolTimed, (MonoBehaviour, AnimatorPreset), walker, avatar, walkerFlag, moveSpeed, jumpSpeed)
+    REFLECT(AnimatorBoolTimed, (MonoBehaviour, AnimatorPreset), walker, avatar, walkerFlag, paramValue1, paramValue2,
+            paramValue3, paramValue4, paramValue5, moveSpeed, jumpSpeed, layerWeight, layerIndex)
 
 private:
     Routine Start();
 };
 
 /// A zone in which the player floats and cannot jump, or glides.
-class AnimatorTagTrigger : public TagZone {
+class AnimatorTagTrigger : public TagZoneWithExit {
 public:
     Ref<AvatarMovementController> walker;
     Ref<FollowCameraRig> cameraRig;  // not needed for gliding
     float insideGravityScale = 0.5f;
+    float glideSpeed = 6;  // metres a second
     float insideFollowRate = 16;
     bool glideMode = false;
-    float glideSpeed = 6;  // metres a second
 
-    REFLECT(AnimatorTagTrigger, TagZone, walker, cameraRig, insideGravityScale, insideFollowRate, glideMode, glideSpeed)
+    REFLECT(AnimatorTagTrigger, TagZoneWithExit, walker, cameraRig, insideGravityScale, glideSpeed, insideFollowRate,
+            glideMode)
 
 private:
     void Entered() override;
@@ -64,16 +67,14 @@ private:
 };
 
 /// A zone that only tells the player's animator of itself.
-class AnimatorTagTrigger2 : public TagZone {
+class AnimatorTagTrigger2 : public TagZoneWithExit {
 public:
     static constexpr std::string_view secondZoneParameter = "InSecondZone";
 
+    Ref<Animator> animator;  // state: that of the model in which the player entered
     Ref<AvatarMovementController> walker;
 
-    // State
-    Ref<Animator> animator;  // of the model in which the player entered
-
-    REFLECT(AnimatorTagTrigger2, TagZone, walker, animator)
+    REFLECT(AnimatorTagTrigger2, TagZoneWithExit, animator, walker)
 
 private:
     void Entered() override;

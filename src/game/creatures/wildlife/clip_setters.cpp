@@ -14,7 +14,12 @@ void RandomAnimationStart::Start() {
     state.time = Random::Range(0.0f, state.length());
 }
 
-void CrossFadeRandomStart::Start() { CrossFadeAtRandomTime(*GetComponent<Animation>(), herdClip); }
+void CrossFadeRandomStart::Start() {
+    Animation& animation = *GetComponent<Animation>();
+    AnimationState& state = animation.State(herdClip);
+    state.time = Random::Range(0.0f, state.length());
+    animation.CrossFade(herdClip);
+}
 
 void RandomAnimationSpeed::Start() {
     Animation& animation = *GetComponent<Animation>();

@@ -51,32 +51,43 @@ void BodyLeanByVelocity::sway() {
 }
 
 void BodyLeanByVelocity::StepSway(float& offset, int& direction, float limit, float leastStep) const {
-    const float sign = direction < 0 ? -1.0f : 1.0f;
-    offset += sign * (frequencyScale * ((limit - Mathf::Abs(offset)) * 0.1f) + leastStep);
-    if (sign * offset >= limit) direction = direction < 0 ? 1 : -1;
+    // A direction other than -1 or +1 holds the offset where it is.
+    const float step = frequencyScale * ((limit - Mathf::Abs(offset)) * 0.1f) + leastStep;
+    if (direction == -1) {
+        offset -= step;
+        if (offset <= -limit) direction = 1;
+    } else if (direction == 1) {
+        offset += step;
+        if (offset >= limit) direction = -1;
+    }
 }
 
 void HeadLookAndVoice::Update() {
     stickMagnitude = magnitudeStick->magnitude;
     lookX = inputStick->offsetX;
-    lookY = Mathf::Clamp(inputStick->offsetY, -maxLookY, maxLookY);
+    lookY = inputStick->offsetY;
     roll = Mathf::Clamp(lookX * -0.5f * rollScale, -maxRoll, maxRoll);
-    if (stickMagnitude == 0) {
-        inputStick->offsetX = inputStick->offsetY = 0;
-        Pose(0, 0, 0);
-        return FadeUnlessOverridden(idleClip);
-    }
-    Pose(lookY * pitchFactor * cameraRig->pitchSign, -(rollFactor * roll * cameraRig->yawSign), lookX * headYawFactor);
-    if (lookY < 0) {
-        animation->CrossFade(lookDownClip->name);
-    } else {
-        FadeUnlessOverridden(lookUpClip);
-    }
-}
+    lookY = Mathf::Clamp(lookY, -maxLookY, maxLookY);
 
-void HeadLookAndVoice::Pose(float pitch, float bank, float headYaw) const {
-    transform()->SetLocalEulerAngles({pitch, transform()->localEulerAngles().y, bank});
-    head->transform()->SetLocalEulerAngles(head->transform()->localEulerAngles().WithY(headYaw));
+    Transform& body = *transform();
+    Transform& headTransform = *head->transform();
+    body.SetLocalEulerAngles(body.localEulerAngles().WithX(lookY * pitchFactor * cameraRig->pitchSign));
+    body.SetLocalEulerAngles(body.localEulerAngles().WithZ(-(rollFactor * roll * cameraRig->yawSign)));
+    headTransform.SetLocalEulerAngles(headTransform.localEulerAngles().WithY(lookX * headYawFactor));
+
+    if (stickMagnitude != 0) {
+        if (lookY < 0) {
+            animation->CrossFade(lookDownClip->name);
+        } else {
+            FadeUnlessOverridden(lookUpClip);
+        }
+        return;
+    }
+    inputStick->offsetX = inputStick->offsetY = 0;
+    headTransform.SetLocalEulerAngles(headTransform.localEulerAngles().WithY(0));
+    body.SetLocalEulerAngles(body.localEulerAngles().WithX(0));
+    body.SetLocalEulerAngles(body.localEulerAngles().WithZ(0));
+    FadeUnlessOverridden(idleClip);
 }
 
 void HeadLookAndVoice::FadeUnlessOverridden(const Ref<AnimationClip>& clip) const {

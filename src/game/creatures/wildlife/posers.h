@@ -87,7 +87,6 @@ public:
 
 private:
     void Update();
-    void Pose(float pitch, float bank, float headYaw) const;
     void FadeUnlessOverridden(const Ref<AnimationClip>& clip) const;
 };
 

@@ -37,6 +37,29 @@ private:
     NearPlaneRule nearPlane_;
 };
 
+/// A row of a table kept for each camera that renders a water surface. A row of a destroyed camera matches no camera.
+template <class Value>
+struct ViewerEntry {
+    Ref<Camera> viewer;
+    Value value{};
+
+    RECORD(ViewerEntry, viewer, value)
+};
+
+template <class Value>
+using ViewerTable = List<ViewerEntry<Value>>;
+
+/// The value of `viewer`'s row, which is added with the default value when the table has none.
+template <class Value>
+Value& EntryFor(ViewerTable<Value>& table, const Ref<Camera>& viewer) {
+    for (ViewerEntry<Value>& entry : table) {
+        if (entry.viewer == viewer) return entry.value;
+    }
+    ViewerEntry<Value>& added = table.Add({});
+    added.viewer = viewer;
+    return added.value;
+}
+
 /// Holds a flag set until the end of the scope, however that is left: a mirror must not start again inside itself.
 class RenderUnderWay {
 public:

@@ -78,7 +78,7 @@ void ReflectiveWaterBase::OnWillRenderObject() {
 
     supportedMode = detectSupportedMode(*material);
     Ref<Camera> mirror, diver;
-    ensureOffscreenCameras(*viewer, mirror, diver);
+    ensureOffscreenCameras(viewer, mirror, diver);
 
     const MirrorPlane plane(*transform(), clipOffset, nearPlaneRule());
     const int pixelLights = QualitySettings::pixelLightCount();
@@ -102,13 +102,14 @@ void ReflectiveWaterBase::OnDisable() {
     DestroyImmediate(std::exchange(reflectionTarget, nullptr));
     DestroyImmediate(std::exchange(refractionTarget, nullptr));
     for (CameraTable* const table : {&reflectionCameraTable, &refractionCameraTable}) {
-        for (const auto& [viewer, camera] : std::exchange(*table, {})) {
-            if (camera) DestroyImmediate(camera->gameObject());
+        // A camera destroyed from outside is passed over, or the rest would be left behind for good.
+        for (const auto& entry : std::exchange(*table, {})) {
+            if (entry.value) DestroyImmediate(entry.value->gameObject());
         }
     }
 }
 
-void ReflectiveWaterBase::ensureOffscreenCameras(const Camera& viewer, Ref<Camera>& mirror, Ref<Camera>& diver) {
+void ReflectiveWaterBase::ensureOffscreenCameras(const Ref<Camera>& viewer, Ref<Camera>& mirror, Ref<Camera>& diver) {
     if (effectiveMode() < WaterSurfaceMode::Reflection) return;
     EnsureTarget(reflectionTarget, reflectionTargetSize, "reflection");
     mirror = EnsureCamera(reflectionCameraTable, viewer, "reflection");
@@ -126,12 +127,13 @@ void ReflectiveWaterBase::EnsureTarget(Ref<RenderTexture>& target, int& size, st
     size = offscreenTextureSize;
 }
 
-Ref<Camera> ReflectiveWaterBase::EnsureCamera(CameraTable& table, const Camera& viewer, std::string_view kind) const {
-    Ref<Camera>& camera = table[viewer.GetInstanceID()];
+Ref<Camera> ReflectiveWaterBase::EnsureCamera(CameraTable& table, const Ref<Camera>& viewer,
+                                              std::string_view kind) const {
+    Ref<Camera>& camera = EntryFor(table, viewer);
     if (camera) return camera;
 
     const auto object =
-        GameObject::Create(Format("Water {} camera {} for {}", kind, GetInstanceID(), viewer.GetInstanceID()));
+        GameObject::Create(Format("Water {} camera {} for {}", kind, GetInstanceID(), viewer->GetInstanceID()));
     object->transform()->SetPosition(transform()->position());
     object->transform()->SetRotation(transform()->rotation());
     camera = object->AddComponent<Camera>();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <map>
-
 #include "engine/engine.h"
 #include "engine/math/layer_mask.h"
 #include "game/environment/water/mirror_plane.h"
@@ -24,8 +22,9 @@ public:
     float clipOffset = 0.07f;                                                  // metres above the surface
     LayerMask reflectionMask = -1, refractionMask = -1;                        // the water's own layer is never drawn
 
-    /// By the id of the camera that they serve. An entry stays until the component is disabled.
-    using CameraTable = std::map<int64_t, Ref<Camera>>;
+    /// The offscreen camera made for each camera that renders the surface. A row stays until the component is
+    /// disabled.
+    using CameraTable = ViewerTable<Ref<Camera>>;
 
     // ---- State
     CameraTable reflectionCameraTable, refractionCameraTable;
@@ -34,7 +33,8 @@ public:
     int reflectionTargetSize = 0, refractionTargetSize = 0;  // what `offscreenTextureSize` was when each was made
 
     REFLECT(ReflectiveWaterBase, MonoBehaviour, surfaceMode, suppressPixelLights, offscreenTextureSize, clipOffset,
-            reflectionMask, refractionMask, supportedMode)
+            reflectionMask, refractionMask, reflectionCameraTable, refractionCameraTable, reflectionTarget,
+            refractionTarget, supportedMode, reflectionTargetSize, refractionTargetSize)
 
 protected:
     ReflectiveWaterBase() = default;
@@ -51,9 +51,9 @@ private:
     virtual void WavesScrolled(Material&, Vector4 /*offset*/, Vector4 /*scales*/) const {}
 
     WaterSurfaceMode effectiveMode() const { return std::min(supportedMode, surfaceMode); }
-    void ensureOffscreenCameras(const Camera& viewer, Ref<Camera>& mirror, Ref<Camera>& diver);
+    void ensureOffscreenCameras(const Ref<Camera>& viewer, Ref<Camera>& mirror, Ref<Camera>& diver);
     void EnsureTarget(Ref<RenderTexture>& target, int& size, std::string_view kind) const;
-    Ref<Camera> EnsureCamera(CameraTable& table, const Camera& viewer, std::string_view kind) const;
+    Ref<Camera> EnsureCamera(CameraTable& table, const Ref<Camera>& viewer, std::string_view kind) const;
     void Prepare(Camera& offscreen, const Camera& viewer, LayerMask mask, const Ref<RenderTexture>& target) const;
 };
 

@@ -76,11 +76,11 @@ void PlanarReflectorBase::tileRendered(const Ref<Camera>& viewer) {
 }
 
 void PlanarReflectorBase::renderForCamera(const Ref<Camera>& viewer) {
-    if (rendering_ || camerasDoneThisFrame.contains(viewer.id())) return;
+    if (rendering_ || EntryFor(camerasDoneThisFrame, viewer)) return;
     const RenderUnderWay underWay(rendering_);
     if (!mirrorCamera) mirrorCamera = createMirrorCamera(*viewer);
     renderReflection(*viewer, *mirrorCamera);
-    camerasDoneThisFrame.insert(viewer.id());
+    EntryFor(camerasDoneThisFrame, viewer) = true;
 }
 
 Ref<Camera> PlanarReflectorBase::createMirrorCamera(const Camera& viewer) const {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <set>
 #include <string>
 
 #include "engine/engine.h"
 #include "engine/math/layer_mask.h"
+#include "game/environment/water/mirror_plane.h"
 #include "game/environment/water/water_names.h"
 
 // Water made of tiles under one object. That object carries a quality, a reflector and a light direction, and each
@@ -50,13 +50,13 @@ public:
     // ---- State
     Ref<Camera> mirrorCamera;  // its texture keeps half the size that the first viewer had
     Ref<Material> surfaceMaterial;
-    std::set<int64_t> camerasDoneThisFrame;
+    ViewerTable<bool> camerasDoneThisFrame;  // whether each camera has had its reflection in this frame
 
     void tileRendered(const Ref<Camera>& viewer);
     void renderForCamera(const Ref<Camera>& viewer);
 
     REFLECT(PlanarReflectorBase, MonoBehaviour, reflectionMask, mirrorSkybox, reflectionBackground,
-            reflectionTextureProperty, clipOffset, mirrorCamera, surfaceMaterial, renderForCamera)
+            reflectionTextureProperty, clipOffset, mirrorCamera, surfaceMaterial, camerasDoneThisFrame, renderForCamera)
 
 protected:
     PlanarReflectorBase() = default;
@@ -64,7 +64,7 @@ protected:
     void Start();
     void OnEnable();
     void OnDisable();
-    void LateUpdate() { camerasDoneThisFrame.clear(); }
+    void LateUpdate() { camerasDoneThisFrame.Clear(); }
 
 private:
     virtual Ref<WaterQualityBase> FindQuality() const = 0;

@@ -24,8 +24,8 @@ void SetKeyword(std::string_view keyword, bool on) {
 }
 
 void ChooseKeyword(bool first, std::string_view firstKeyword, std::string_view secondKeyword) {
-    SetKeyword(firstKeyword, first);
-    SetKeyword(secondKeyword, !first);
+    Shader::EnableKeyword(first ? firstKeyword : secondKeyword);
+    Shader::DisableKeyword(first ? secondKeyword : firstKeyword);
 }
 
 void WaveScroller::Update() {

@@ -15,7 +15,7 @@ Ref<Material> SurfaceMaterialOf(const Component& water);
 void SetWaveMatrices(Material& material, Vector4 offset, Vector3 firstScale, Vector3 secondScale);
 /// For all materials at once.
 void SetKeyword(std::string_view keyword, bool on);
-/// Switches the first keyword on and the second off, or the other way round.
+/// Switches the first keyword on and then the second off, or the second on and then the first off.
 void ChooseKeyword(bool first, std::string_view firstKeyword, std::string_view secondKeyword);
 
 /// Scrolls the waves of a water material that mirrors nothing.
@@ -84,6 +84,8 @@ struct MeshSnapshot {
     explicit MeshSnapshot(const Ref<Mesh>& mesh);
 
     void writeBack() const;
+
+    RECORD(MeshSnapshot, sourceMesh, vertexCopy, normalCopy)
 };
 
 struct MeshSnapshot2 : MeshSnapshot {

@@ -17,6 +17,8 @@ constexpr std::string_view infoSizeSeparator = " x ";
 constexpr std::string_view infoSizeEnd = ", generation ";
 constexpr std::string_view infoGenerationEnd = ", class ";
 
+constexpr int toggleRowLength = 5;  // the choices of each row of toggles
+
 using Setup = DeviceGraphicsSetup;
 
 struct DeviceProfile {
@@ -80,8 +82,12 @@ void DeviceGraphicsSetup::SelectViewB() {
     viewObjectB->SetActive(true);
 }
 
+void DeviceGraphicsSetup::ClearRow(const List<Ref<Toggle>>& row) {
+    for (int i = 0; i < toggleRowLength; ++i) row[i]->SetIsOn(false);
+}
+
 void DeviceGraphicsSetup::Choose(const List<Ref<Toggle>>& row, int choice) {
-    SetToggles(row, false);
+    ClearRow(row);
     row[choice]->SetIsOn(true);
 }
 

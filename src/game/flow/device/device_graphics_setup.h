@@ -2,7 +2,6 @@
 
 #include "engine/engine.h"
 #include "game/flow/device/resolutions.h"
-#include "game/flow/hud/toggle_setters.h"
 
 namespace orvenfold {
 
@@ -38,9 +37,9 @@ public:
     void CheckExtraToggle();
     void SelectViewB();
 
-    void ClearDensityToggles() { SetToggles(densityToggles, false); }
-    void ClearDistanceToggles() { SetToggles(distanceToggles, false); }
-    void ClearShadowToggles() { SetToggles(shadowToggles, false); }
+    void ClearDensityToggles() { ClearRow(densityToggles); }
+    void ClearDistanceToggles() { ClearRow(distanceToggles); }
+    void ClearShadowToggles() { ClearRow(shadowToggles); }
     void DetailDensityLow() { ChooseDetailDensity(0.4f, 2); }
     void DetailDensityHigh() { ChooseDetailDensity(0.64f, 3); }
     void DetailDistance64() { ChooseDetailDistance(64, 2); }
@@ -84,6 +83,7 @@ private:
 
     void FitToDevice();
     static void ApplyFrameRate(const Ref<Toggle>& slow);
+    static void ClearRow(const List<Ref<Toggle>>& row);
     static void Choose(const List<Ref<Toggle>>& row, int choice);
     void ChooseDetailDensity(float share, int choice);
     void ChooseDetailDistance(int metres, int choice);

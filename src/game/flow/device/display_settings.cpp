@@ -30,7 +30,7 @@ void FrameRateText::Start() {
 }
 
 void FrameRateText::Update() {
-    if (Time::deltaTime() == 0) return;
+    if (Time::deltaTime() == 0) return;  // kept: a paused frame adds 0 / 0, and the next reading would show NaN
     timeLeft -= Time::deltaTime();
     accumulated += Time::timeScale() / Time::deltaTime();
     ++frames;

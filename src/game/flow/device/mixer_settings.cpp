@@ -13,6 +13,8 @@ void MixerVolumeControls::Start() { SetVolumes(muted ? AudioMixer::silence : vol
 
 void MixerVolumeControls::Update() {
     if (muted) return;
+    // The bound that `fadeUp` names is tested, and so is the one that the step moves towards: a negative step (the
+    // default) would otherwise raise or lower the gain for ever.
     const auto hasRoom = [this](bool upward) { return upward ? volume < 0 : volume > AudioMixer::silence; };
     const float change = fadeUp ? step : -step;
     if (hasRoom(fadeUp) && hasRoom(change > 0)) volume += change;

@@ -44,7 +44,9 @@ void InfoPoint::ComputeThresholds() {
 
 void InfoPoint::UpdatePrompt() {
     MeasureDistance();
-    if (currentDistance < lineThresholds[lineIndex] - bandWidth && lineIndex < lineThresholds.size() - 1) ArmNextLine();
+    if (currentDistance < lineThresholds[lineIndex] - bandWidth && static_cast<float>(lineIndex) < lineCount - 1) {
+        ArmNextLine();
+    }
     if (!lineArmed) return;
 
     const float farEdge = lineThresholds[lineIndex];

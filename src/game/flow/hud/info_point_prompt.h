@@ -45,7 +45,8 @@ public:
     REFLECT(InfoPoint, MonoBehaviour, compressedBands, travellerTransform, travellerObject, destinationObject,
             pointerComponent, currentDistance, promptLines, bandWidth, lineCount, nearHideFactor, farHideRadius,
             lineIndex, lineThresholds, nearHideRadius, promptPanel, promptText, promptGroup, lineShown, lineArmed,
-            SetUpPrompt, AimPointer, ComputeThresholds, FadePromptOut, FadePromptIn, ShowCurrentLine, HideCurrentLine)
+            SetUpPrompt, AimPointer, UpdatePrompt, ComputeThresholds, FadePromptOut, FadePromptIn, ShowCurrentLine,
+            HideCurrentLine)
 
 protected:
     InfoPoint() = default;

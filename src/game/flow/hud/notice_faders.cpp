@@ -96,7 +96,7 @@ Routine MessageTextFader2::DisableLabelsLater() {
 
 void MessageTextFader2::WriteAlpha(float alpha) {
     SetLabelAlpha(*messageLabel, alpha);
-    SetLabelAlpha(*shadowLabel, alpha);
+    SetLabelAlpha(*shadowLabel, messageLabel->material()->color().a);
 }
 
 void FadeOnTagTrigger::OnPlayerEnter(const Ref<Collider>& other) {

@@ -16,10 +16,10 @@ public:
     float delay = 0;  // real seconds
 
     void SlideIn();
+    /// For the menus that choose the edge anew at each page.
     void ClearDirections() { fromLeft = fromRight = fromTop = false; }
 
-    REFLECT(ScreenSpaceTweenMover, MonoBehaviour, element, fromLeft, fromRight, fromTop, easeName, delay, SlideIn,
-            ClearDirections)
+    REFLECT(ScreenSpaceTweenMover, MonoBehaviour, element, fromLeft, fromRight, fromTop, easeName, delay, SlideIn)
 
 private:
     void OnEnable() { SlideIn(); }

@@ -62,7 +62,8 @@ public:
     REFLECT(ShowHideGroup, MonoBehaviour, groupObjects, groupActive, allowRevert, ApplyGroup, RevertGroup)
 };
 
-/// The base of the switches that act after a wait. They pass over entries that are gone.
+/// The base of the switches that act after a wait. They pass over entries that are gone. Each lists `runAtStart`
+/// again after its own fields, where it declares it.
 class DelayedSwitch : public MonoBehaviour {
 public:
     float delaySeconds = 0;
@@ -89,7 +90,7 @@ public:
     List<Ref<GameObject>> delayedObjects;
     bool deactivate = false;
 
-    REFLECT(TimedShowHide2, DelayedSwitch, delayedObjects, deactivate)
+    REFLECT(TimedShowHide2, DelayedSwitch, delayedObjects, deactivate, runAtStart)
 
 private:
     void Switch() override;
@@ -101,7 +102,7 @@ public:
     List<Ref<Selectable>> firstSelectables, secondSelectables;
     bool lockSelectables = false;
 
-    REFLECT(DelayedUiUpdate, DelayedSwitch, firstSelectables, secondSelectables, lockSelectables)
+    REFLECT(DelayedUiUpdate, DelayedSwitch, firstSelectables, secondSelectables, lockSelectables, runAtStart)
 
 private:
     void Switch() override;

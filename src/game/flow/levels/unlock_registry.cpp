@@ -25,7 +25,7 @@ struct ThresholdUnlock {
     std::string_view key;
 };
 
-// Scenes rely on this shuffled pairing.
+// Scenes rely on this shuffled pairing. The six markers give the six thresholds that the rows read, and no more.
 constexpr ThresholdUnlock thresholdUnlocks[] = {{0, discoveryKey2}, {1, discoveryKey3}, {5, discoveryKey4},
                                                 {4, discoveryKey7}, {3, discoveryKey6}, {2, discoveryKey1}};
 
@@ -150,7 +150,7 @@ void UnlockRegistry::ShowLevelDescription() { descriptionText->text = levels[sel
 // ---- What comes with a level
 
 void UnlockRegistry::ApplyLevelUnlocks(int level) {
-    for (int i = 0; i < unlockThresholdMarkers.size(); ++i) {
+    for (int i = 0; i < std::ssize(thresholdUnlocks); ++i) {
         TakeFromMarker(unlockThresholds[i], unlockThresholdMarkers[i]);
     }
     for (const auto& [threshold, key] : thresholdUnlocks) {
@@ -176,7 +176,7 @@ void UnlockRegistry::SetModelToggles(bool on) {
 
 void UnlockRegistry::ApplyModelVariant() {
     TakeFromMarker(modelStateLevel, modelStateMarker);
-    if (static_cast<float>(selectedLevel) >= modelStateLevel) modelState = modelStateOption;
+    if (!(modelStateLevel > static_cast<float>(selectedLevel))) modelState = modelStateOption;  // NaN takes the option
     const bool firstOfPair = modelState == modelToggleA;
     if (modelFamily) {
         firstOfPair ? ModelVariant1() : ModelVariant2();

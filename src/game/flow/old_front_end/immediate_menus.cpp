@@ -48,9 +48,9 @@ void LevelSelectMenu::Start() {
 void LevelSelectMenu::OnGUI() {
     UseSkin();
     if (loading) return GUI::Label(OnScreen(0.4f, 0.45f, 0.2f, 0.1f), std::string(loadingLabel));
-    for (int row = 0; row < levelSceneNames.size(); ++row) {
+    for (size_t row = 0; row < levelSceneNames.size(); ++row) {
         const Rect place = OnScreen(left, top + static_cast<float>(row) * rowStep, width, height);
-        if (!GUI::Button(place, levelButtonLabels[row])) continue;
+        if (!GUI::Button(place, std::string(levelButtonLabels[row]))) continue;
         loading = true;
         Application::LoadLevel(levelSceneNames[row]);
     }
@@ -86,7 +86,7 @@ std::string_view ControlDebugOverlay::StatusLabel(const Ref<GameObject>& watched
 }
 
 void ScenePickerGrid::OnGUI() {
-    const int sceneCount = pickerScenes.size();
+    constexpr int sceneCount = std::ssize(pickerScenes);
     const int left = Screen::width() / 2 - 150;  // in whole pixels
     const Rect place{static_cast<float>(left), 0.9f * Screen::size().y, 300, 50};
     selected = GUI::SelectionGrid(place, -1, pickerLabels, sceneCount);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/engine.h"
 
 namespace orvenfold {
@@ -25,16 +27,28 @@ protected:
     void UseSkin() const;
 };
 
-/// A column of buttons, each of which loads a scene.
+/// A column of eight buttons, each of which loads a scene.
 class LevelSelectMenu : public SkinnedScreen {
 public:
-    List<std::string> levelButtonLabels = NumberedTexts("Level ", 8);
-    List<std::string> levelSceneNames = NumberedTexts("level", 8);
+    static constexpr std::array<std::string_view, 8> levelButtonLabels{
+        "Intro", "Title", "Worlds", "Play", "Touch controls", "Sliding panel", "Engine tour", "Playground",
+    };
+    static constexpr std::array<std::string_view, 8> levelSceneNames{
+        "intro",
+        "title",
+        "menu",
+        "world",
+        "demos/touch_readout",
+        "demos/sliding_panel",
+        "demos/engine_tour",
+        "demos/playground",
+    };
+
     float left = 0.1f, top = 0.09f, rowStep = 0.1f, width = 0.8f, height = 0.08f;  // fractions of the screen
     bool loading = false;
 
-    REFLECT(LevelSelectMenu, SkinnedScreen, levelButtonLabels, levelSceneNames, left, top, rowStep, width, height,
-            loading)
+    REFLECT(LevelSelectMenu, SkinnedScreen, left, top, rowStep, width, height, loading, smallSkin, largeSkin,
+            largeScreen)
 
 private:
     void Start();
@@ -50,7 +64,7 @@ public:
 
     static std::string_view StatusLabel(const Ref<GameObject>& watched);
 
-    REFLECT(ControlDebugOverlay, SkinnedScreen, stickA, stickB, watchedObjects)
+    REFLECT(ControlDebugOverlay, SkinnedScreen, stickA, stickB, watchedObjects, smallSkin, largeSkin, largeScreen)
 
 private:
     void OnGUI();
@@ -59,14 +73,27 @@ private:
     void DrawWatchedObjects() const;
 };
 
-/// A row of small numbered buttons along the bottom, each of which loads a scene.
+/// A row of eleven small numbered buttons along the bottom, each of which loads a scene.
 class ScenePickerGrid : public MonoBehaviour {
 public:
-    List<std::string> pickerLabels = NumberedTexts("", 11);
-    List<std::string> pickerScenes = NumberedTexts("level", 11);
-    int selected = -1;
+    static constexpr std::array<std::string_view, 11> pickerScenes{
+        "intro",
+        "title",
+        "menu",
+        "world",
+        "demos/level_list",
+        "demos/touch_readout",
+        "demos/engine_tour",
+        "demos/playground",
+        "demos/yard",
+        "demos/meadow",
+        "demos/lake",
+    };
 
-    REFLECT(ScenePickerGrid, MonoBehaviour, pickerLabels, pickerScenes, selected)
+    int selected = -1;
+    List<std::string> pickerLabels = NumberedTexts("", std::ssize(pickerScenes));
+
+    REFLECT(ScenePickerGrid, MonoBehaviour, selected, pickerLabels)
 
 private:
     void OnGUI();

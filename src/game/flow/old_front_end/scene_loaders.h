@@ -9,15 +9,13 @@ namespace orvenfold {
 inline constexpr std::string_view levelListScene = "demos/level_list";
 inline constexpr std::string_view transitionScene = levelListScene;
 
-/// Adds another scene to its own as it starts.
+/// What `LevelLoader` adds to the older front end's screens.
+inline constexpr std::string_view additiveScene = "demos/backdrop";
+
+/// Adds `additiveScene` to its own scene as it starts.
 class LevelLoader : public MonoBehaviour {
-public:
-    std::string additiveScene = "demos/backdrop";
-
-    REFLECT(LevelLoader, MonoBehaviour, additiveScene)
-
-private:
     void Start();
+    REFLECT(LevelLoader, MonoBehaviour)
 };
 
 /// Loads a scene when it is told to.

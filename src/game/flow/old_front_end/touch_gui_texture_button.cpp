@@ -16,7 +16,10 @@ void TouchGuiTextureButton::Start() {
 void TouchGuiTextureButton::Update() {
     if (Input::touchCount() > 0) {
         touching = idle = false;
-        for (const Touch& touch : Input::touches()) Examine(touch);
+        for (const Touch& touch : Input::touches()) {
+            currentTouch = touch;
+            ExamineCurrentTouch();
+        }
         if (touching) return;
     }
     if (idle) return;
@@ -24,14 +27,15 @@ void TouchGuiTextureButton::Update() {
     idle = true;
 }
 
-void TouchGuiTextureButton::Examine(const Touch& touch) {
-    hit = guiTexture->HitTest(touch.position);
-    if (hit && touch.phase == TouchPhase::Began && fingerId == noFinger) return Press(touch.fingerId);
-    if (touch.fingerId != fingerId) return;
+void TouchGuiTextureButton::ExamineCurrentTouch() {
+    touchPosition = currentTouch.position;
+    hit = guiTexture->HitTest(touchPosition);
+    if (hit && currentTouch.phase == TouchPhase::Began && fingerId == noFinger) return Press(currentTouch.fingerId);
+    if (currentTouch.fingerId != fingerId) return;
 
-    if (hit && !touch.lifted()) {
+    if (hit && !currentTouch.lifted()) {
         touching = true;
-    } else if (touch.phase != TouchPhase::Began) {
+    } else if (currentTouch.phase != TouchPhase::Began) {
         Release();
         idle = true;
         Send(hit ? releaseMessage : cancelMessage);

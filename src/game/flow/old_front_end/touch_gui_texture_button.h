@@ -20,14 +20,16 @@ public:
     bool pressed = false;
     int fingerId = noFinger;
     Ref<GUITexture> guiTexture;
-    bool hit = false;       // the touch that was last examined is on the button
+    Touch currentTouch;     // the one that was last examined
+    Vector2 touchPosition;  // where it is, in pixels
+    bool hit = false;       // it is on the button
     bool touching = false;  // its finger is on it in this frame
     bool idle = true;
 
     void Release();
 
     REFLECT(TouchGuiTextureButton, MonoBehaviour, target, pressMessage, releaseMessage, cancelMessage, normalTexture,
-            pressedTexture, pressed, fingerId, guiTexture, hit, touching, idle, Release)
+            pressedTexture, pressed, fingerId, guiTexture, currentTouch, touchPosition, hit, touching, idle, Release)
 
 private:
     static constexpr int noFinger = -1;
@@ -35,7 +37,7 @@ private:
     void Start();
     void Update();
 
-    void Examine(const Touch& touch);
+    void ExamineCurrentTouch();
     void Press(int finger);
     void Send(const std::string& message);
 };

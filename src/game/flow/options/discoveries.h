@@ -81,11 +81,11 @@ private:
 /// Discovery 10, which brings objects into the world. The menu applies it again in later sessions.
 class PrefsFlagTrigger8 : public DiscoveryTrigger {
 public:
-    List<Ref<GameObject>> activatedObjects;
+    List<Ref<GameObject>> activatedObjects;  // listed before the shared `menu`
 
     void ApplyDiscovery10();
 
-    REFLECT(PrefsFlagTrigger8, DiscoveryTrigger, activatedObjects, ApplyDiscovery10)
+    REFLECT(PrefsFlagTrigger8, DiscoveryTrigger, activatedObjects, menu, ApplyDiscovery10)
 
 private:
     void Discover() override { ApplyDiscovery10(); }

@@ -20,9 +20,11 @@ struct Lens {
 };
 constexpr Lens narrowLens{60, 3}, wideLens{80, 4.2f};
 
-/// Leaves the marker of that index showing, or none of them.
-void ShowOnly(const List<Ref<GameObject>>& markers, int shown) {
-    for (int i = 0; i < markers.size(); ++i) markers[i]->SetActive(i == shown);
+constexpr int heavyObjectCount = 3, densityMarkerCount = 4, distanceMarkerCount = 3;
+
+/// Leaves the marker of that index showing among the first `count`, or none of them.
+void ShowOnly(const List<Ref<GameObject>>& markers, int count, int shown) {
+    for (int i = 0; i < count; ++i) markers[i]->SetActive(i == shown);
 }
 
 }  // namespace
@@ -87,14 +89,15 @@ void MainMenuOptions::ReduceTerrainLoad() {
     terrain->treeDistance = 512;
     terrain->treeBillboardDistance = 128;
     terrain->treeMaximumFullLODCount = 6;
-    for (const auto& object : heavyObjects) object->SetActive(false);
+    for (int i = 0; i < heavyObjectCount; ++i) heavyObjects[i]->SetActive(false);
     RenderSettings::SetFog(false);
     HideTint();
 }
 
 void MainMenuOptions::QualityPreset1() {
     RenderSettings::SetFog(false);
-    SelectOptionA();
+    twoWayOption = false;  // first, so that a refused write of the option leaves it so
+    ToggleTwoWayOption();
     SetGrassDistancePreset2();
     SetGrassDensityPreset1();
     StartCoroutine(LowerResolution());
@@ -102,7 +105,8 @@ void MainMenuOptions::QualityPreset1() {
 
 void MainMenuOptions::QualityPreset2() {
     RenderSettings::SetFog(true);
-    SelectOptionA();
+    twoWayOption = false;
+    ToggleTwoWayOption();
     SetGrassDistancePreset2();
     SetGrassDensityPreset2();
     StartCoroutine(LowerResolution());
@@ -110,7 +114,8 @@ void MainMenuOptions::QualityPreset2() {
 
 void MainMenuOptions::QualityPreset3() {
     RenderSettings::SetFog(true);
-    SelectOptionB();
+    twoWayOption = true;
+    ToggleTwoWayOption();
     SetGrassDistancePreset2();
     SetGrassDensityPreset2();
     StartCoroutine(LowerResolution());
@@ -118,7 +123,8 @@ void MainMenuOptions::QualityPreset3() {
 
 void MainMenuOptions::QualityPreset4() {
     RenderSettings::SetFog(true);
-    SelectOptionB();
+    twoWayOption = true;
+    ToggleTwoWayOption();
     SetGrassDistancePreset4();
     SetGrassDensityPreset3();  // which takes the distance back again
 }
@@ -145,7 +151,7 @@ Routine MainMenuOptions::RestoreDetails() {
 
 void MainMenuOptions::SetSparseGrass(int preset) {
     SetDetailDensity(grassDensityPresets[preset]);
-    if (!densityMarkers[3]->activeSelf()) return;
+    if (!densityMarkers[3]->activeInHierarchy()) return;
     densityMarkers[3]->SetActive(false);
     densityMarkers[2]->SetActive(true);
     SetGrassDistancePreset2();
@@ -154,13 +160,13 @@ void MainMenuOptions::SetSparseGrass(int preset) {
 void MainMenuOptions::SetDenseGrass(int preset) {
     SetGrassDistancePreset2();
     SetDetailDensity(grassDensityPresets[preset]);
-    ShowOnly(densityMarkers, 2);
+    ShowOnly(densityMarkers, densityMarkerCount, 2);
 }
 
 void MainMenuOptions::SetFarGrass(int preset) {
     if (!distanceGroupObject->activeSelf()) {
         SetGrassDensityPreset2();
-        ShowOnly(distanceMarkers, preset);
+        ShowOnly(distanceMarkers, distanceMarkerCount, preset);
     }
     SetDetailDistance(grassDistancePresets[preset]);
 }

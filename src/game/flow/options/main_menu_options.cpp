@@ -26,6 +26,7 @@ namespace {
 constexpr float firstSaveDelay = 2, saveInterval = 8;  // seconds
 constexpr float messageFadeTime = 1;
 constexpr float savedHeadroom = 50, highestSavedHeight = 500, landingHeight = 2;  // metres
+constexpr int lockableBehaviourCount = 4, infoTextCount = 4;
 constexpr float startTintAlpha = 0.08f;
 
 /// Where the sticks' zones and the HUD items are, in fractions of the screen's width.
@@ -92,7 +93,7 @@ void MainMenuOptions::ChooserSelectNext() { activeLevelChooser->SelectNext(); }
 void MainMenuOptions::ChooserSelectPrevious() { activeLevelChooser->SelectPrevious(); }
 
 void MainMenuOptions::DisableBehaviours() {
-    for (const auto& behaviour : lockableBehaviours) behaviour->SetEnabled(false);
+    for (int i = 0; i < lockableBehaviourCount; ++i) lockableBehaviours[i]->SetEnabled(false);
 }
 
 // ---- The message line
@@ -238,7 +239,7 @@ void MainMenuOptions::LayOutSticks() {
 void MainMenuOptions::ToggleOptionalObject() { optionalObject->SetActive(!optionalObject->activeSelf()); }
 
 void MainMenuOptions::ClearInfoTexts() {
-    for (const auto& info : infoTexts) info->text.clear();
+    for (int i = 0; i < infoTextCount; ++i) infoTexts[i]->text.clear();
 }
 
 }  // namespace orvenfold

@@ -65,8 +65,9 @@ public:
 
     // ---- Discoveries
 
-    bool found1 = false, found2 = false, found3 = false, found4 = false, found5 = false, found6 = false;
-    bool found7 = false, found8 = false, found9 = false, found10 = false, found11 = false, found12 = false;
+    bool found1 = false, found12 = false, found11 = false, found10 = false;
+    bool found2 = false, found3 = false, found4 = false, found5 = false, found6 = false, found7 = false;
+    bool found8 = false, found9 = false;
     List<Ref<GameObject>> lockOverlays = List<Ref<GameObject>>(9);  // cover what is not found yet
     Ref<PrefsFlagTrigger8> discoveryTenTrigger;
     Ref<GameObject> discovery13Object;  // hidden by that discovery
@@ -182,28 +183,29 @@ public:
     void SetGrassDistancePreset3() { SetFarGrass(2); }
     void SetGrassDistancePreset4() { SetFarGrass(3); }
 
-    REFLECT(MainMenuOptions, MonoBehaviour, avatar, stateRestorer, levelChooser, activeLevelChooser, lockableBehaviours,
-            menuSceneName, LoadScene, LoadMenuScene, LoadMenuSceneAsync, LoadWorldScene, BackToMenu, RestartFresh,
-            StartGame, ResetProgress, ChooserResetSelection, ChooserSelectNext, ChooserSelectPrevious,
-            DisableBehaviours, messageText, messagePanel, messageSoundObject, messageShowing, found1, found2, found3,
-            found4, found5, found6, found7, found8, found9, found10, found11, found12, lockOverlays,
-            discoveryTenTrigger, discovery13Object, extrasObject, restorePositionAfterReload, ReloadUnlockFlags,
-            ApplyLockOverlays, UnlockAll, GrantExtras, MarkDiscovered2, MarkDiscovered3, MarkDiscovered4,
-            MarkDiscovered5, MarkDiscovered6, MarkDiscovered7, MarkDiscovered8, MarkDiscovered9, playerObject,
-            suspendPositionSave, savedPositionCopy, markerObject, markerOffsetX, markerHeight, SavePlayerPosition,
-            RestoreSavedPosition, RewriteSavedPosition, PlaceMarkerAbovePlayer, cameraRig, stickA, stickB, hudItemA,
-            hudItemB, hudItemC, arrivalMover, hudSwapped, optionalObject, infoTexts, InvertCameraYaw, InvertCameraPitch,
-            SwapHudSides, ToggleOptionalObject, ClearInfoTexts, mainCamera, cameraHolder, applyFarClip, farClipDistance,
-            fogEnabled, fogLabel, resolutionLabel, tintObject, twoWayOption, heavyObjects, ToggleFog,
-            ToggleFogWithLabel, ToggleFieldOfView, HideTint, ShowTint, SetTintAlpha, ToggleTwoWayOption, SelectOptionA,
-            SelectOptionB, ToggleResolution, LowerResolution, ReduceTerrainLoad, QualityPreset1, QualityPreset2,
-            QualityPreset3, QualityPreset4, detailDensityPresets, detailDistancePresets, savedDetailDensity,
-            StoreDetailDensity, HideDetails, RestoreDetailsSoon, SetDetailDistance, SetDetailDensityPreset1,
-            SetDetailDensityPreset2, SetDetailDensityPreset3, SetDetailDensityPreset4, SetDetailDistancePreset1,
-            SetDetailDistancePreset2, SetDetailDistancePreset3, SetDetailDistancePreset4, grassDensityPresets,
-            grassDistancePresets, densityMarkers, distanceMarkers, distanceGroupObject, SetGrassDensityPreset1,
+    // The fields in the order of the dump, which is not that of the headings above; then the operations.
+    REFLECT(MainMenuOptions, MonoBehaviour, levelChooser, stateRestorer, cameraRig, messageText, messagePanel,
+            messageShowing, messageSoundObject, discovery13Object, restorePositionAfterReload, markerObject,
+            markerOffsetX, cameraHolder, detailDensityPresets, detailDistancePresets, heavyObjects, distanceMarkers,
+            distanceGroupObject, densityMarkers, stickA, stickB, grassDensityPresets, grassDistancePresets,
+            optionalObject, fogEnabled, fogLabel, playerObject, savedPositionCopy, lockableBehaviours, lockOverlays,
+            tintObject, farClipDistance, applyFarClip, twoWayOption, mainCamera, discoveryTenTrigger, avatar, hudItemA,
+            hudItemB, hudItemC, arrivalMover, extrasObject, found1, found12, found11, found10, found2, found3, found4,
+            found5, found6, found7, found8, found9, resolutionLabel, infoTexts, suspendPositionSave, hudSwapped,
+            markerHeight, savedDetailDensity, activeLevelChooser, menuSceneName, LoadScene, LoadMenuScene,
+            ChooserResetSelection, ChooserSelectNext, ChooserSelectPrevious, InvertCameraYaw, InvertCameraPitch,
+            SwapHudSides, SavePlayerPosition, PlaceMarkerAbovePlayer, StoreDetailDensity, HideDetails,
+            RestoreDetailsSoon, SetDetailDensityPreset1, SetDetailDensityPreset2, SetDetailDensityPreset3,
+            SetDetailDensityPreset4, SetDetailDistancePreset1, SetDetailDistancePreset2, SetDetailDistancePreset3,
+            SetDetailDistancePreset4, SetDetailDistance, ReloadUnlockFlags, RestoreSavedPosition, RewriteSavedPosition,
+            DisableBehaviours, GrantExtras, ToggleTwoWayOption, SelectOptionA, SelectOptionB, ReduceTerrainLoad,
+            HideTint, ShowTint, SetTintAlpha, ResetProgress, RestartFresh, StartGame, LoadWorldScene, BackToMenu,
+            LoadMenuSceneAsync, UnlockAll, ApplyLockOverlays, MarkDiscovered2, MarkDiscovered3, MarkDiscovered4,
+            MarkDiscovered6, MarkDiscovered7, MarkDiscovered8, MarkDiscovered9, MarkDiscovered5, ToggleFogWithLabel,
+            ToggleFog, ToggleFieldOfView, ToggleOptionalObject, ClearInfoTexts, SetGrassDensityPreset1,
             SetGrassDensityPreset2, SetGrassDensityPreset3, SetGrassDensityPreset4, SetGrassDistancePreset1,
-            SetGrassDistancePreset2, SetGrassDistancePreset3, SetGrassDistancePreset4)
+            SetGrassDistancePreset2, SetGrassDistancePreset3, SetGrassDistancePreset4, ToggleResolution,
+            LowerResolution, QualityPreset1, QualityPreset2, QualityPreset3, QualityPreset4)
 
 private:
     void Start();

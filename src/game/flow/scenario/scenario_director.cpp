@@ -67,10 +67,10 @@ void ScenarioDirector::StartStep() {
 
     targetObject = currentStep->target;
     arrivalRadius = currentStep->arrivalRadius;
-    lightingName = currentStep->lighting;
-    weatherName = currentStep->weather;
-    audioName = currentStep->audio;
-    toggleSetName = currentStep->toggleSet;
+    lightingName = EnumName(currentStep->lighting);
+    weatherName = EnumName(currentStep->weather);
+    audioName = EnumName(currentStep->audio);
+    toggleSetName = EnumName(currentStep->toggleSet);
     BeginStep();
     SelectStepAudio();
 }

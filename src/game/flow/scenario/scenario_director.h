@@ -77,16 +77,15 @@ public:
     Ref<GameObject> player;
     std::string worldTitle, worldKeyPrefix;
     List<Ref<ScenarioStep>> steps, stageSteps;
-    AvatarForm avatarFormName = AvatarForm::avatarForm1;
+    std::string avatarFormName;  // a name of `AvatarForm`
 
     // The step in progress
     Ref<ScenarioStep> currentStep;
     int currentStepIndex = 0, currentStage = 0, stageToSave = 0;
     bool hasAdvanced = false;
-    StepAudio audioName = StepAudio::track9;
-    StepLighting lightingName = StepLighting::lighting4;
-    StepWeather weatherName = StepWeather::none;
-    StepToggleSet toggleSetName = StepToggleSet::none;
+    // Names of the values of `StepAudio`, `StepLighting`, `StepWeather` and `StepToggleSet`. Any other name asks for
+    // nothing.
+    std::string audioName = "track9", lightingName = "lighting4", weatherName = "none", toggleSetName = "none";
     Ref<GameObject> targetObject;
     Ref<Transform> targetTransform;  // of the last target that existed
     Ref<Transform> markerTransform, playerTransform;
@@ -149,20 +148,20 @@ public:
     /// Ends a fade-in of the same source.
     Routine FadeOutTrack(Ref<AudioSource> source);
 
-    REFLECT(ScenarioDirector, MonoBehaviour, walker, avatar, stageMenu, stepListReceiver, sequenceTextPanel, weather,
-            environmentPanel, rangeActivators, stepObject1, stepObject2, stepObject3, toggle1, toggle2, toggle3,
-            toggle4, toggle5, toggle6, marker, markerAnchor, textPanel, lineText, textGroup, textFadeSeconds,
-            hideFraction, farMargin, titleCard, titleText, titleGroup, titleDelay, titleHold, titleFade, audioBank,
-            musicListSource, audioFadeRate, useActiveStep, startStepOverride, player, worldTitle, worldKeyPrefix, steps,
-            stageSteps, avatarFormName, currentStep, currentStepIndex, currentStage, stageToSave, hasAdvanced,
-            audioName, lightingName, weatherName, toggleSetName, targetObject, targetTransform, markerTransform,
-            playerTransform, distance, arrivalRadius, lineThresholds, lineCount, lineIndex, lineSpacing, hideDistance,
-            lineShowing, currentLineObject, musicObjects, currentAudioObject, ScenarioStart, HandOverStepLists,
-            StartStep, BeginStep, AdvanceStep, RespawnAtStep, PlacePlayerAtStep, TakeTarget, PlaceMarkerAtTarget,
-            ShowObject, HideObject, StepTextLoop, RestartTextLoop, ShowStepLine, HideStepText, ShowLineObject,
-            HideLineObject, SetTitleText, StageTitleCard, SetAvatarForm, ApplyStepLighting, ApplyStepToggles,
-            SetStepWeather, CollectMusicObjects, SelectStepAudio, FadeOutOtherTracks, FadeInTrack, FadeInTrackRestarted,
-            FadeOutTrack)
+    REFLECT(ScenarioDirector, MonoBehaviour, walker, avatar, stepListReceiver, stageMenu, sequenceTextPanel,
+            rangeActivators, weather, environmentPanel, audioBank, currentStep, worldTitle, worldKeyPrefix, player,
+            avatarFormName, steps, stageSteps, audioName, lightingName, weatherName, toggleSetName, marker,
+            targetObject, markerAnchor, targetTransform, markerTransform, playerTransform, distance, arrivalRadius,
+            lineCount, lineSpacing, hideFraction, lineShowing, hideDistance, farMargin, currentStepIndex, currentStage,
+            stageToSave, titleCard, titleText, titleDelay, titleHold, titleFade, musicListSource, musicObjects,
+            currentAudioObject, lineThresholds, lineIndex, audioFadeRate, textFadeSeconds, textPanel, lineText,
+            textGroup, titleGroup, currentLineObject, stepObject1, stepObject2, stepObject3, toggle1, toggle2, toggle3,
+            toggle4, toggle5, toggle6, hasAdvanced, useActiveStep, startStepOverride, CollectMusicObjects,
+            RespawnAtStep, TakeTarget, ScenarioStart, HandOverStepLists, SetTitleText, StageTitleCard, BeginStep,
+            ShowObject, HideObject, ShowLineObject, HideLineObject, ShowStepLine, HideStepText, AdvanceStep, StartStep,
+            RestartTextLoop, FadeOutOtherTracks, FadeInTrackRestarted, FadeOutTrack, FadeInTrack, SelectStepAudio,
+            PlacePlayerAtStep, SetAvatarForm, PlaceMarkerAtTarget, ApplyStepToggles, SetStepWeather, ApplyStepLighting,
+            StepTextLoop)
 
 private:
     void Awake() { CollectMusicObjects(); }

@@ -30,10 +30,11 @@ constexpr std::array lightingPresets{
     &EnvironmentSettingsPanel::applyLightingPreset3, &EnvironmentSettingsPanel::applyLightingPreset4,
     &EnvironmentSettingsPanel::applyLightingPreset5};
 
-/// Null for a value that has no row.
-template <class Table, class Enum>
-const typename Table::value_type* RowOf(const Table& table, Enum value) {
-    const auto index = static_cast<size_t>(value);
+/// The row of the value that `name` names; null for a name that names none, or a value that has no row.
+template <class Enum, class Table>
+const typename Table::value_type* RowOf(const Table& table, std::string_view name) {
+    const std::optional<Enum> value = EnumNamed<Enum>(name);
+    const auto index = value ? static_cast<size_t>(*value) : table.size();
     return index < table.size() ? &table[index] : nullptr;
 }
 
@@ -48,7 +49,7 @@ Ref<GameObject> StepAudioBank::ObjectOf(StepAudio track) const {
 }
 
 void ScenarioDirector::SetAvatarForm() {
-    const FormLook* const look = RowOf(formLooks, avatarFormName);
+    const FormLook* const look = RowOf<AvatarForm>(formLooks, avatarFormName);
     avatar->HideFormObjects();
     if (look) walker->SelectAvatarModel(look->model);
     avatar->ResetToDefaultForm();
@@ -57,17 +58,17 @@ void ScenarioDirector::SetAvatarForm() {
 }
 
 Routine ScenarioDirector::ApplyStepLighting() {
-    const auto* const preset = RowOf(lightingPresets, lightingName);
+    const auto* const preset = RowOf<StepLighting>(lightingPresets, lightingName);
     if (!preset) co_return;
     co_await WaitForSeconds(lightingDelay);
     std::invoke(*preset, *environmentPanel);
 }
 
 Routine ScenarioDirector::ApplyStepToggles() {
-    const StepToggleSet chosen = toggleSetName;
+    const std::string chosen = toggleSetName;
     co_await WaitForSeconds(toggleDelay);
     const std::array toggles{toggle1, toggle2, toggle3, toggle4, toggle5, toggle6};
-    if (const Ref<Toggle>* const toggle = RowOf(toggles, chosen)) {
+    if (const Ref<Toggle>* const toggle = RowOf<StepToggleSet>(toggles, chosen)) {
         // Off first, so that its listeners run even when it was on already.
         (*toggle)->SetIsOn(false);
         (*toggle)->SetIsOn(true);
@@ -75,7 +76,9 @@ Routine ScenarioDirector::ApplyStepToggles() {
 }
 
 void ScenarioDirector::SetStepWeather() {
-    switch (weatherName) {
+    const std::optional<StepWeather> chosen = EnumNamed<StepWeather>(weatherName);
+    if (!chosen) return;
+    switch (*chosen) {
         case StepWeather::weatherWind:
             weather->startWind();
             if (weather->terrain->terrainData->wavingGrassAmount < 0.5f) weather->startWind();
@@ -99,8 +102,9 @@ void ScenarioDirector::CollectMusicObjects() {
 }
 
 void ScenarioDirector::SelectStepAudio() {
-    if (audioName >= StepAudio::track1 && audioName <= StepAudio::track16) {
-        currentAudioObject = audioBank->ObjectOf(audioName);
+    const std::optional<StepAudio> track = EnumNamed<StepAudio>(audioName);
+    if (track && *track >= StepAudio::track1 && *track <= StepAudio::track16) {
+        currentAudioObject = audioBank->ObjectOf(*track);
     }
     FadeOutOtherTracks();
 

@@ -20,10 +20,10 @@ void ScenarioSetup::StartWorld() {
     if (!director) return;
 
     director->player = player;
-    director->avatarFormName = startAvatarForm;
-    director->audioName = startAudio;
-    director->lightingName = startLighting;
-    director->toggleSetName = startToggleSet;
+    director->avatarFormName = EnumName(startAvatarForm);
+    director->audioName = EnumName(startAudio);
+    director->lightingName = EnumName(startLighting);
+    director->toggleSetName = EnumName(startToggleSet);
 
     GroupIntoStages();
     director->steps = orderedSteps;

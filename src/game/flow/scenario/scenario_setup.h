@@ -23,18 +23,17 @@ public:
     List<Ref<ScenarioStep>> foundSteps;    // in hierarchy order, inactive ones too
     List<Ref<ScenarioStep>> orderedSteps;  // by `stepIndex`
     List<Ref<ScenarioStep>> stageSteps;    // those that start a stage
+    List<Ref<ScenarioStep>> collected;     // never emptied, so collecting again numbers on from where it stopped
 
     void CollectSteps();
     void StartWorld();
 
     REFLECT(ScenarioSetup, MonoBehaviour, director, worldTitle, worldKeyPrefix, player, startAvatarForm, startAudio,
-            startLighting, startToggleSet, foundSteps, orderedSteps, stageSteps, CollectSteps, StartWorld)
+            startLighting, startToggleSet, foundSteps, orderedSteps, stageSteps, collected, CollectSteps, StartWorld)
 
 private:
     void Start() { StartWorld(); }
     void GroupIntoStages();
-
-    List<Ref<ScenarioStep>> collected;  // never emptied, so collecting again numbers on from where it stopped
 };
 
 /// Passes a world's step lists on from its director to the stage picker.

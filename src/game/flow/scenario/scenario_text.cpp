@@ -14,9 +14,9 @@ void ScenarioDirector::SpaceLines() {
     lineCount = currentStep->lines.size();
     if (lineCount == 0) return;
 
+    lineThresholds = List<float>(lineCount);
     const float startDistance = DistanceToTarget();
     lineSpacing = startDistance / lineCount;
-    lineThresholds = List<float>(lineCount);
     for (int i = 0; i < lineCount; ++i) lineThresholds[i] = startDistance - i * lineSpacing;
     if (lineSpacing > 0) hideDistance = lineSpacing * hideFraction;
 }

@@ -35,7 +35,8 @@ void PanelFadeMover::Arrive() {
 void PanelFadeMover::Pull() {
     if (scaleSpeedByDistance) {
         const float strength = moverSpeedFactor * moverBaseSpeed;
-        moverSpeed = strength == 0 ? 0 : Mathf::Clamp(strength / currentDistance, 0, maxSpeed);  // never 0 / 0
+        // Without this, no strength at the centre gives 0 / 0: a NaN speed, and a NaN place
+        moverSpeed = strength == 0 ? 0 : Mathf::Clamp(strength / currentDistance, 0, maxSpeed);
     }
     if (currentDistance >= moveRadius) return;
     const Vector3 direction = (moveTarget->position() - mover->position()).normalized();

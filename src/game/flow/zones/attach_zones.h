@@ -7,13 +7,13 @@ namespace orvenfold {
 // Components that move objects about the scene and its hierarchy.
 
 /// A platform that carries the player.
-class TagParentTrigger : public TagZone {
+class TagParentTrigger : public TagZoneWithExit {
 public:
     Ref<Component> carriedComponent;  // what an exit releases, whoever leaves
     bool inside = false;
     Ref<Transform> newParent;
 
-    REFLECT(TagParentTrigger, TagZone, carriedComponent, inside, newParent)
+    REFLECT(TagParentTrigger, TagZoneWithExit, carriedComponent, inside, newParent)
 
 private:
     void OnTriggerEnter(const Ref<Collider>& other);
@@ -51,13 +51,13 @@ private:
 };
 
 /// Puts an object into holder A as the player enters, or else into holder B as the player leaves.
-class AttachOnTag : public TagZone {
+class AttachOnTag : public TagZoneWithExit {
 public:
     Ref<GameObject> object;  // optional
     Ref<GameObject> holderA, holderB;
     bool useHolderB = false;
 
-    REFLECT(AttachOnTag, TagZone, object, holderA, holderB, useHolderB)
+    REFLECT(AttachOnTag, TagZoneWithExit, object, holderA, holderB, useHolderB)
 
 private:
     void Entered() override;
@@ -67,11 +67,11 @@ private:
 };
 
 /// Lifts an object out of the way, for good, when the player enters or leaves.
-class TagPositionTrigger2 : public TagZone {
+class TagPositionTrigger2 : public TagZoneWithExit {
 public:
     Ref<Transform> object;
 
-    REFLECT(TagPositionTrigger2, TagZone, object)
+    REFLECT(TagPositionTrigger2, TagZoneWithExit, object)
 
 private:
     void Entered() override { Lift(); }

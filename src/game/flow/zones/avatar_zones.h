@@ -11,12 +11,12 @@ class PlayerAvatarController;
 // Zones that change how the avatar behaves.
 
 /// Runs B in place of A while the player is inside. Flying in or out changes nothing.
-class TagEnableTrigger3 : public TagZone {
+class TagEnableTrigger3 : public TagZoneWithExit {
 public:
     Ref<Behaviour> behaviourA, behaviourB;
     Ref<PlayerAvatarController> avatar;
 
-    REFLECT(TagEnableTrigger3, TagZone, behaviourA, behaviourB, avatar)
+    REFLECT(TagEnableTrigger3, TagZoneWithExit, behaviourA, behaviourB, avatar)
 
 private:
     void Entered() override { Switch(true); }
@@ -38,7 +38,7 @@ private:
 };
 
 /// Slows the player down while inside.
-class TagFindTrigger : public TagZone {
+class TagFindTrigger : public TagZoneWithExit {
 public:
     bool active = false;
 
@@ -48,7 +48,7 @@ public:
 
     void ReleaseWalker();
 
-    REFLECT(TagFindTrigger, TagZone, active, playerObject, walker, ReleaseWalker)
+    REFLECT(TagFindTrigger, TagZoneWithExit, active, playerObject, walker, ReleaseWalker)
 
 private:
     void Start();
@@ -72,11 +72,11 @@ private:
 };
 
 /// Turns the avatar's strikes toward its own centre.
-class TagTransformTrigger : public TagZone {
+class TagTransformTrigger : public TagZoneWithExit {
 public:
     Ref<PlayerAvatarController> avatar;
 
-    REFLECT(TagTransformTrigger, TagZone, avatar)
+    REFLECT(TagTransformTrigger, TagZoneWithExit, avatar)
 
 private:
     void Entered() override;
@@ -84,12 +84,12 @@ private:
 };
 
 /// Water in which the avatar dives.
-class DiveZone : public TagZone {
+class DiveZone : public TagZoneWithExit {
 public:
     Ref<AvatarMovementController> walker;
     Ref<FollowCameraRig> rig;
 
-    REFLECT(DiveZone, TagZone, walker, rig)
+    REFLECT(DiveZone, TagZoneWithExit, walker, rig)
 
 private:
     void Entered() override;

@@ -12,12 +12,12 @@ class SmoothLookAtCamera;
 // Zones that change how the camera frames the player. Heights and distances are metres.
 
 /// Turns the camera to a sight while the player is inside.
-class TagEnableTrigger : public TagZone {
+class TagEnableTrigger : public TagZoneWithExit {
 public:
     Ref<SmoothLookAtCamera> lookAt;
     Ref<Transform> entryTarget, exitTarget;
 
-    REFLECT(TagEnableTrigger, TagZone, lookAt, entryTarget, exitTarget)
+    REFLECT(TagEnableTrigger, TagZoneWithExit, lookAt, entryTarget, exitTarget)
 
 private:
     void Entered() override { Aim(true, entryTarget); }
@@ -27,11 +27,11 @@ private:
 };
 
 /// Keeps the rig right over the player, without easing.
-class TagEnterExitFlags2 : public TagZone {
+class TagEnterExitFlags2 : public TagZoneWithExit {
 public:
     Ref<FollowCameraRig> rig;
 
-    REFLECT(TagEnterExitFlags2, TagZone, rig)
+    REFLECT(TagEnterExitFlags2, TagZoneWithExit, rig)
 
 private:
     void Entered() override;
@@ -39,14 +39,14 @@ private:
 };
 
 /// Raises or lowers the camera.
-class TagFlag3 : public TagZone {
+class TagFlag3 : public TagZoneWithExit {
 public:
     Ref<FollowCameraRig> rig;
     float heightOffset = 0;
     bool zoneMode = false;        // without it the offset holds from the start, and for good
     float savedHeightOffset = 0;  // taken at start
 
-    REFLECT(TagFlag3, TagZone, rig, heightOffset, zoneMode, savedHeightOffset)
+    REFLECT(TagFlag3, TagZoneWithExit, rig, heightOffset, zoneMode, savedHeightOffset)
 
 private:
     void Start();
@@ -56,7 +56,7 @@ private:
 
 /// The base of the zones that take the camera up and back. Every entry saves the view that it finds, so after two
 /// entries in a row the exit restores the zone's own.
-class WideViewZone : public TagZone {
+class WideViewZone : public TagZoneWithExit {
 public:
     Ref<FollowCameraRig> rig;
     Ref<CameraCollisionFollow> boom;
@@ -64,7 +64,7 @@ public:
     float zoneBaseHeight = 10, zoneBoomDistance = -14;
     float savedBaseHeight = 0, savedBoomDistance = 0;
 
-    REFLECT(WideViewZone, TagZone, rig, boom, avatar, zoneBaseHeight, zoneBoomDistance, savedBaseHeight,
+    REFLECT(WideViewZone, TagZoneWithExit, rig, boom, avatar, zoneBaseHeight, zoneBoomDistance, savedBaseHeight,
             savedBoomDistance)
 
 protected:

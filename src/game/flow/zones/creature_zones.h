@@ -14,13 +14,13 @@ inline constexpr std::string_view lureTag = "Lure";
 inline constexpr std::string_view retagExitTag = "IdleSpawnGroup";
 
 /// Hands its objects to a spawner, by their tag, while the player is inside.
-class TagRetagger : public TagZone {
+class TagRetagger : public TagZoneWithExit {
 public:
     List<Ref<GameObject>> objects;  // those that are gone are passed over
     Vector3 spawnCentre;            // not a place: the scale that the spawner gives them
     Ref<GroundSpawner> spawner;
 
-    REFLECT(TagRetagger, TagZone, objects, spawnCentre, spawner)
+    REFLECT(TagRetagger, TagZoneWithExit, objects, spawnCentre, spawner)
 
 private:
     void Entered() override;
@@ -30,7 +30,7 @@ private:
 };
 
 /// The sphere around a `NavCreatureAI2`, which runs only while the player is in it.
-class CreatureAwarenessZone : public TagZone {
+class CreatureAwarenessZone : public TagZoneWithExit {
 public:
     List<Ref<GameObject>> objects;  // switched with the creature; without any, nothing is
     bool value = true;              // their state while the player is inside
@@ -38,7 +38,7 @@ public:
 
     void FitRadius();
 
-    REFLECT(CreatureAwarenessZone, TagZone, objects, value, worldRadius, FitRadius)
+    REFLECT(CreatureAwarenessZone, TagZoneWithExit, objects, value, worldRadius, FitRadius)
 
 private:
     void Start() { FitRadius(); }
@@ -49,9 +49,9 @@ private:
 };
 
 /// Gives a creature another target, from the start or while a lure is inside.
-class TagTriggerHooks : public TagZone {
+class TagTriggerHooks : public TagZoneWithExit {
 public:
-    TagTriggerHooks() : TagZone(lureTag) {}
+    TagTriggerHooks() : TagZoneWithExit(lureTag) {}
 
     Ref<NavCreatureAI> creature;
     Ref<Transform> lureTarget;
@@ -63,8 +63,8 @@ public:
     void ApplyLure();
     void RestoreTarget();
 
-    REFLECT(TagTriggerHooks, TagZone, creature, lureTarget, lureIdleFlag, zoneDriven, savedChaseTarget, ApplyLure,
-            RestoreTarget)
+    REFLECT(TagTriggerHooks, TagZoneWithExit, creature, lureTarget, lureIdleFlag, zoneDriven, savedChaseTarget,
+            ApplyLure, RestoreTarget)
 
 private:
     void Start();
@@ -74,14 +74,14 @@ private:
 
 /// The base of the zones that set a walking creature going while the player is inside. Each zone lists these
 /// settings itself, after its own that come first.
-class WalkerStartZone : public TagZone {
+class WalkerStartZone : public TagZoneWithExit {
 public:
     Ref<SimpleWalker2> walkerCreature;  // optional; not started while its speed is locked
     bool stopOnExit = false;
     float zoneSpeed = 7;            // metres a second
     Ref<Component> notifiedScript;  // optional; has the operations `StartMoving` and `StopMoving`
 
-    REFLECT(WalkerStartZone, TagZone)
+    REFLECT(WalkerStartZone, TagZoneWithExit)
 
 protected:
     WalkerStartZone() = default;
@@ -96,7 +96,11 @@ private:
 
 /// Sets a walking creature going while the player is inside.
 class TagEnterExitFlags : public WalkerStartZone {
-    REFLECT(TagEnterExitFlags, WalkerStartZone, walkerCreature, stopOnExit, zoneSpeed, notifiedScript)
+public:
+    Ref<GameObject> heldObjectA, heldObjectB;  // settings that scenes may hold; nothing reads them
+
+    REFLECT(TagEnterExitFlags, WalkerStartZone, heldObjectA, heldObjectB, walkerCreature, stopOnExit, zoneSpeed,
+            notifiedScript)
 };
 
 /// Also takes a rider along on a seat.
@@ -126,16 +130,16 @@ private:
 };
 
 /// Gathers objects at its own place, and shows them while something that arrives is inside.
-class TeleportOnTag : public TagZone {
+class TeleportOnTag : public TagZoneWithExit {
 public:
-    TeleportOnTag() : TagZone(arrivalTag) {}
+    TeleportOnTag() : TagZoneWithExit(arrivalTag) {}
 
     List<Ref<GameObject>> objects;
     bool value = true;  // false hides them instead
 
     void GatherObjects();
 
-    REFLECT(TeleportOnTag, TagZone, objects, value, GatherObjects)
+    REFLECT(TeleportOnTag, TagZoneWithExit, objects, value, GatherObjects)
 
 private:
     void Start() { GatherObjects(); }

@@ -1,7 +1,9 @@
 #include "game/flow/zones/drain_meter.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
 #include "engine/ui/canvas/canvas_group.h"
+#include "game/common/tags.h"
 #include "game/player/avatar/player_avatar_controller.h"
 #include "game/scene_behaviours/meshes/sector_mesh_builder.h"
 
@@ -51,7 +53,7 @@ void DrainMeter::ResetMeter() {
 }
 
 void MeterFillZone::OnPlayerEnterMeter(const Ref<Collider>& other) {
-    if (!Admits(other)) return;
+    if (!other->CompareTag(playerTag)) return;
     if (panelGroup) panelGroup->alpha = 0;
     if (!meterObject) return;
     meter().meterRising = true;
@@ -61,7 +63,7 @@ void MeterFillZone::OnPlayerEnterMeter(const Ref<Collider>& other) {
 }
 
 void MeterFillZone::OnPlayerExitMeter(const Ref<Collider>& other) {
-    if (!Admits(other) || !meter().meterRising) return;
+    if (!other->CompareTag(playerTag) || !meter().meterRising) return;
     meter().meterRising = false;
     StartCoroutine(HideMeterLater());
 }

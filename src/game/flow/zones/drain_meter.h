@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/common/tag_zone.h"
+#include "engine/engine.h"
 
 namespace orvenfold {
 
@@ -27,8 +27,8 @@ public:
     /// Defeats or spares the avatar, refills its energy and puts the meter away, empty.
     void ResetMeter();
 
-    REFLECT(DrainMeter, MonoBehaviour, avatar, ringAObject, ringBObject, fillStep, drainRate, meterRising, meterFull,
-            sound, fullMarker, ResetMeter)
+    REFLECT(DrainMeter, MonoBehaviour, avatar, ringA, ringAObject, ringBObject, ringB, fillStep, drainRate, meterRising,
+            meterFull, sound, fullMarker, ResetMeter)
 
 private:
     void Start();
@@ -38,7 +38,7 @@ private:
 };
 
 /// Shows a meter and makes it rise while the player is inside.
-class MeterFillZone : public TagZone {
+class MeterFillZone : public MonoBehaviour {
 public:
     Ref<CanvasGroup> panelGroup;  // optional; cleared on entry
     Ref<GameObject> meterObject;  // carries a `DrainMeter` and a `SectorMeshBuilder`
@@ -49,7 +49,7 @@ public:
     /// Unless the meter is rising again by then.
     Routine HideMeterLater();
 
-    REFLECT(MeterFillZone, TagZone, panelGroup, meterObject, arcSteps, HideMeterLater)
+    REFLECT(MeterFillZone, MonoBehaviour, panelGroup, meterObject, arcSteps, HideMeterLater)
 
 private:
     void OnTriggerEnter(const Ref<Collider>& other) { OnPlayerEnterMeter(other); }

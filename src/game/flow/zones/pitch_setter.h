@@ -18,7 +18,7 @@ public:
 
     void FollowValue();
 
-    REFLECT(PitchSetter, MonoBehaviour, startPitch, value, factor, minimumPitch, maximumPitch, FollowValue)
+    REFLECT(PitchSetter, MonoBehaviour, startPitch, value, factor, minimumPitch, maximumPitch, source, FollowValue)
 
 private:
     void Start();

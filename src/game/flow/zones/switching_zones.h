@@ -10,12 +10,12 @@ class SmoothLookAtCamera;
 // Zones that switch, destroy or call something when the player enters.
 
 /// Keeps a collider and a look-at off while the player is inside.
-class TriggerToggle : public TagZone {
+class TriggerToggle : public TagZoneWithExit {
 public:
     Ref<Collider> colliderToSwitch;          // optional
     Ref<SmoothLookAtCamera> lookAtToSwitch;  // optional
 
-    REFLECT(TriggerToggle, TagZone, colliderToSwitch, lookAtToSwitch)
+    REFLECT(TriggerToggle, TagZoneWithExit, colliderToSwitch, lookAtToSwitch)
 
 private:
     void Entered() override { Switch(false); }
@@ -25,11 +25,11 @@ private:
 };
 
 /// Shows an object while the player is inside.
-class TagActivateTrigger : public TagZone {
+class TagActivateTrigger : public TagZoneWithExit {
 public:
     Ref<GameObject> object;
 
-    REFLECT(TagActivateTrigger, TagZone, object)
+    REFLECT(TagActivateTrigger, TagZoneWithExit, object)
 
 private:
     void Entered() override { object->SetActive(true); }
@@ -48,12 +48,12 @@ private:
 };
 
 /// Can hide itself as the player enters or leaves.
-class TagActivateTrigger3 : public TagZone {
+class TagActivateTrigger3 : public TagZoneWithExit {
 public:
     bool hideFlag = false;
     bool actOnEntry = false, actOnExit = false;
 
-    REFLECT(TagActivateTrigger3, TagZone, hideFlag, actOnEntry, actOnExit)
+    REFLECT(TagActivateTrigger3, TagZoneWithExit, hideFlag, actOnEntry, actOnExit)
 
 private:
     void Entered() override { ActIf(actOnEntry); }
@@ -63,14 +63,14 @@ private:
 };
 
 /// Switches objects a moment after the player enters. That wins over an exit within the moment.
-class TagTimedActivate : public TagZone {
+class TagTimedActivate : public TagZoneWithExit {
 public:
     List<Ref<GameObject>> objects;
     bool value = true;
     bool actOnExit = true;  // switches them the other way
     bool requireFirstFlyForm = false;
 
-    REFLECT(TagTimedActivate, TagZone, objects, value, actOnExit, requireFirstFlyForm)
+    REFLECT(TagTimedActivate, TagZoneWithExit, objects, value, actOnExit, requireFirstFlyForm)
 
 private:
     void OnTriggerEnter(const Ref<Collider>& other);
@@ -80,13 +80,13 @@ private:
 };
 
 /// Runs behaviours while the player is inside.
-class TagEnableTrigger4 : public TagZone {
+class TagEnableTrigger4 : public TagZoneWithExit {
 public:
     List<Ref<Behaviour>> behaviours;  // those that are gone are passed over
 
     void DisableAll() { SwitchAll(false); }
 
-    REFLECT(TagEnableTrigger4, TagZone, behaviours, DisableAll)
+    REFLECT(TagEnableTrigger4, TagZoneWithExit, behaviours, DisableAll)
 
 private:
     void Entered() override { SwitchAll(true); }
@@ -95,13 +95,13 @@ private:
     void SwitchAll(bool on);
 };
 
-/// Makes its parent solid while the player is inside.
+/// Makes its parent solid as the player enters. Whatever leaves opens it again, whatever its tag.
 class TagColliderSwitch : public TagZone {
     REFLECT(TagColliderSwitch, TagZone)
 
 private:
     void Entered() override { SetParentSolid(true); }
-    void Left() override { SetParentSolid(false); }
+    void OnTriggerExit() { SetParentSolid(false); }
 
     void SetParentSolid(bool solid);
 };

@@ -11,12 +11,12 @@ class WeatherController;
 // Shelters from fog and weather, and zones that decide where the player resumes.
 
 /// Lifts the fog while the player is inside. Every entry saves the strength that it finds, even its own 0.
-class TagFlag2 : public TagZone {
+class TagFlag2 : public TagZoneWithExit {
 public:
     Ref<EnvironmentSettingsPanel> environmentPanel;
     float savedFogStrength = 0;
 
-    REFLECT(TagFlag2, TagZone, environmentPanel, savedFogStrength)
+    REFLECT(TagFlag2, TagZoneWithExit, environmentPanel, savedFogStrength)
 
 private:
     void Entered() override;
@@ -24,11 +24,11 @@ private:
 };
 
 /// Clears the weather. A pass of the weather cycle that begins while the player is inside ends the cycle for good.
-class TagActiveCheck : public TagZone {
+class TagActiveCheck : public TagZoneWithExit {
 public:
     Ref<WeatherController> weather;
 
-    REFLECT(TagActiveCheck, TagZone, weather)
+    REFLECT(TagActiveCheck, TagZoneWithExit, weather)
 
 private:
     void Entered() override;

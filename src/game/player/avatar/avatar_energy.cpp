@@ -33,9 +33,8 @@ void PlayerAvatarController::UpdateEnergy() {
     UpdateHealthRing();
 }
 
-void PlayerAvatarController::UpdateHealthRing() {
-    if (const Ref<GameObject> ring = FindRing(transform())) ShowOnRing(ring, ringAngle);
-}
+/// Needs the ring: the per-frame update only calls it when there is one.
+void PlayerAvatarController::UpdateHealthRing() { ShowOnRing(FindRing(transform()), ringAngle); }
 
 void PlayerAvatarController::OnTriggerEnter(const Ref<Collider>& other) {
     if (defeated || !other->CompareTag(enemyWeaponTag)) return;
@@ -48,7 +47,10 @@ void PlayerAvatarController::OnTriggerEnter(const Ref<Collider>& other) {
     FaceFlat(*ownTransform, other->transform()->position());
     StartCoroutine(Knockback(ownTransform->forward() * knockbackStrength));
     regenDelay = regenPauseFrames;
-    if (const Ref<GameObject> ring = FindRing(transform())) TakeDamage(ring, FullHit(ring));
+    if (const Ref<GameObject> ring = FindRing(transform())) {
+        ring->SetActive(true);
+        TakeDamage(ring, FullHit(ring));
+    }
 }
 
 Routine PlayerAvatarController::Knockback(Vector3 facing) {
@@ -66,17 +68,20 @@ Routine PlayerAvatarController::Knockback(Vector3 facing) {
 
 /// A longer fall costs less, on purpose.
 void PlayerAvatarController::CheckFallDamage() {
-    if (fallCounter > harmlessFallFrames) {
-        if (const Ref<GameObject> ring = FindRing(transform())) TakeDamage(ring, fullRing / Mathf::Round(fallCounter));
+    const Ref<GameObject> ring = FindRing(transform());
+    if (ring && fallCounter > harmlessFallFrames) {
+        fallCounter = Mathf::Round(fallCounter);
+        ring->SetActive(true);
+        TakeDamage(ring, fullRing / fallCounter);
     }
     fallCounter = 0;
 }
 
+/// On a ring that is shown already.
 void PlayerAvatarController::TakeDamage(const Ref<GameObject>& ring, float degrees) {
-    ring->SetActive(true);
-    const bool emptied = ringHit(ring, degrees);
+    RingArc(ring) -= degrees;
     ringAngle = RingArc(ring);
-    if (emptied) DefeatOrSpare();
+    if (ColourAfterHit(ring)) DefeatOrSpare();
 }
 
 void PlayerAvatarController::DefeatOrSpare() {
@@ -101,8 +106,12 @@ Routine PlayerAvatarController::Revive() {
     co_await WaitForSeconds(revivalDelayBase * revivalDelayFactor);
 
     revivalLevelNotice.Call(1.0f);
+    // Without a ring the avatar still revives, where following the missing ring would leave it down for good.
+    if (const Ref<GameObject> ring = FindRing(transform())) {
+        SetRingColour(ring, Color::green);
+        RingArc(ring) = fullRing;
+    }
     ringAngle = fullRing;
-    UpdateHealthRing();
     StartCoroutine(StartupFade());
     defeated = false;
     walker->SetEnabled(true);

@@ -31,6 +31,7 @@ constexpr float submergedBelow = 8;
 constexpr float surfaceHeight = 12;
 constexpr float rideHeight = 13;
 constexpr float markerHeightWhileRiding = 500;
+constexpr float markerAboveRidden = 64;  // metres
 
 constexpr float markerClearance = 8;  // metres above the avatar
 
@@ -38,9 +39,10 @@ constexpr float markerClearance = 8;  // metres above the avatar
 
 /// Where a form has the camera.
 struct PlayerAvatarController::FormView {
-    float distance;
+    float distance;  // the boom's
     float height;
-    std::optional<float> closest;  // unset, the melee mode's stays
+    std::optional<float> closest;       // unset, the melee mode's stays
+    std::optional<float> formDistance;  // the offset presets' return; unset, `distance`
 };
 
 struct PlayerAvatarController::FlyForm {
@@ -54,6 +56,7 @@ struct PlayerAvatarController::FlyForm {
     FormView view;
     float lookTargetHeight;
     float animationSpeed = 1;
+    bool presetsReturnToWalking = false;  // the offset presets return to the walking distance, on purpose
     std::string_view hintKey, hint;
     float hintDelay = 5, hintHold = 10;  // seconds
 };
@@ -62,9 +65,10 @@ struct PlayerAvatarController::RideForm {
     Ref<GameObject> model;
     float speed = rideSpeed;
     FormView view;
-    float animationSpeed;
-    std::optional<float> clipSpeed;  // given to all of the model's clips
+    std::optional<float> animationSpeed;  // unset, the present one stays
+    std::optional<float> clipSpeed;       // given to all of the model's clips
     float minHeightOffset = 0;
+    bool liftsFirst = false;  // to the riding height, before anything else
 };
 
 // ---- Walking
@@ -111,16 +115,25 @@ void PlayerAvatarController::ResetToDefaultForm() {
 
 void PlayerAvatarController::ResetToDefaultWalk() {
     EnterWalkForm();
+    HideFormObjects();
     ResetToDefaultForm();
     FormHudDown();
 }
 
-/// Takes the pitch out of the holder, and every turn out of the walking model.
+/// Takes the pitch out of the holder, and every turn out of the walking model, one component of the quaternion at a
+/// time, each write normalised.
 void PlayerAvatarController::LevelModels() {
-    Quaternion rotation = avatarHolder->transform()->localRotation();
+    Transform& holder = *avatarHolder->transform();
+    Quaternion rotation = holder.localRotation();
     rotation.x = 0;
-    avatarHolder->transform()->SetLocalRotation(rotation);
-    walkModel->transform()->SetLocalRotation(Quaternion::identity);
+    holder.SetLocalRotation(rotation);
+
+    Transform& model = *walkModel->transform();
+    for (float Quaternion::*component : {&Quaternion::x, &Quaternion::y, &Quaternion::z}) {
+        rotation = model.localRotation();
+        rotation.*component = 0;
+        model.SetLocalRotation(rotation);
+    }
 }
 
 // ---- Flying
@@ -172,9 +185,9 @@ void PlayerAvatarController::EnterFlyForm3() {
                   .view = {flyForm3CameraDistance, flyCameraHeight, flyForm3Closest},
                   .lookTargetHeight = lookTargetHeight,
                   .animationSpeed = 1.5f,
+                  .presetsReturnToWalking = true,
                   .hintKey = hintShownKey3,
                   .hint = flyHintText3});
-    formCameraDistance = walkCameraDistance;  // on purpose: this form's offset presets return to the walking distance
 }
 
 void PlayerAvatarController::EnterFlyForm(const FlyForm& form) {
@@ -186,7 +199,9 @@ void PlayerAvatarController::EnterFlyForm(const FlyForm& form) {
     BurstInto(form.model, form.extra);
     TakeOff(form.touchSteering);
     SetLookHeight(form.lookTargetHeight);
-    ApplyView(form.view);
+    FormView view = form.view;
+    if (form.presetsReturnToWalking) view.formDistance = walkCameraDistance;  // as the melee mode has just set it
+    ApplyView(view);
     flyController->speed = form.speed;
     FormHudUp();
     legacyAnimationSpeed = form.animationSpeed;
@@ -217,21 +232,22 @@ void PlayerAvatarController::EnterRideFormB() {
 }
 
 void PlayerAvatarController::EnterRideFormC() {
-    EnterRideForm(
-        {.model = rideModelBC, .view = {rideCameraDistance, rideCameraHeight}, .animationSpeed = legacyAnimationSpeed});
+    EnterRideForm({.model = rideModelBC, .view = {rideCameraDistance, rideCameraHeight}});
 }
 
 void PlayerAvatarController::EnterRideFormD() {
     EnterRideForm({.model = rideModelD,
                    .view = {.distance = -6, .height = 4, .closest = rideFormDClosest},
                    .animationSpeed = 1.5f,
-                   .minHeightOffset = 1});
+                   .minHeightOffset = 1,
+                   .liftsFirst = true});
 }
 
 void PlayerAvatarController::EnterRideForm(const RideForm& form) {
+    if (form.liftsFirst) RaiseTo(rideHeight);
     walker->currentSpeed = form.speed;
     BeginForm(true);
-    RaiseTo(rideHeight);
+    if (!form.liftsFirst) RaiseTo(rideHeight);
     PlaceMarker(bodyHeight() + markerClearance);
     BurstInto(form.model);
     rideAnimation = form.model->GetComponent<Animation>();
@@ -242,7 +258,7 @@ void PlayerAvatarController::EnterRideForm(const RideForm& form) {
     TouchDown();
     ApplyView(form.view);
     FormHudUp();
-    legacyAnimationSpeed = form.animationSpeed;
+    if (form.animationSpeed) legacyAnimationSpeed = *form.animationSpeed;
     legacyAnimationModel = true;
     legacyMinHeightOffset = form.minHeightOffset;
     AttachRider(form.model);
@@ -261,7 +277,8 @@ void PlayerAvatarController::RideObject(const Ref<GameObject>& ridden) {
     controlObject2->SetActive(false);
     cameraBoom->distance = rideObjectCameraDistance;
     cameraBoom->closestDistance = 0;
-    PlaceMarker(markerHeightWhileRiding);
+    PlaceMarker(ridden->transform()->position().y + markerAboveRidden);
+    PlaceMarker(markerHeightWhileRiding);  // which wins
     placeOffBehaviourA->SetEnabled(false);
     placeOffBehaviourB->SetEnabled(false);
     HideMainHud();
@@ -321,7 +338,7 @@ void PlayerAvatarController::SetLookHeight(float height) {
 }
 
 void PlayerAvatarController::ApplyView(const FormView& view) {
-    formCameraDistance = view.distance;
+    formCameraDistance = view.formDistance.value_or(view.distance);
     formCameraHeight = view.height;
     cameraBoom->distance = view.distance;
     if (view.closest) cameraBoom->closestDistance = *view.closest;
@@ -336,6 +353,7 @@ void PlayerAvatarController::BurstInto(const Ref<GameObject>& model, const Ref<G
     SetMeleeMode();
     controlObject1->SetActive(false);
     controlObject2->SetActive(false);
+    walkModel->SetActive(false);
     HideFormObjects();
     if (extra) extra->SetActive(true);
     model->SetActive(true);

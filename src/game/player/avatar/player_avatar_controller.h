@@ -53,10 +53,6 @@ struct AvatarBodyFields {
     Ref<GameObject> dustObject;
     Ref<GameObject> groundReference;      // gives that dust its height
     bool dustFollowsModelHeight = false;  // except on the ground, where the model does
-
-    RECORD(AvatarBodyFields, avatarBody, avatarHolder, characterController, walker, flyController, ownTransform,
-           overheadMarker, lowHeight, belowLowHeight, airborne, inHerd, hasFollower, herdHiddenObject, walkDustObject,
-           dustUnderModel, dustObject, groundReference, dustFollowsModelHeight)
 };
 
 /// The energy ring, what empties it, and defeat.
@@ -84,11 +80,6 @@ struct AvatarEnergyFields {
     MemberRef defeatNotice;        // called with false
     MemberRef revivalLevelNotice;  // called with 1
     MemberRef revivalNotice;       // optional; called without an argument
-
-    RECORD(AvatarEnergyFields, ringAngle, ringDrainPerFrame, ringDrainFactor, regenDelay, regenerating, hurtClips,
-           hitEffectPrefab, knockbackStrength, knockbackDuration, knockedBack, fallSpeedThreshold, fallCounter,
-           defeated, defeatHandled, undefeatable, revivalDelayBase, revivalDelayFactor, defeatNotice,
-           revivalLevelNotice, revivalNotice)
 };
 
 /// The forms: walking, hovering, three that fly and four that ride.
@@ -119,12 +110,6 @@ struct AvatarFormFields {
     float legacyMinHeightOffset = 0;  // added to the lowest height at which the walker keeps a ride model
     float referenceWalkSpeed = 6;     // what counts as full speed; the walker writes its own
     bool idleClipSuppressed = true;
-
-    RECORD(AvatarFormFields, walkModel, hoverModel, flyModel1, flyModel3, flyForm3Extra, rideModelA, rideModelBC,
-           rideModelD, rider, groundObject, walkOnlyBehaviour, burstObject, formSoundObject, flying, minFlyHeight,
-           flyCeiling1, flyCeiling2, flyCeiling3, flyForm3Speed, lowFlightObject, rideFormBSpeed, rideDriver,
-           legacyAnimationModel, rideAnimation, legacyAnimationSpeed, legacyMinHeightOffset, referenceWalkSpeed,
-           idleClipSuppressed)
 };
 
 /// The camera, and where each form has it. Distances are the boom's: metres, negative behind the avatar.
@@ -152,13 +137,6 @@ struct AvatarCameraFields {
     Vector3 savedPosition;  // where the free camera left the avatar
     bool alternateCameraOn = false;
     Ref<Behaviour> alternateCameraA, alternateCameraB;  // B runs while the alternate camera is on, A otherwise
-
-    RECORD(AvatarCameraFields, cameraRig, cameraRigBehaviour, cameraBoom, lookAt, cameraHolder, lookTarget,
-           lookTargetHeight, flyForm1LookTargetHeight, formCameraDistance, formCameraHeight, walkCameraDistance,
-           walkCameraHeight, walkClosest, hoverClosest, flyForm1CameraDistance, flyForm1Closest, flyForm2CameraDistance,
-           flyForm2Closest, flyForm3CameraDistance, flyForm3Closest, rideCameraDistance, rideCameraHeight,
-           rideFormAClosest, rideFormBClosest, rideFormDClosest, rideObjectCameraDistance, rideObjectCameraHeight,
-           freeCameraActive, savedPosition, alternateCameraOn, alternateCameraA, alternateCameraB)
 };
 
 /// What follows the avatar's size.
@@ -174,9 +152,6 @@ struct AvatarSizeFields {
     float miniScale = 0.4f;
     float miniAnimationFactor = 2.5f;
     float savedJumpLift = 2, savedGravityFactor = 6, savedJumpSpeed = 40;  // the walker's, from before the mini form
-
-    RECORD(AvatarSizeFields, counterScaledObject, fullSizeObject, sizeListener, smallRigHeightOffset, minAnimatorSpeed,
-           sizeSpeedFactor, miniForm, miniScale, miniAnimationFactor, savedJumpLift, savedGravityFactor, savedJumpSpeed)
 };
 
 /// The action button's three modes.
@@ -208,12 +183,6 @@ struct AvatarActionFields {
     Ref<GameObject> itemObjectA, itemObjectB, itemSoundObject;
     Ref<ParticleSystem> itemEffectA;
     Ref<ParticleSystem> itemEffectB;  // the item cannot be used while the sound on this one's object plays
-
-    RECORD(AvatarActionFields, actionMode, strikeInProgress, meleeHalfDuration, strikeCounter, faceStrikeTarget,
-           strikeTarget, weaponVisuals, strikeClips, voiceA, voiceB, finisherSound, pitchVariation, finisherPrefab,
-           rangedWindUp, rangedWindow, strikeSpent, shotGuard, shotPrefab, shotOrigin, shotAim, shotSound,
-           rangedStrikeSound, modeObject, itemActionDivisor, slowed, itemObjectA, itemObjectB, itemSoundObject,
-           itemEffectA, itemEffectB)
 };
 
 /// The on-screen controls.
@@ -244,12 +213,6 @@ struct AvatarHudFields {
     Ref<GameObject> unlockHiddenObject, unlockShownObject, lockOverlayObject;
     Ref<Component> iconHolder;
     Ref<Texture> unlockedIcon;
-
-    RECORD(AvatarHudFields, menuOptions, clickSoundObject, fadeOverlay, startFadeSeconds, controlObject1,
-           controlObject2, controlObject3, controlObject4, panel1, panel2, panel3, togglePanel, mainHudHidden,
-           mainHudObject1, mainHudObject2, mainHudObject3, mainHudObject4, dimmedButton, formHudShown, formHudSet,
-           hudToggle, toggleHiddenObject, photoName, photoHudObjectA, photoHudObjectB, unlockHiddenObject,
-           unlockShownObject, lockOverlayObject, iconHolder, unlockedIcon)
 };
 
 /// The things of the scene on which the avatar's buttons act.
@@ -261,10 +224,6 @@ struct AvatarWorldFields {
     Ref<GameObject> placedObject;
     Ref<Behaviour> placeOffBehaviourA, placeOffBehaviourB, placeOnBehaviourA, placeOnBehaviourB;
     Ref<Behaviour> toggleBehaviour1, toggleBehaviour2, toggleBehaviour3, toggleBehaviour4;
-
-    RECORD(AvatarWorldFields, creatureGroup, companionA, companionB, warpDestination, companionArrivalPoint,
-           placedObject, placeOffBehaviourA, placeOffBehaviourB, placeOnBehaviourA, placeOnBehaviourB, toggleBehaviour1,
-           toggleBehaviour2, toggleBehaviour3, toggleBehaviour4)
 };
 
 /// The heart of the player object: the state that the rest of the game reads, the avatar's forms, size, energy and
@@ -403,20 +362,47 @@ public:
     void PlaceObject();
     void ToggleFourBehaviours();
 
-    REFLECT(PlayerAvatarController,
-            (MonoBehaviour, AvatarBodyFields, AvatarEnergyFields, AvatarFormFields, AvatarCameraFields,
-             AvatarSizeFields, AvatarActionFields, AvatarHudFields, AvatarWorldFields),
-            EnterWalkForm, EnterHoverForm, EnterFlyForm1, EnterFlyForm2, EnterFlyForm3, EnterRideFormA, EnterRideFormB,
-            EnterRideFormC, EnterRideFormD, RideObject, LandAndWalk, BackToWalking, ResetToDefaultForm,
-            ResetToDefaultWalk, HideFormObjects, AttachRider, PlayFormSound, SuppressIdleClip, AllowIdleClip,
-            SetAvatarSize, GrowAvatar, ShrinkAvatar, ToggleMiniForm, UpdateHealthRing, CheckFallDamage, Knockback,
-            ActionButton, ActionByMode, Jump, MeleeStrike, RangedShot, RangedStrikeWindow, ItemAction, StopItemEffects,
-            ShowWeapons, HideWeapons, SetMeleeMode, SetItemMode, SetRangedMode, SetRangedModeAndShow, EnterRangedMode,
-            StartFreeCamera, EndFreeCamera, ToggleAlternateCamera, AlternateCameraOn, AlternateCameraOff,
-            ReapplyAlternateCamera, WideLookPreset, NormalLookPreset, EnableCameraBoom, DisableCameraBoom, TakePhoto,
-            StartupFade, SetControlSize, HideControlObject2, HidePanels, ShowPanel1, ShowPanel2, ShowPanel3,
-            ClickAndTogglePanel, ShowMainHud, HideMainHud, DimButtonForHud, FormHudUp, FormHudDown, ShowFormHudSet,
-            HideFormHudSet, UnlockDiscoveries, ShowUnlockedIcon, FollowMe, StopFollowMe, CompanionWarp, PlaceObject,
+    // Scenes and dumps give the fields in this list's order, which is not that of the groups above.
+    REFLECT(PlayerAvatarController, MonoBehaviour, revivalNotice, defeatNotice, revivalLevelNotice, revivalDelayFactor,
+            companionA, companionB, companionArrivalPoint, flyForm3Extra, flyForm3Speed, ringDrainPerFrame,
+            ringDrainFactor, mainHudObject1, fallCounter, defeatHandled, mainHudObject2, formHudSet,
+            flyForm3CameraDistance, flyForm2CameraDistance, creatureGroup, mainHudObject3, rideDriver, mainHudObject4,
+            photoHudObjectB, rider, dustFollowsModelHeight, photoName, photoHudObjectA, formCameraDistance,
+            formCameraHeight, legacyMinHeightOffset, formHudShown, freeCameraActive, slowed, itemActionDivisor,
+            togglePanel, itemSoundObject, belowLowHeight, legacyAnimationModel, itemObjectA, itemObjectB,
+            lookTargetHeight, flyForm1LookTargetHeight, fallSpeedThreshold, itemEffectA, itemEffectB, placedObject,
+            lowHeight, faceStrikeTarget, mainHudHidden, unlockHiddenObject, unlockShownObject, regenDelay, regenerating,
+            ringAngle, knockbackStrength, knockbackDuration, knockedBack, inHerd, fadeOverlay, startFadeSeconds,
+            flyForm1CameraDistance, rideCameraDistance, rideCameraHeight, rideFormBSpeed, defeated, undefeatable,
+            warpDestination, revivalDelayBase, avatarHolder, strikeTarget, alternateCameraB, menuOptions,
+            alternateCameraA, alternateCameraOn, rangedWindUp, rangedWindow, meleeHalfDuration, cameraRigBehaviour,
+            walkModel, hoverModel, flyModel1, rideModelBC, flyModel3, rideModelA, dustUnderModel, rideAnimation,
+            clickSoundObject, formSoundObject, placeOffBehaviourA, placeOffBehaviourB, placeOnBehaviourA,
+            placeOnBehaviourB, burstObject, walkCameraDistance, rideObjectCameraDistance, walkCameraHeight,
+            rideObjectCameraHeight, flying, walkDustObject, groundObject, shotOrigin, minFlyHeight, lowFlightObject,
+            walker, flyController, referenceWalkSpeed, legacyAnimationSpeed, characterController, ownTransform,
+            airborne, toggleBehaviour1, toggleBehaviour2, toggleBehaviour3, toggleBehaviour4, strikeClips, hurtClips,
+            pitchVariation, strikeCounter, cameraHolder, herdHiddenObject, dimmedButton, iconHolder, unlockedIcon,
+            controlObject1, controlObject2, controlObject3, controlObject4, lockOverlayObject, modeObject, rideModelD,
+            lookAt, cameraRig, cameraBoom, shotPrefab, shotAim, strikeSpent, weaponVisuals, voiceA, voiceB,
+            rangedStrikeSound, shotSound, finisherSound, actionMode, avatarBody, finisherPrefab, hitEffectPrefab,
+            idleClipSuppressed, strikeInProgress, overheadMarker, dustObject, walkOnlyBehaviour, groundReference,
+            lookTarget, panel1, panel2, panel3, shotGuard, flyCeiling1, flyCeiling2, flyCeiling3, hudToggle,
+            toggleHiddenObject, flyForm3Closest, flyForm2Closest, walkClosest, flyForm1Closest, rideFormDClosest,
+            rideFormBClosest, rideFormAClosest, hoverClosest, savedPosition, miniForm, savedJumpLift,
+            savedGravityFactor, savedJumpSpeed, miniScale, sizeSpeedFactor, miniAnimationFactor, minAnimatorSpeed,
+            counterScaledObject, fullSizeObject, smallRigHeightOffset, sizeListener, hasFollower, EnterWalkForm,
+            EnterHoverForm, EnterFlyForm1, EnterFlyForm2, EnterFlyForm3, EnterRideFormA, EnterRideFormB, EnterRideFormC,
+            EnterRideFormD, RideObject, LandAndWalk, BackToWalking, ResetToDefaultForm, ResetToDefaultWalk,
+            HideFormObjects, AttachRider, PlayFormSound, SuppressIdleClip, AllowIdleClip, SetAvatarSize, GrowAvatar,
+            ShrinkAvatar, ToggleMiniForm, UpdateHealthRing, CheckFallDamage, Knockback, ActionButton, ActionByMode,
+            Jump, MeleeStrike, RangedShot, RangedStrikeWindow, ItemAction, StopItemEffects, ShowWeapons, HideWeapons,
+            SetMeleeMode, SetItemMode, SetRangedMode, SetRangedModeAndShow, EnterRangedMode, StartFreeCamera,
+            EndFreeCamera, ToggleAlternateCamera, AlternateCameraOn, AlternateCameraOff, ReapplyAlternateCamera,
+            WideLookPreset, NormalLookPreset, EnableCameraBoom, DisableCameraBoom, TakePhoto, StartupFade,
+            SetControlSize, HideControlObject2, HidePanels, ShowPanel1, ShowPanel2, ShowPanel3, ClickAndTogglePanel,
+            ShowMainHud, HideMainHud, DimButtonForHud, FormHudUp, FormHudDown, ShowFormHudSet, HideFormHudSet,
+            UnlockDiscoveries, ShowUnlockedIcon, FollowMe, StopFollowMe, CompanionWarp, PlaceObject,
             ToggleFourBehaviours)
 
 private:

@@ -11,16 +11,17 @@ constexpr LayerMask obstructingLayers = ~(1 << 2 | 1 << 8);
 }  // namespace
 
 void CameraBoom::Start() {
-    restingLocalPosition = transform()->localPosition();
+    ownTransform = transform();
+    restingLocalPosition = ownTransform->localPosition();
     currentDistance = distance;
 }
 
 Vector3 CameraBoom::LocalPositionAt(float length) const {
-    return restingLocalPosition + transform()->parent()->InverseTransformDirection(transform()->forward() * length);
+    return restingLocalPosition + ownTransform->parent()->InverseTransformDirection(ownTransform->forward() * length);
 }
 
 std::optional<Vector3> CameraBoom::FindObstruction() const {
-    const Vector3 goal = transform()->parent()->TransformPoint(LocalPositionAt(distance));
+    const Vector3 goal = ownTransform->parent()->TransformPoint(LocalPositionAt(distance));
     RaycastHit hit;
     if (!Physics::Linecast(target->position(), goal, hit, obstructingLayers)) return std::nullopt;
     return hit.point;
@@ -30,9 +31,9 @@ void CameraBoom::SlideToDesiredDistance() {
     if (!alwaysSmooth && desiredDistance > currentDistance) {
         currentDistance = desiredDistance;
     } else {
-        currentDistance = Mathf::SmoothDamp(currentDistance, desiredDistance, smoothingVelocity_, smoothTime);
+        currentDistance = Mathf::SmoothDamp(currentDistance, desiredDistance, smoothingVelocity, smoothTime);
     }
-    transform()->SetLocalPosition(LocalPositionAt(currentDistance));
+    ownTransform->SetLocalPosition(LocalPositionAt(currentDistance));
 }
 
 void CameraCollisionFollow::LateUpdate() {
@@ -40,10 +41,11 @@ void CameraCollisionFollow::LateUpdate() {
     if (FindObstruction()) {
         desiredDistance = blockedDistance;
     } else {
-        if (limitClosest) distance = Mathf::Min(distance, closestDistance);
-        desiredDistance = WithinReach(distance);
+        desiredDistance = distance;
+        if (distance > closestDistance && limitClosest) desiredDistance = distance = closestDistance;
+        desiredDistance = WithinReach(desiredDistance);
     }
-    distance = Mathf::Min(distance, distanceCap);
+    if (distance > distanceCap) distance = distanceCap;
     desiredDistance *= distanceFactor;
     SlideToDesiredDistance();
 }

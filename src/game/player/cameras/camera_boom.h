@@ -18,8 +18,10 @@ public:
     bool alwaysSmooth = false;  // otherwise only a move backward is eased
 
     Vector3 restingLocalPosition;
+    Ref<Transform> ownTransform;  // taken at start, with the resting place
     float desiredDistance = 0;
     float currentDistance = 0;
+    float smoothingVelocity = 0;
 
     REFLECT(CameraBoom, MonoBehaviour, target, distance, minDistance, maxDistance, smoothTime, alwaysSmooth,
             restingLocalPosition, desiredDistance, currentDistance)
@@ -36,8 +38,6 @@ protected:
 
 private:
     Vector3 LocalPositionAt(float length) const;
-
-    float smoothingVelocity_ = 0;
 };
 
 /// The player's boom: goes to a fixed distance while the view is blocked.
@@ -49,8 +49,9 @@ public:
     float distanceCap = 0;     // `distance` is cut to this after each frame
     float distanceFactor = 1;  // 0 holds the camera at its resting place
 
-    REFLECT(CameraCollisionFollow, CameraBoom, blockedDistance, limitClosest, closestDistance, distanceCap,
-            distanceFactor)
+    REFLECT(CameraCollisionFollow, CameraBoom, target, distance, minDistance, maxDistance, smoothTime, alwaysSmooth,
+            desiredDistance, closestDistance, distanceCap, blockedDistance, distanceFactor, limitClosest,
+            restingLocalPosition, ownTransform, currentDistance, smoothingVelocity)
 
 private:
     void LateUpdate();
@@ -58,7 +59,7 @@ private:
 
 /// A boom whose blocked distance is measured to the obstruction.
 class CameraZoomRig : public CameraBoom {
-    REFLECT(CameraZoomRig, CameraBoom)
+    REFLECT(CameraZoomRig, CameraBoom, ownTransform, currentDistance, desiredDistance, smoothingVelocity)
 
 private:
     void LateUpdate();

@@ -22,8 +22,10 @@ void CameraOffsetPresets::ApplyOffset() {
 }
 
 void CameraOffsetPresets::ClampOffset() {
-    distance = Mathf::Min(Mathf::Max(distance, minDistance), maxDistance);
-    height = Mathf::Max(Mathf::Min(height, maxHeight), minHeight);
+    if (distance < minDistance) distance = minDistance;
+    if (distance > maxDistance) distance = maxDistance;
+    if (height > maxHeight) height = maxHeight;
+    if (height < minHeight) height = minHeight;
 }
 
 void CameraOffsetPresets::Apply(float newHeight, float newDistance) {

@@ -21,6 +21,7 @@ public:
     Ref<PlayerAvatarController> avatar;
 
     void ApplyOffset();
+    /// The distance first, then the height. Should the limits cross, the upper distance and the lower height win.
     void ClampOffset();
 
     // Presets are not clamped.
@@ -44,9 +45,9 @@ public:
     void SetDistanceValue(const Value& value);
 
     REFLECT(CameraOffsetPresets, MonoBehaviour, boomSource, rig, maxHeight, minHeight, minDistance, maxDistance, boom,
-            height, distance, resetHeight, resetDistance, avatar, ApplyOffset, ClampOffset, ZeroHeight, PresetLowClose,
-            PresetLowFar, PresetHighMid, PresetHighFar, ResetOffset, UseAvatarDefaults, RaiseHeight, LowerHeight,
-            MoveFarther, MoveCloser, SetDistance, SetHeightValue, SetDistanceValue)
+            height, distance, resetHeight, resetDistance, avatar, ApplyOffset, ZeroHeight, PresetLowFar,
+            UseAvatarDefaults, PresetHighMid, PresetLowClose, PresetHighFar, RaiseHeight, SetHeightValue,
+            SetDistanceValue, LowerHeight, MoveFarther, SetDistance, MoveCloser, ResetOffset, ClampOffset)
 
 private:
     void Apply(float newHeight, float newDistance);

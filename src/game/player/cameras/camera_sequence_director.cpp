@@ -25,13 +25,33 @@ void CameraSequenceDirector::PrepareSequence() {
 
 Routine CameraSequenceDirector::RunSequence() {
     shots = GetComponentsInChildren<CameraSequenceShot>(true);
-    plan_.Clear();
+    const int count = shots.size();
+    durations = List<float>(count);
+    startPoints = targets = List<Ref<Transform>>(count);
+    lookTargets = List<Ref<GameObject>>(count);
+    eases = List<ShotEaseCurve>(count);
+    followFlags = jumpFlags = List<bool>(count);
+    lookDampings = fieldsOfView = boomDistances = List<float>(count);
+
     float totalSeconds = 0;
-    for (const Ref<CameraSequenceShot>& shot : shots) totalSeconds += plan_.Add(*shot).duration;
+    for (int i = 0; i < count; ++i) {
+        const CameraSequenceShot& shot = *shots[i];
+        durations[i] = shot.duration;
+        totalSeconds += shot.duration;
+        lookTargets[i] = shot.lookTarget;
+        startPoints[i] = shot.startPoint;
+        targets[i] = shot.target;
+        eases[i] = shot.ease;
+        lookDampings[i] = shot.lookDamping;
+        fieldsOfView[i] = shot.fieldOfView;
+        boomDistances[i] = shot.boomDistance;
+        followFlags[i] = shot.follow;
+        jumpFlags[i] = shot.jump;
+    }
 
     if (playOnStart) {
         BeginSequence();
-        StartShot(plan_[currentShot].target);
+        StartShot(targets[currentShot]);
     }
     if (fadeAtEnd && fadeGroup) {
         co_await WaitForSeconds(totalSeconds - fadeDuration);
@@ -43,74 +63,67 @@ void CameraSequenceDirector::BeginSequence() {
     collisionFollow->distanceFactor = 0;
     if (shownDuring) shownDuring->SetActive(true);
     if (hiddenDuring) hiddenDuring->SetActive(false);
+    savedRigTarget = followRig->target;
     followRig->SetEnabled(false);
-    saved_ = {.rigTarget = followRig->target,
-              .lookTarget = lookAtCamera->target->gameObject(),
-              .lookDamping = lookAtCamera->damping,
-              .fieldOfView = camera->fieldOfView,
-              .boomDistance = collisionFollow->distance};
+    savedLookTarget = lookAtCamera->target->gameObject();
+    savedLookDamping = lookAtCamera->damping;
+    savedFieldOfView = camera->fieldOfView;
+    savedBoomDistance = collisionFollow->distance;
     playing_ = true;
     if (toggledObject) toggledObject->SetActive(!hideToggledObject);
 }
 
 void CameraSequenceDirector::StartShot(const Ref<Transform>& target) {
-    shots[currentShot]->gameObject()->SetActive(true);
-    const ShotSettings& shot = plan_[currentShot];
-    if (shot.lookTarget) lookAtCamera->SetLookTarget(shot.lookTarget);
-    lookAtCamera->damping = shot.lookDamping > 0 ? shot.lookDamping : saved_.lookDamping;
-    camera->fieldOfView = shot.fieldOfView;
-    collisionFollow->distance = shot.boomDistance;
+    const int i = currentShot;
+    shots[i]->gameObject()->SetActive(true);
+    if (lookTargets[i]) lookAtCamera->target = lookTargets[i]->transform();
+    lookAtCamera->damping = lookDampings[i] > 0 ? lookDampings[i] : savedLookDamping;
+    camera->fieldOfView = fieldsOfView[i];
+    collisionFollow->distance = boomDistances[i];
     StartCoroutine(MoveToShot(target));
 }
 
 Routine CameraSequenceDirector::MoveToShot(Ref<Transform> target) {
-    SendRig(plan_[currentShot], target);
-    if (const std::string& text = shots[currentShot]->text; !text.empty()) {
+    const int i = currentShot;
+    if (followFlags[i]) {
+        followRig->SetEnabled(true);
+        followRig->target = targets[i];
+    } else {
+        followRig->SetEnabled(false);
+        TweenComponent::TweenPositionTo(rigObject, {.xyz = target->position(), .time = durations[i], .ease = eases[i]});
+    }
+    // The tween takes its start later in the frame, so it sets out from here. With no relay, every shot must jump.
+    if (jumpFlags[i] || !skipRelay->firstShotPlaced) {
+        rigObject->transform()->SetPosition(startPoints[i]->position());
+        if (skipRelay) skipRelay->firstShotPlaced = true;
+    }
+    if (const std::string& text = shots[i]->text; !text.empty()) {
         StartCoroutine(scenario->sequenceTextPanel->ShowTextRoutine(text));
     }
-    co_await WaitForSeconds(plan_[currentShot].duration);
+    co_await WaitForSeconds(durations[i]);
 
-    if (++currentShot < plan_.size()) {
-        StartShot(plan_[currentShot].target);
+    if (++currentShot < targets.size()) {
+        StartShot(targets[currentShot]);
     } else {
         EndSequence();
     }
 }
 
-void CameraSequenceDirector::SendRig(const ShotSettings& shot, const Ref<Transform>& target) {
-    followRig->SetEnabled(shot.follow);
-    if (shot.follow) {
-        followRig->target = shot.target;
-    } else {
-        TweenComponent::TweenPositionTo(rigObject,
-                                        {.xyz = target->position(), .time = shot.duration, .ease = shot.ease});
-    }
-    // The tween takes its start later in the frame, so it sets out from here.
-    if (shot.jump || !skipRelay->firstShotPlaced) {
-        rigObject->transform()->SetPosition(shot.startPoint->position());
-        if (skipRelay) skipRelay->firstShotPlaced = true;
-    }
-}
-
 void CameraSequenceDirector::EndSequence() {
     playing_ = false;
-    RestoreView();
+    collisionFollow->distanceFactor = 1;
+    TweenComponent::StopAllTweens();
+    lookAtCamera->target = savedLookTarget->transform();
+    lookAtCamera->damping = savedLookDamping;
+    camera->fieldOfView = savedFieldOfView;
+    collisionFollow->distance = savedBoomDistance;
+    followRig->target = savedRigTarget;
     if (shownDuring) shownDuring->SetActive(false);
     if (hiddenDuring) hiddenDuring->SetActive(true);
     followRig->SetEnabled(true);
     if (toggledObject) toggledObject->SetActive(true);
     if (advanceAtEnd && scenario) scenario->AdvanceStep();
     for (const Ref<GameObject>& object : endObjects) object->SetActive(true);
-}
-
-void CameraSequenceDirector::RestoreView() {
-    collisionFollow->distanceFactor = 1;
-    TweenComponent::StopAllTweens();
-    lookAtCamera->SetLookTarget(saved_.lookTarget);
-    lookAtCamera->damping = saved_.lookDamping;
-    camera->fieldOfView = saved_.fieldOfView;
-    collisionFollow->distance = saved_.boomDistance;
-    followRig->target = saved_.rigTarget;
 }
 
 void CameraSequenceDirector::SkipSequence() {

@@ -17,8 +17,9 @@ class SmoothLookAtCamera;
 
 using ShotEaseCurve = EaseCurve;
 
-/// How the camera moves and looks during one shot.
-struct ShotSettings {
+/// One shot of the sequence whose director is on this object or above it: how the camera moves and looks during it.
+class CameraSequenceShot : public MonoBehaviour {
+public:
     float duration = 0;          // seconds
     float lookDamping = 0;       // 0 or less keeps the camera's own
     Ref<Transform> startPoint;   // where the rig begins when it jumps
@@ -31,14 +32,8 @@ struct ShotSettings {
     float fieldOfView = 60;      // degrees
     float boomDistance = -5;     // metres
 
-    RECORD(ShotSettings, duration, lookDamping, startPoint, target, lookTarget, ease, text, follow, jump, fieldOfView,
-           boomDistance)
-};
-
-/// One shot of the sequence whose director is on this object or above it.
-class CameraSequenceShot : public MonoBehaviour, public ShotSettings {
-public:
-    REFLECT(CameraSequenceShot, (MonoBehaviour, ShotSettings))
+    REFLECT(CameraSequenceShot, MonoBehaviour, duration, lookDamping, startPoint, target, lookTarget, ease, text,
+            follow, jump, fieldOfView, boomDistance)
 };
 
 /// Lets a button skip whichever camera sequence woke last.
@@ -71,46 +66,46 @@ public:
     Ref<GameObject> toggledObject;     // optional; active afterwards
     List<Ref<GameObject>> endObjects;  // activated at the end
 
-    // Found on waking and at start
+    // Found on waking, and taken from the shots at start
     Ref<SmoothLookAtCamera> lookAtCamera;
-    Ref<Camera> camera;
-    List<Ref<CameraSequenceShot>> shots;
-
+    List<float> durations;  // seconds
+    List<Ref<Transform>> startPoints, targets;
+    List<Ref<GameObject>> lookTargets;
+    // What the camera had before the sequence
+    Ref<GameObject> savedLookTarget;
+    Ref<Transform> savedRigTarget;
+    float savedLookDamping = 0, savedFieldOfView = 0, savedBoomDistance = 0;
     int currentShot = 0;
+    List<ShotEaseCurve> eases;
+    List<bool> followFlags, jumpFlags;
+    List<float> lookDampings, fieldsOfView, boomDistances;
+    List<Ref<CameraSequenceShot>> shots;
+    Ref<Camera> camera;
 
     void PrepareSequence();
-    Routine RunSequence();
-    void BeginSequence();
+    void SkipSequence();
     void StartShot(const Ref<Transform>& target);
     /// Goes on to the next shot, or the end, when this one's time is up.
     Routine MoveToShot(Ref<Transform> target);
+    Routine FadeGroupOut(Ref<CanvasGroup> group, float seconds);
+    Routine FadeGroupIn(Ref<CanvasGroup> group, float seconds);
+    Routine RunSequence();
+    void BeginSequence();
     /// Stops every tween in the scene.
     void EndSequence();
-    void SkipSequence();
-    Routine FadeGroupIn(Ref<CanvasGroup> group, float seconds);
-    Routine FadeGroupOut(Ref<CanvasGroup> group, float seconds);
 
     REFLECT(CameraSequenceDirector, MonoBehaviour, followRig, skipRelay, collisionFollow, scenario, fadeGroup,
             advanceAtEnd, shownDuring, hiddenDuring, playOnStart, rigObject, cameraObject, fadeAtEnd, fadeDuration,
-            hideToggledObject, toggledObject, endObjects, currentShot, playing_, PrepareSequence, RunSequence,
-            BeginSequence, StartShot, MoveToShot, EndSequence, SkipSequence)
+            hideToggledObject, toggledObject, endObjects, lookAtCamera, durations, startPoints, targets, lookTargets,
+            savedLookTarget, savedRigTarget, savedLookDamping, savedFieldOfView, savedBoomDistance, currentShot, eases,
+            followFlags, jumpFlags, lookDampings, fieldsOfView, boomDistances, shots, camera, playing_, PrepareSequence,
+            SkipSequence, StartShot, MoveToShot, RunSequence, BeginSequence, EndSequence)
 
 private:
-    struct SavedView {
-        Ref<Transform> rigTarget;
-        Ref<GameObject> lookTarget;
-        float lookDamping = 0, fieldOfView = 0, boomDistance = 0;
-    };
-
     void Awake() { PrepareSequence(); }
     Routine Start() { return RunSequence(); }
 
-    void SendRig(const ShotSettings& shot, const Ref<Transform>& target);
-    void RestoreView();
-
-    List<ShotSettings> plan_;  // the shots as they were at start
-    SavedView saved_;
-    bool playing_ = false;
+    bool playing_ = false;  // from the beginning to the end, so that a skip ends it once and only once begun
 };
 
 }  // namespace orvenfold

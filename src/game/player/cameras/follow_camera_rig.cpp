@@ -2,6 +2,7 @@
 
 #include "engine/ui/controls/slider.h"
 #include "game/player/avatar/player_avatar_controller.h"
+#include "game/player/input/touch_thumbstick.h"
 
 namespace orvenfold {
 namespace {
@@ -25,27 +26,29 @@ void FollowCameraRig::AdjustHeightOffset(float delta) {
 }
 
 void FollowCameraRig::FollowStep() {
-    MoveAfterTarget();
-    TurnByStick(pitchSign, yawSign * turnFactor);
-    ClampTurn(pitchOffset);
-    SuitPitchToActionMode();
-    AlignIfAsked();
+    Transform& rig = *ownTransform;
+    MoveAfterTarget(rig);
+    TurnByStick(rig, pitchSign, yawSign * turnFactor);
+    ClampTurn(rig, pitchOffset);
+    SuitPitchToActionMode(rig);
+    AlignIfAsked(rig);
 }
 
-void FollowCameraRig::MoveAfterTarget() {
+void FollowCameraRig::MoveAfterTarget(Transform& rig) {
     const float share = followSpeed * Time::deltaTime();
-    const Vector3 from = transform()->position(), to = target->position();
+    const Vector3 from = rig.position(), to = target->position();
     const float height = Mathf::Lerp(from.y, to.y + baseHeight + heightOffset, share);
     const bool easesSideways = smoothFollow && !avatar->flying && !smoothBlock;
-    transform()->SetPosition((easesSideways ? Vector3::Lerp(from, to, share) : to).WithY(height));
+    rig.SetPosition((easesSideways ? Vector3::Lerp(from, to, share) : to).WithY(height));
 }
 
-void FollowCameraRig::SuitPitchToActionMode() {
+void FollowCameraRig::SuitPitchToActionMode(Transform& rig) {
     const std::string& mode = avatar->actionMode;
     if (autoPitch && !autoPitchBlockA && !autoPitchBlockB && (mode == meleeMode || mode == itemMode)) {
         angleLimits.x = static_cast<float>(levelPitchLimit);
-        const float from = pitch() < nearlyLevelPitch ? justRaisedPitch : pitch();
-        SetPitch(from + Mathf::DeltaAngle(from, restingPitch) * autoPitchRate);
+        const float from = Pitch(rig) < nearlyLevelPitch ? justRaisedPitch : Pitch(rig);
+        // The short way round: a rig pitched down would otherwise be pushed on down, past the limit just set.
+        SetPitch(rig, from + Mathf::DeltaAngle(from, restingPitch) * autoPitchRate);
     }
     if (mode == rangedMode || avatar->belowLowHeight) angleLimits.x = static_cast<float>(steepPitchLimit);
 }

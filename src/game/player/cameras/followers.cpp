@@ -2,25 +2,25 @@
 
 namespace orvenfold {
 
-void TargetFollower::AlignIfAsked() {
-    if (alignForward) transform()->SetForward(target->forward());
+void TargetFollower::AlignIfAsked(Transform& follower) const {
+    if (alignForward) follower.SetForward(target->forward());
 }
 
 void PositionCopier::LateUpdate() {
     transform()->SetPosition(target->position());
-    AlignIfAsked();
+    AlignIfAsked(*transform());
 }
 
 void OffsetFollower::LateUpdate() {
     transform()->SetPosition(target->position() + startPosition);
-    AlignIfAsked();
+    AlignIfAsked(*transform());
 }
 
 void PlanarChaser::LateUpdate() {
     const Vector3 goal = target->position();
     Vector3 position = transform()->position();
-    position.x = Mathf::SmoothDamp(position.x, goal.x, velocity_.x, smoothTime);
-    position.*secondAxis_ = Mathf::SmoothDamp(position.*secondAxis_, goal.*secondAxis_, velocity_.y, smoothTime);
+    position.x = Mathf::SmoothDamp(position.x, goal.x, firstVelocity, smoothTime);
+    position.*secondAxis_ = Mathf::SmoothDamp(position.*secondAxis_, goal.*secondAxis_, secondVelocity, smoothTime);
     transform()->SetPosition(position);
 }
 

@@ -20,7 +20,7 @@ public:
 protected:
     TargetFollower() = default;
 
-    void AlignIfAsked();
+    void AlignIfAsked(Transform& follower) const;
 };
 
 /// Stays at the target's position.
@@ -47,9 +47,10 @@ private:
 class PlanarChaser : public MonoBehaviour {
 public:
     Ref<Transform> target;
-    float smoothTime = 0.3f;  // seconds
+    float smoothTime = 0.3f;                      // seconds
+    float firstVelocity = 0, secondVelocity = 0;  // metres a second along x and the further axis
 
-    REFLECT(PlanarChaser, MonoBehaviour, target, smoothTime)
+    REFLECT(PlanarChaser, MonoBehaviour, target, smoothTime, firstVelocity, secondVelocity)
 
 protected:
     explicit PlanarChaser(float Vector3::*secondAxis) : secondAxis_(secondAxis) {}
@@ -58,7 +59,6 @@ protected:
 
 private:
     float Vector3::*secondAxis_;
-    Vector2 velocity_;
 };
 
 /// Chases in x and y, as for a view from the side.

@@ -48,7 +48,7 @@ public:
     int pitchMinimum = -20, pitchMaximum = 80;  // degrees
     int zoomRate = 25;
 
-    REFLECT(AxisOrbitCamera, OrbitCamera, pitchMinimum, pitchMaximum, zoomRate)
+    REFLECT(AxisOrbitCamera, OrbitCamera, pitchMinimum, pitchMaximum, zoomRate, yaw, pitch)
 
 protected:
     AxisOrbitCamera() = default;

@@ -7,19 +7,19 @@
 namespace orvenfold {
 namespace {
 
-constexpr float unlimited = Mathf::Infinity;
-
-void KeepWithin(Transform& object, Vector3 min, Vector3 max) {
-    const Vector3 at = object.position();
-    const Vector3 inside{Mathf::Clamp(at.x, min.x, max.x), Mathf::Clamp(at.y, min.y, max.y),
-                         Mathf::Clamp(at.z, min.z, max.z)};
-    if (!inside.Equals(at)) object.SetPosition(inside);
+/// Clamps one coordinate of the object's world position and writes the position back.
+void KeepWithin(Transform& object, float Vector3::*axis, float min, float max) {
+    Vector3 position = object.position();
+    position.*axis = Mathf::Clamp(position.*axis, min, max);
+    object.SetPosition(position);
 }
 
 }  // namespace
 
 void ClampPosition::Update() {
-    KeepWithin(*transform(), {minimumX, minimumY, minimumZ}, {maximumX, maximumY, maximumZ});
+    KeepWithin(*transform(), &Vector3::x, minimumX, maximumX);
+    KeepWithin(*transform(), &Vector3::y, minimumY, maximumY);
+    KeepWithin(*transform(), &Vector3::z, minimumZ, maximumZ);
 }
 
 void ClampPosition2::Start() {
@@ -31,12 +31,11 @@ void ClampPosition2::Start() {
 }
 
 void ClampPosition2::Update() {
-    KeepWithin(*transform(), {minimumX, -unlimited, minimumZ}, {maximumX, unlimited, maximumZ});
+    KeepWithin(*transform(), &Vector3::x, minimumX, maximumX);
+    KeepWithin(*transform(), &Vector3::z, minimumZ, maximumZ);
 }
 
-void ControlSwitchZone::Update() {
-    KeepWithin(*transform(), {-unlimited, minimumHeight, -unlimited}, {unlimited, maximumHeight, unlimited});
-}
+void ControlSwitchZone::Update() { KeepWithin(*transform(), &Vector3::y, minimumHeight, maximumHeight); }
 
 void ControlSwitchZone::OnTriggerEnter(const Ref<Collider>& other) {
     if (!other->CompareTag(playerTag)) return;
@@ -53,6 +52,7 @@ void ControlSwitchZone::OnTriggerEnter(const Ref<Collider>& other) {
     behaviourF->SetEnabled(true);
     behaviourG->SetEnabled(false);
     behaviourH->SetEnabled(false);
+    behaviourE->transform()->SetRotation(Quaternion::identity);
     behaviourE->transform()->SetLocalRotation(Quaternion::identity);
 }
 

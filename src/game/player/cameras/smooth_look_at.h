@@ -46,7 +46,7 @@ class SmoothLookAtTarget : public LookAtTurner {
 public:
     Ref<Transform> turnedTransform;  // its own when unset
 
-    REFLECT(SmoothLookAtTarget, LookAtTurner, turnedTransform)
+    REFLECT(SmoothLookAtTarget, LookAtTurner, turnedTransform, target, damping)
 
 private:
     void Start();

@@ -13,7 +13,7 @@ public:
     Vector3 turnMultipliers = Vector3::one;  // degrees a second of pitch (x) and yaw (y)
     Vector3 angleLimits{360, 60, 0};         // degrees of pitch (x) and yaw (y) either side of 0; 360 is no limit
 
-    /// Keeps an Euler angle of [0, 360) within `limit` of 0, on the side where it is.
+    /// Keeps an Euler angle of [0, 360) within `limit` of 0, on the side where it is; a limit of 360 leaves it free.
     static float ClampAngle(float angle, float limit);
 
     REFLECT(StickTurnedRig, TargetFollower, thumbstick, turnMultipliers, angleLimits)
@@ -21,12 +21,12 @@ public:
 protected:
     StickTurnedRig() = default;
 
-    /// A stick pushed up pitches it down, and one pushed right turns it left, unless the factors are negative.
-    void TurnByStick(float pitchFactor, float yawFactor);
+    /// A stick pushed up pitches the rig down, and one pushed right turns it left, unless the factors are negative.
+    void TurnByStick(Transform& rig, float pitchFactor, float yawFactor) const;
     /// Also takes out any roll.
-    void ClampTurn(float extraPitch);
-    float pitch() const { return transform()->eulerAngles().x; }
-    void SetPitch(float degrees) { transform()->SetEulerAngles(transform()->eulerAngles().WithX(degrees)); }
+    void ClampTurn(Transform& rig, float extraPitch) const;
+    static float Pitch(const Transform& rig) { return rig.eulerAngles().x; }
+    static void SetPitch(Transform& rig, float degrees) { rig.SetEulerAngles(rig.eulerAngles().WithX(degrees)); }
 };
 
 /// A stick-turned holder that stays as far from its target as it started from the world's origin.
@@ -34,7 +34,7 @@ class OffsetStickRig : public StickTurnedRig {
 public:
     Vector3 startPosition;
 
-    REFLECT(OffsetStickRig, StickTurnedRig, startPosition)
+    REFLECT(OffsetStickRig, StickTurnedRig, startPosition, thumbstick, turnMultipliers, angleLimits)
 
 protected:
     OffsetStickRig() = default;

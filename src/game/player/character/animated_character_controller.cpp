@@ -48,7 +48,7 @@ void AnimatedCharacterController::Update() {
     const Vector3 movement =
         (moveDirection * moveSpeed + Vector3(0, verticalSpeed, 0) + airVelocity) * Time::deltaTime();
     collisionFlags = body->Move(movement);
-    if (animationComponent) Animate(body->velocity().magnitude());
+    if (animationComponent) Animate(body->velocity());
 
     if (IsGrounded()) {
         transform()->SetForward(moveDirection);
@@ -126,7 +126,7 @@ void AnimatedCharacterController::Land() {
     if (std::exchange(jumping, false)) SendMessage(jumpLandedMessage, {}, toWhoeverListens);
 }
 
-void AnimatedCharacterController::Animate(float speed) const {
+void AnimatedCharacterController::Animate(Vector3 velocity) const {
     const auto play = [&](const Ref<AnimationClip>& clip, float rate) {
         animationComponent->State(clip->name).speed = rate;
         animationComponent->CrossFade(clip->name);
@@ -135,7 +135,8 @@ void AnimatedCharacterController::Animate(float speed) const {
         animationComponent->State(jumpPoseClip->name).wrapMode = WrapMode::ClampForever;
         return play(jumpPoseClip, reachedApex ? -landAnimSpeed : jumpAnimSpeed);
     }
-    if (speed * speed < 0.1f) return animationComponent->CrossFade(restClip->name);
+    if (velocity.sqrMagnitude() < 0.1f) return animationComponent->CrossFade(restClip->name);
+    const float speed = velocity.magnitude();
     switch (gait) {
         case CharacterGait::Walking: return play(walkingClip, Mathf::Clamp(speed, 0, walkAnimMaxSpeed));
         case CharacterGait::Trotting: return play(walkingClip, Mathf::Clamp(speed, 0, trotAnimMaxSpeed));

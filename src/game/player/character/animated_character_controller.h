@@ -25,6 +25,7 @@ public:
     Ref<AnimationClip> jumpPoseClip;  // forward on the way up, backward on the way down
     float walkAnimMaxSpeed = 0.75f, trotAnimMaxSpeed = 1, runAnimMaxSpeed = 1;
     float jumpAnimSpeed = 1.15f, landAnimSpeed = 1;
+    Ref<Animation> animationComponent;  // found on waking; none without all the clips
 
     // Moving
     bool controllable = true;
@@ -44,7 +45,7 @@ public:
     CharacterGait gait = CharacterGait::Idle;
     Vector3 moveDirection, airVelocity;
     float moveSpeed = 0, verticalSpeed = 0;
-    CollisionFlags collisionFlags = CollisionFlags::None;
+    CollisionFlags collisionFlags = CollisionFlags::None;  // of the last move
     bool jumping = false, reachedApex = false, movingBack = false, hasMoveInput = false;
     float cameraLockTimer = 0;  // since the input last started or stopped
     float walkStartTime = 0, lastJumpPressTime = never, lastJumpTime = -1, lastGroundedTime = 0;
@@ -67,12 +68,12 @@ public:
     bool HasMoveInput() const;
 
     REFLECT(AnimatedCharacterController, MonoBehaviour, restClip, walkingClip, runningClip, jumpPoseClip,
-            walkAnimMaxSpeed, trotAnimMaxSpeed, runAnimMaxSpeed, jumpAnimSpeed, landAnimSpeed, gait, walkSpeed,
-            trotSpeed, runSpeed, airControlAcceleration, jumpHeight, gravity, speedSmoothing, turnSpeed, trotDelay,
-            canJump, jumpRepeatDelay, jumpBufferTime, groundedGrace, cameraLockTimer, moveDirection, verticalSpeed,
-            moveSpeed, jumping, reachedApex, movingBack, hasMoveInput, walkStartTime, lastJumpPressTime, lastJumpTime,
-            airVelocity, lastGroundedTime, controllable, UpdateMoveDirection, ApplyJump, ApplyFall, OnJumpStarted,
-            TagAsPlayer)
+            walkAnimMaxSpeed, trotAnimMaxSpeed, runAnimMaxSpeed, jumpAnimSpeed, landAnimSpeed, animationComponent, gait,
+            walkSpeed, trotSpeed, runSpeed, airControlAcceleration, jumpHeight, gravity, speedSmoothing, turnSpeed,
+            trotDelay, canJump, jumpRepeatDelay, jumpBufferTime, groundedGrace, cameraLockTimer, moveDirection,
+            verticalSpeed, moveSpeed, collisionFlags, jumping, reachedApex, movingBack, hasMoveInput, walkStartTime,
+            lastJumpPressTime, lastJumpTime, airVelocity, lastGroundedTime, controllable, UpdateMoveDirection,
+            ApplyJump, ApplyFall, OnJumpStarted, TagAsPlayer)
 
 private:
     static constexpr float never = -10;
@@ -80,10 +81,8 @@ private:
     void Awake();
     void Update();
     void SteerOnGround(Vector3 wanted);
-    void Animate(float speed) const;
+    void Animate(Vector3 velocity) const;
     void Land();
-
-    Ref<Animation> animationComponent;
 };
 
 }  // namespace orvenfold

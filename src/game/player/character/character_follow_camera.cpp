@@ -24,11 +24,12 @@ void CharacterFollowCamera::Awake() {
         SetEnabled(false);
     }
 
-    character = GetComponent<AnimatedCharacterController>();
+    target = transform();
+    character = target->GetComponent<AnimatedCharacterController>();
     if (character) {
-        const Bounds bounds = GetComponent<CharacterController>()->bounds();
-        centerOffset = bounds.center - transform()->position();
-        headOffset = centerOffset.WithY(bounds.max().y - transform()->position().y);
+        const Bounds bounds = target->GetComponent<CharacterController>()->bounds();
+        centerOffset = bounds.center - target->position();
+        headOffset = centerOffset.WithY(bounds.max().y - target->position().y);
     } else {
         Debug::Log(noCharacterMessage, this);
     }
@@ -46,15 +47,15 @@ void CharacterFollowCamera::Cut() {
 
 void CharacterFollowCamera::Apply() {
     if (!character) return;
-    const Vector3 center = transform()->position() + centerOffset;
+    const Vector3 center = target->position() + centerOffset, head = target->position() + headOffset;
     const Vector3 behind = Quaternion::Euler(0, NextYaw(), 0) * Vector3::back;
     cameraTransform->SetPosition((center + behind * distance).WithY(NextHeight(center.y)));
-    AimCamera(center);
+    AimCamera(center, head);
 }
 
 float CharacterFollowCamera::NextYaw() {
     const float yaw = cameraTransform->eulerAngles().y;
-    float goal = transform()->eulerAngles().y;
+    float goal = target->eulerAngles().y;
     if (Input::GetButton(cameraSnapButtonName)) snapping = true;
     if (snapping) {
         if (AngleDistance(yaw, goal) < 3) snapping = false;
@@ -74,7 +75,7 @@ float CharacterFollowCamera::NextHeight(float centerHeight) {
     return Mathf::SmoothDamp(cameraTransform->position().y, targetHeight, heightVelocity, heightSmoothTime);
 }
 
-void CharacterFollowCamera::AimCamera(Vector3 center) {
+void CharacterFollowCamera::AimCamera(Vector3 center, Vector3 /*head*/) {
     cameraTransform->SetRotation(Quaternion::LookRotation((center - cameraTransform->position()).WithY(0)) *
                                  Quaternion::LookRotation({0, -height, distance}));
 
@@ -84,6 +85,7 @@ void CharacterFollowCamera::AimCamera(Vector3 center) {
     const float middleY = middle.GetPoint(distance).y, topY = top.GetPoint(distance).y;
     const float span = Vector3::Angle(middle.direction, top.direction);
     const float rise = (middleY - center.y) * span / (middleY - topY);
+    // With the top line at the middle the rise is 0 / 0, and NaN keeps the plain aim.
     if (rise >= span) cameraTransform->Rotate(-(rise - span), 0, 0);
 }
 

@@ -16,12 +16,18 @@ Vector3 AlongGround(Vector3 level, Vector3 normal) {
 
 }  // namespace
 
+void LocomotionMotor::Awake() {
+    characterController = GetComponent<CharacterController>();
+    ownTransform = transform();
+}
+
 void LocomotionMotor::FixedUpdate() {
     if (platformSettings.followPlatforms) TrackPlatform();
     if (stepInFixedUpdate) Step();
 }
 
 void LocomotionMotor::Update() {
+    // A paused frame would divide the move by its length of 0, and the velocity would stay NaN.
     if (!stepInFixedUpdate && Time::deltaTime() != 0) Step();
 }
 
@@ -30,7 +36,7 @@ void LocomotionMotor::Step() {
     if (RidesPlatform()) RidePlatform();
 
     // Pressing down keeps the character on the ground when it walks down steps and slopes.
-    const Vector3 lastPosition = transform()->position();
+    const Vector3 lastPosition = ownTransform->position();
     Vector3 offset = wanted * Time::deltaTime();
     const float pushDown = Mathf::Max(characterController->stepOffset, offset.WithY(0).magnitude());
     if (onGround) offset.y -= pushDown;
@@ -42,7 +48,7 @@ void LocomotionMotor::Step() {
     previousContactNormal = contactNormal;
 
     NotePlatform();
-    MeasureVelocity(wanted, transform()->position() - lastPosition);
+    MeasureVelocity(wanted, ownTransform->position() - lastPosition);
     ChangeFooting(pushDown);
     if (RidesPlatform()) AnchorToPlatform();
 }
@@ -52,8 +58,8 @@ void LocomotionMotor::OnControllerColliderHit(const ControllerColliderHit& hit) 
     if (hit.normal.y <= 0 || hit.normal.y <= contactNormal.y || hit.moveDirection.y >= 0) return;
 
     // Standing on an edge, the normal would flicker.
-    const bool isSameSpot = (hit.point - movementSettings.previousContactPoint).sqrMagnitude() <= 0.001f;
-    contactNormal = isSameSpot && previousContactNormal != Vector3::zero ? previousContactNormal : hit.normal;
+    const bool isNewSpot = (hit.point - movementSettings.previousContactPoint).sqrMagnitude() > 0.001f;
+    contactNormal = isNewSpot || previousContactNormal == Vector3::zero ? hit.normal : previousContactNormal;
     platformSettings.touchedPlatform = hit.collider->transform();
     movementSettings.contactPoint = hit.point;
     movementSettings.inheritedVelocity = Vector3::zero;
@@ -86,7 +92,7 @@ void LocomotionMotor::ChangeFooting(float pushDown) {
     } else {
         movementSettings.velocity += InheritVelocity();
         SendMessage(motorFallMessage, {}, toWhoeverListens);
-        transform()->Translate(0, pushDown, 0, Space::World);
+        ownTransform->Translate(0, pushDown, 0, Space::World);
     }
 }
 
@@ -121,13 +127,13 @@ Vector3 LocomotionMotor::ApplyInput(Vector3 velocity) {
 }
 
 Vector3 LocomotionMotor::DesiredHorizontalVelocity() const {
-    const Vector3 local = transform()->InverseTransformDirection(moveInput);
+    const Vector3 local = ownTransform->InverseTransformDirection(moveInput);
     float speed = SpeedLimitFor(local);
     if (onGround) {
         const float slope = Mathf::Asin(movementSettings.velocity.normalized().y) * Mathf::Rad2Deg;
         speed *= movementSettings.slopeSpeedCurve.Evaluate(slope);
     }
-    return transform()->TransformDirection(local * speed);
+    return ownTransform->TransformDirection(local * speed);
 }
 
 Vector3 LocomotionMotor::SlideVelocity() const {
@@ -229,7 +235,7 @@ void LocomotionMotor::RidePlatform() {
 
     const Quaternion turn = platform.currentPlatform->rotation() * platform.anchorLocalRotation *
                             Quaternion::Inverse(platform.anchorWorldRotation);
-    if (const float yaw = turn.eulerAngles().y; yaw != 0) transform()->Rotate(0, yaw, 0);
+    if (const float yaw = turn.eulerAngles().y; yaw != 0) ownTransform->Rotate(0, yaw, 0);
 }
 
 void LocomotionMotor::NotePlatform() {
@@ -247,9 +253,9 @@ void LocomotionMotor::AnchorToPlatform() {
     MotorMovingPlatform& platform = platformSettings;
     const CharacterController& body = *characterController;
     platform.anchorWorld =
-        transform()->position() + Vector3(0, body.center().y - body.height() * 0.5f + body.radius(), 0);
+        ownTransform->position() + Vector3(0, body.center().y - body.height() * 0.5f + body.radius(), 0);
     platform.anchorLocal = platform.currentPlatform->InverseTransformPoint(platform.anchorWorld);
-    platform.anchorWorldRotation = transform()->rotation();
+    platform.anchorWorldRotation = ownTransform->rotation();
     platform.anchorLocalRotation =
         Quaternion::Inverse(platform.currentPlatform->rotation()) * platform.anchorWorldRotation;
 }

@@ -13,13 +13,14 @@ struct MotorMovement {
     float groundAcceleration = 30, airAcceleration = 20;
     float gravity = 10, fallSpeedLimit = 20;
 
-    CollisionFlags lastCollisionFlags = CollisionFlags::None;  // of the last move; a set of flags, not listed
+    CollisionFlags lastCollisionFlags = CollisionFlags::None;  // of the last move; a set of flags
     Vector3 velocity;
     Vector3 inheritedVelocity;  // a platform's, taken along into the air
     Vector3 contactPoint, previousContactPoint{Mathf::Infinity, 0, 0};
 
     RECORD(MotorMovement, forwardSpeed, sidewaysSpeed, backwardSpeed, slopeSpeedCurve, groundAcceleration,
-           airAcceleration, gravity, fallSpeedLimit, velocity, inheritedVelocity, contactPoint, previousContactPoint)
+           airAcceleration, gravity, fallSpeedLimit, lastCollisionFlags, velocity, inheritedVelocity, contactPoint,
+           previousContactPoint)
 };
 
 struct MotorJumping {
@@ -96,6 +97,9 @@ public:
     bool onGround = true;
     Vector3 contactNormal, previousContactNormal;  // zero without ground
 
+    Ref<Transform> ownTransform;
+    Ref<CharacterController> characterController;
+
     bool IsGrounded() const { return onGround; }
     bool IsJumping() const { return jumpSettings.inJump; }
     bool IsSliding() const { return onGround && slideSettings.canSlide && GroundTooSteep(); }
@@ -112,11 +116,11 @@ public:
     void ForceVelocity(Vector3 velocity);
 
     REFLECT(LocomotionMotor, MonoBehaviour, controllable, stepInFixedUpdate, moveInput, jumpInput, movementSettings,
-            jumpSettings, platformSettings, slideSettings, onGround, contactNormal, previousContactNormal,
-            SetControllable, ForceVelocity)
+            jumpSettings, platformSettings, slideSettings, onGround, contactNormal, previousContactNormal, ownTransform,
+            characterController, SetControllable, ForceVelocity)
 
 private:
-    void Awake() { characterController = GetComponent<CharacterController>(); }
+    void Awake();
     void FixedUpdate();
     void Update();
     void OnControllerColliderHit(const ControllerColliderHit& hit);
@@ -139,8 +143,6 @@ private:
     /// The platform's velocity, if it is to be taken into the air.
     Vector3 InheritVelocity();
     Routine CorrectLanding();
-
-    Ref<CharacterController> characterController;
 };
 
 }  // namespace orvenfold

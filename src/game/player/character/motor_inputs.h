@@ -9,19 +9,19 @@ class MotorInput : public MonoBehaviour {
 public:
     using Required = Classes<LocomotionMotor>;
 
-    REFLECT(MotorInput, MonoBehaviour)
+    Ref<LocomotionMotor> motor;  // found on waking
+
+    REFLECT(MotorInput, MonoBehaviour, motor)
 
 protected:
     MotorInput() = default;
 
-    /// The two axes, with their length squared for fine control near the centre, and 1 at most.
-    static Vector2 ShapedInput();
+    /// The stick's input in its own direction, its length squared and 1 at most, for fine control near the centre.
+    static Vector3 Shaped(Vector3 input);
     void Steer(Vector3 direction) const;
 
 private:
     void Awake() { motor = GetComponent<LocomotionMotor>(); }
-
-    Ref<LocomotionMotor> motor;
 };
 
 /// Forward is the way that the character faces.
@@ -40,7 +40,7 @@ public:
     static Vector3 FlattenOnto(Vector3 vector, Vector3 normal) { return Vector3::ProjectOnPlane(vector, normal); }
     static Vector3 TurnToward(Vector3 from, Vector3 to, float maxDegrees);
 
-    REFLECT(CameraRelativeMotorInput, MotorInput, faceMoveDirection, maxTurnSpeed)
+    REFLECT(CameraRelativeMotorInput, MotorInput, faceMoveDirection, maxTurnSpeed, motor)
 
 private:
     void Update();

@@ -10,6 +10,7 @@ namespace orvenfold {
 void CharacterAnimationByVelocity::Start() {
     constexpr int oneShotLayer = 2;
     character = GetComponent<CharacterController>();
+    ownTransform = transform();
     animationTarget->SetWrapMode(WrapMode::Loop);
     for (const std::string_view clip : {oneShotAnimationA, oneShotAnimationB}) {
         animationTarget->State(clip).wrapMode = WrapMode::Once;
@@ -56,6 +57,7 @@ void TiltRollingBall::RollVisual() {
 }
 
 void AxisRotationClamp::Start() {
+    ownTransform = transform();
     axisVector = Vector3::zero;
     axisVector[axisIndex()] = 1;
     minRotation = RotationAboutAxis() * Quaternion::AngleAxis(minAngle, axisVector);
@@ -68,13 +70,13 @@ void AxisRotationClamp::Update() {
     const float toMax = Quaternion::Angle(RotationAboutAxis(), maxRotation);
     if (toMin <= angleRange && toMax <= angleRange) return;
 
-    Vector3 angles = transform()->localEulerAngles();
+    Vector3 angles = ownTransform->localEulerAngles();
     angles[axisIndex()] = (toMin <= toMax ? minRotation : maxRotation).eulerAngles()[axisIndex()];
-    transform()->SetLocalEulerAngles(angles);
+    ownTransform->SetLocalEulerAngles(angles);
 }
 
 Quaternion AxisRotationClamp::RotationAboutAxis() const {
-    return Quaternion::AngleAxis(transform()->localEulerAngles()[axisIndex()], axisVector);
+    return Quaternion::AngleAxis(ownTransform->localEulerAngles()[axisIndex()], axisVector);
 }
 
 REGISTER(CharacterAnimationByVelocity, TiltRollingBall, AxisRotationClamp)

@@ -19,7 +19,8 @@ public:
     Ref<Animation> animationTarget;
     float runSpeed = 6;  // metres a second at which the movement clip plays at full speed
 
-    Ref<CharacterController> character;
+    Ref<CharacterController> character;  // found at start, like the transform
+    Ref<Transform> ownTransform;
     std::uint8_t oneShotAState = neverPlayed, oneShotBState = neverPlayed;
 
     // Until it is cleared, a one-shot keeps the idle clip from starting.
@@ -29,8 +30,8 @@ public:
     void ClearOneShotB() { oneShotBState = cleared; }
     void SwitchOff() { SetEnabled(false); }
 
-    REFLECT(CharacterAnimationByVelocity, MonoBehaviour, animationTarget, runSpeed, oneShotAState, oneShotBState,
-            PlayOneShotA, PlayOneShotB, ClearOneShotA, ClearOneShotB, SwitchOff)
+    REFLECT(CharacterAnimationByVelocity, MonoBehaviour, animationTarget, runSpeed, character, ownTransform,
+            oneShotAState, oneShotBState, PlayOneShotA, PlayOneShotB, ClearOneShotA, ClearOneShotB, SwitchOff)
 
 private:
     void Start();
@@ -44,12 +45,13 @@ public:
     float forceMultiplier = 0;
 
     float circumference = 0;  // metres
-    Vector3 lastPosition;
+    Vector3 lastPosition;     // at the last roll
 
     void ApplyTilt();
     void RollVisual();
 
-    REFLECT(TiltRollingBall, MonoBehaviour, tiltForce, forceMultiplier, circumference, ApplyTilt, RollVisual)
+    REFLECT(TiltRollingBall, MonoBehaviour, tiltForce, forceMultiplier, circumference, lastPosition, ApplyTilt,
+            RollVisual)
 
 private:
     void Start();
@@ -66,11 +68,13 @@ public:
     float minAngle = 0, maxAngle = 0;  // degrees from the start
 
     // Found at start
+    Ref<Transform> ownTransform;
     Vector3 axisVector;
     Quaternion minRotation, maxRotation;
     float angleRange = 0;
 
-    REFLECT(AxisRotationClamp, MonoBehaviour, axis, minAngle, maxAngle, angleRange)
+    REFLECT(AxisRotationClamp, MonoBehaviour, axis, minAngle, maxAngle, ownTransform, axisVector, minRotation,
+            maxRotation, angleRange)
 
 private:
     void Start();

@@ -10,12 +10,12 @@ class GuiTextureJoystick;
 class JoystickControl : public WalkingMover {
 public:
     Ref<GuiTextureJoystick> moveJoystick;
-    bool canJump = true;  // cleared by a jump, until its finger lifts
+    bool canJump = true;  // cleared by a jump, until its finger lifts; listed by those that take a jump once
 
     /// Hides the joysticks and stops.
     void SwitchOff();
 
-    REFLECT(JoystickControl, WalkingMover, moveJoystick, canJump, SwitchOff)
+    REFLECT(JoystickControl, WalkingMover, moveJoystick, SwitchOff)
 
 protected:
     JoystickControl() = default;
@@ -38,7 +38,8 @@ public:
     Ref<GuiTextureJoystick> jumpTouchPad;
     float forwardSpeed = 4, backwardSpeed = 4;  // to the right and to the left
 
-    REFLECT(SideViewMoveControl, JoystickControl, jumpTouchPad, forwardSpeed, backwardSpeed)
+    REFLECT(SideViewMoveControl, JoystickControl, moveJoystick, jumpTouchPad, forwardSpeed, backwardSpeed, jumpSpeed,
+            inAirMultiplier, ownTransform, character, velocity, canJump)
 
 private:
     void Update();
@@ -70,7 +71,9 @@ public:
 
     void FaceMovementDirection() { FaceHorizontalMovement(); }
 
-    REFLECT(JoystickWalkControl, TurningJoystickControl, rotateJoystick, cameraFrame, speed, FaceMovementDirection)
+    REFLECT(JoystickWalkControl, TurningJoystickControl, moveJoystick, rotateJoystick, cameraPivot, cameraFrame, speed,
+            jumpSpeed, inAirMultiplier, rotationSpeed, ownTransform, character, velocity, canJump,
+            FaceMovementDirection)
 
 private:
     void Update();
@@ -103,7 +106,9 @@ public:
     float tiltNegativeYAxis = 0.4f;
     float tiltXAxisMinimum = 0.1f;
 
-    REFLECT(TiltLookControl, BodyRelativeControl, jumpJoystick, tiltPositiveYAxis, tiltNegativeYAxis, tiltXAxisMinimum)
+    REFLECT(TiltLookControl, BodyRelativeControl, moveJoystick, jumpJoystick, cameraPivot, forwardSpeed, backwardSpeed,
+            sidestepSpeed, jumpSpeed, inAirMultiplier, rotationSpeed, tiltPositiveYAxis, tiltNegativeYAxis,
+            tiltXAxisMinimum, ownTransform, character, velocity, canJump)
 
 protected:
     TiltLookControl() = default;
@@ -133,7 +138,9 @@ class TiltMoveController : public TiltLookControl {
 public:
     float lastMoveDistance = 0;  // metres asked of the controller in the last frame
 
-    REFLECT(TiltMoveController, TiltLookControl, lastMoveDistance)
+    REFLECT(TiltMoveController, TiltLookControl, lastMoveDistance, moveJoystick, jumpJoystick, cameraPivot,
+            forwardSpeed, backwardSpeed, sidestepSpeed, jumpSpeed, inAirMultiplier, rotationSpeed, tiltPositiveYAxis,
+            tiltNegativeYAxis, tiltXAxisMinimum, ownTransform, character, velocity, canJump)
 
 private:
     void Update();
@@ -146,7 +153,9 @@ public:
     Ref<GuiTextureJoystick> rotateJoystick;
     Vector3 cameraVelocity;
 
-    REFLECT(SlidingCameraControl, BodyRelativeControl, rotateJoystick, cameraVelocity)
+    REFLECT(SlidingCameraControl, BodyRelativeControl, moveJoystick, rotateJoystick, cameraPivot, forwardSpeed,
+            backwardSpeed, sidestepSpeed, jumpSpeed, inAirMultiplier, rotationSpeed, ownTransform, character,
+            cameraVelocity, velocity)
 
 protected:
     SlidingCameraControl() = default;

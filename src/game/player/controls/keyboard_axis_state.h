@@ -15,7 +15,8 @@ public:
 
     // State
     float liftStep = 0, forwardStep = 0, sideStep = 0, auxStep = 0;  // this frame's
-    float forwardSideKeyTime = 0, sideForwardKeyTime = 0, liftKeyTime = 0, auxKeyTime = 0;
+    float forwardSideKeyTime = 0, sideForwardKeyTime = 0, liftKeyTime = 0,
+          auxKeyTime = 0;  // game time of the last press
 
     int resetMode = 0;  // 2 holds `forwardValue` at 0
 
@@ -28,8 +29,9 @@ public:
     void UpdateSpeedReadout();
 
     REFLECT(KeyboardAxisState, MonoBehaviour, forwardValue, forwardLimit, sideValue, sideLimit, liftValue, liftLimit,
-            auxValue, auxLimit, resetMode, headingAngle, rollAngle, pitchAngle, speedReadout, ClearAuxKeyTime,
-            UpdateSpeedReadout)
+            auxValue, auxLimit, liftStep, forwardStep, sideStep, auxStep, forwardSideKeyTime, sideForwardKeyTime,
+            liftKeyTime, auxKeyTime, resetMode, headingAngle, rollAngle, pitchAngle, lastPosition, speedReadout,
+            ClearAuxKeyTime, UpdateSpeedReadout)
 
 private:
     void Start();

@@ -1,6 +1,7 @@
 #include "game/player/controls/touch_tap_move_zoom_control.h"
 
 #include "engine/input/input.h"
+#include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/ui/overlay/gui_texture.h"
@@ -13,19 +14,18 @@ constexpr int noFinger = -1;
 constexpr float arrivalDistance = 1;
 constexpr float pivotSmoothTime = 0.3f;
 
-/// Unsigned. Two fingers on one spot have no direction, and so have not turned.
-float RadiansBetween(Vector2 a, Vector2 b) {
-    const float cosine = Vector2::Dot(a / a.magnitude(), b / b.magnitude());
-    return cosine < 1 ? Mathf::Acos(Mathf::Max(cosine, -1)) : 0;
-}
+/// NaN when either has no length, as when two fingers are on one spot.
+float CosineBetween(Vector2 a, Vector2 b) { return Vector2::Dot(a / a.magnitude(), b / b.magnitude()); }
 
 }  // namespace
 
 void TouchTapMoveZoomControl::Start() {
+    ownTransform = transform();
     zoomCamera = cameraObject->GetComponent<CameraCollisionFollow>();
     touchCamera = cameraObject->GetComponent<Camera>();
+    character = GetComponent<CharacterController>();
     ResetControlState();
-    WalkingMover::Start();
+    MoveToSpawnPoint(*ownTransform);
 }
 
 void TouchTapMoveZoomControl::Update() {
@@ -105,7 +105,8 @@ void TouchTapMoveZoomControl::AwaitMovement(FingerPair& found) {
 void TouchTapMoveZoomControl::TellTwistFromPinch(const Touch& first, const Touch& second) {
     const Vector2 landed = fingerDownPosition[1] - fingerDownPosition[0];
     const Vector2 now = second.position - first.position;
-    if (RadiansBetween(landed, now) > rotateEpsilon * Mathf::Deg2Rad) {
+    const float cosine = CosineBetween(landed, now);
+    if (cosine < 1 && Mathf::Acos(cosine) > rotateEpsilon * Mathf::PI / 180) {
         state = ControlState::RotatingCamera;
     } else if (Mathf::Abs(landed.magnitude() - now.magnitude()) > zoomEpsilon) {
         state = ControlState::ZoomingCamera;
@@ -133,10 +134,15 @@ void TouchTapMoveZoomControl::CameraControl(const Touch& first, const Touch& sec
     const Vector2 now = second.position - first.position;
     const Vector2 before = (second.position - second.deltaPosition) - (first.position - first.deltaPosition);
     if (rotateEnabled && state == ControlState::RotatingCamera) {
-        const float clockwise = Vector3::Cross(now, before).normalized().z;
-        rotationTarget += clockwise * RadiansBetween(now, before) * Mathf::Rad2Deg;
-        if (rotationTarget < 0) rotationTarget += 360;
-        if (rotationTarget >= 360) rotationTarget -= 360;
+        const float cosine = CosineBetween(now, before);
+        if (cosine < 1) {
+            const float clockwise = Vector3::Cross(now, before).normalized().z;
+            // Rounding can take the cosine of opposite directions below -1, whose arc cosine would be NaN, and the
+            // target would stay NaN for good.
+            rotationTarget += clockwise * Mathf::Acos(Mathf::Max(cosine, -1)) * Mathf::Rad2Deg;
+            if (rotationTarget < 0) rotationTarget += 360;
+            if (rotationTarget >= 360) rotationTarget -= 360;
+        }
     } else if (zoomEnabled && state == ControlState::ZoomingCamera) {
         zoomCamera->distance += (now.magnitude() - before.magnitude()) * zoomRate * Time::deltaTime();
     }
@@ -151,8 +157,13 @@ void TouchTapMoveZoomControl::SmoothPivot() {
 // ---- The character
 
 void TouchTapMoveZoomControl::CharacterControl() {
-    const std::optional<Touch> touch = PointingTouch();
-    if (touch && !jumpButton->HitTest(touch->position) && touch->phase != TouchPhase::Began) PointAt(touch->position);
+    if (const std::optional<Touch> touch = PointingTouch()) {
+        if (character->isGrounded() && jumpButton->HitTest(touch->position)) {
+            velocity = character->velocity().WithY(jumpSpeed);
+        } else if (!jumpButton->HitTest(touch->position) && touch->phase != TouchPhase::Began) {
+            PointAt(touch->position);
+        }
+    }
     Walk(VelocityToTarget());
     FaceMovementDirection();
 }
@@ -162,10 +173,8 @@ std::optional<Touch> TouchTapMoveZoomControl::PointingTouch() const {
     return Input::GetTouch(0);
 }
 
-bool TouchTapMoveZoomControl::TakesJump() {
-    const std::optional<Touch> touch = PointingTouch();
-    return touch && jumpButton->HitTest(touch->position);
-}
+// The jump is taken before the pointing, above.
+bool TouchTapMoveZoomControl::TakesJump() { return false; }
 
 void TouchTapMoveZoomControl::PointAt(Vector2 screenPoint) {
     RaycastHit hit;

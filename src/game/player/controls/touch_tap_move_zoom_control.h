@@ -54,9 +54,9 @@ public:
     float rotationTarget = 0;  // the pivot's yaw to be, in [0, 360)
     float rotationVelocity = 0;
     ControlState state = ControlState::WaitingForTouch;
-    std::array<int, 2> fingerDown{};  // the ids of the first and the second finger
-    std::array<Vector2, 2> fingerDownPosition;
-    std::array<int, 2> fingerDownFrame{};
+    std::array<int, 2> fingerDown{};            // the ids of the first and the second finger
+    std::array<Vector2, 2> fingerDownPosition;  // pixels
+    std::array<int, 2> fingerDownFrame{};       // frame numbers
     float firstTouchTime = 0;
 
     void SwitchOff() { SetEnabled(false); }
@@ -68,10 +68,11 @@ public:
     void ResetControlState();
     void SmoothPivot();
 
-    REFLECT(TouchTapMoveZoomControl, WalkingMover, cameraObject, cameraPivot, jumpButton, speed, minimumDistanceToMove,
-            minimumTimeUntilMove, zoomEnabled, zoomEpsilon, zoomRate, rotateEnabled, rotateEpsilon, targetLocation,
-            moving, rotationTarget, state, SwitchOff, FaceMovementDirection, CharacterControl, ResetControlState,
-            SmoothPivot)
+    REFLECT(TouchTapMoveZoomControl, WalkingMover, cameraObject, cameraPivot, jumpButton, speed, jumpSpeed,
+            inAirMultiplier, minimumDistanceToMove, minimumTimeUntilMove, zoomEnabled, zoomEpsilon, zoomRate,
+            rotateEnabled, rotateEpsilon, zoomCamera, touchCamera, ownTransform, character, targetLocation, moving,
+            rotationTarget, rotationVelocity, velocity, state, fingerDown, fingerDownPosition, fingerDownFrame,
+            firstTouchTime, SwitchOff, FaceMovementDirection, CharacterControl, ResetControlState, SmoothPivot)
 
 private:
     using FingerPair = std::array<std::optional<Touch>, 2>;

@@ -27,6 +27,8 @@ float StretchedBeyond(float deadZone, float value) {
 }  // namespace
 
 void GuiTextureJoystick::Start() {
+    // The list outlives scenes: without this, the joysticks of a scene loaded later would never find each other, and
+    // one finger would drive two of them.
     Global<JoystickRoster>().joysticksCollected = false;
 
     // From here on the pixel inset alone places the picture.
@@ -42,7 +44,9 @@ void GuiTextureJoystick::Start() {
         guiCenter = defaultRect.center();
         guiBoundary = {defaultRect.position() - guiTouchOffset, defaultRect.position() + guiTouchOffset};
     }
-    ResetJoystick();
+    // Moved to its resting place at once: a finger already down elsewhere would otherwise leave the picture in the
+    // corner, and read it as a push far beyond the box, until every finger has lifted.
+    gui->pixelInset = defaultRect;
 }
 
 void GuiTextureJoystick::Disable() {
@@ -101,7 +105,7 @@ void GuiTextureJoystick::Latch(const Touch& touch) {
     }
 
     for (const Ref<GuiTextureJoystick>& other : Global<JoystickRoster>().allJoysticks) {
-        if (other && other != this) other->LatchedFinger(touch.fingerId);
+        if (other && other != this) other->LatchedFinger(touch.fingerId);  // one destroyed since is passed over
     }
 }
 

@@ -10,6 +10,8 @@ class GUITexture;
 /// The box within which a joystick's lower left corner may move, in pixels.
 struct JoystickBoundary {
     Vector2 min, max;
+
+    RECORD(JoystickBoundary, min, max)
 };
 
 /// An on-screen joystick or touch pad that also counts taps. It is the `GUITexture` on its object, sized by its pixel
@@ -48,7 +50,8 @@ public:
     void LatchedFinger(int fingerId);
 
     REFLECT(GuiTextureJoystick, MonoBehaviour, touchPad, touchZone, deadZone, normalize, position, tapCount,
-            quaternionTarget, lastFingerId, Disable, ResetJoystick, LatchedFinger)
+            quaternionTarget, lastFingerId, tapTimeWindow, fingerDownPos, gui, defaultRect, guiBoundary, guiTouchOffset,
+            guiCenter, Disable, ResetJoystick, LatchedFinger)
 
 private:
     static constexpr int noFinger = -1;

@@ -56,17 +56,20 @@ void TouchThumbstick::Update() {
     }
     released = false;
     trackedTouchSeen = false;
-    for (const Touch& touch : Input::touches()) Examine(touch);
+    for (const Touch& touch : Input::touches()) {
+        currentTouch = touch;
+        ExamineCurrentTouch();
+    }
     // A foreign finger therefore restarts the release, and its fades, in every frame.
     if (!trackedTouchSeen) Release();
 }
 
-void TouchThumbstick::Examine(const Touch& currentTouch) {
-    const Vector2 touchPoint = currentTouch.position - screenOffsetPixels;
-    const bool touchInZone = touchZonePixels.Contains(currentTouch.position);
+void TouchThumbstick::ExamineCurrentTouch() {
+    touchPoint = currentTouch.position - screenOffsetPixels;
+    touchInZone = touchZonePixels.Contains(currentTouch.position);
 
     if (touchInZone && fingerId == noFinger) {
-        Claim(currentTouch.fingerId, touchPoint);
+        Claim();
     } else if (touchInZone && fingerId == currentTouch.fingerId) {
         trackedTouchSeen = true;
         UpdateKnob(touchPoint.x, touchPoint.y);
@@ -75,9 +78,9 @@ void TouchThumbstick::Examine(const Touch& currentTouch) {
     }
 }
 
-void TouchThumbstick::Claim(int finger, Vector2 touchPoint) {
+void TouchThumbstick::Claim() {
     trackedTouchSeen = true;
-    fingerId = finger;
+    fingerId = currentTouch.fingerId;
     if (!baseAlwaysVisible) StartCoroutine(FadeTextureStepped(baseTexture, baseFadeInTime, baseShownAlpha));
     if (!knobAlwaysVisible) StartCoroutine(FadeTextureStepped(knobTexture, knobFadeInTime, knobShownAlpha));
     if (recentreOnTouch) {

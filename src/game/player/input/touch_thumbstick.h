@@ -14,12 +14,18 @@ enum class ThumbstickResponseCurve { Linear = 0, Quadratic = 1, Exponential = 2 
 /// Its object and children carry two `GUITexture`s, first the base ring and then the knob.
 class TouchThumbstick : public MonoBehaviour {
 public:
-    // Placement, in fractions of the screen. A later change of the screen's size is not followed.
+    // Found at start: the base ring and the knob
+    List<Ref<GUITexture>> stickTextures;
+    Ref<GUITexture> baseTexture, knobTexture;
+    Ref<Transform> baseTransform, knobTransform;
+
+    // Placement, in fractions of the screen, and in pixels as derived at layout. A later change of the screen's size
+    // is not followed.
     bool recentreOnTouch = true;  // the stick jumps to where a finger lands
     Vector2 screenOffset;         // taken off every touch
+    Vector2 screenOffsetPixels;
     Rect touchZone{0, 0, 0.5f, 1};
-    float radius = 0;  // of the screen's width; 0 or less means half the base's width
-    ThumbstickResponseCurve responseCurve = ThumbstickResponseCurve::Linear;
+    Rect touchZonePixels;
 
     // Fades, in seconds
     bool baseAlwaysVisible = false;
@@ -30,26 +36,25 @@ public:
     float knobFadeOutTime = 0.4f;
     float knobReturnTime = 0.2f;
 
+    float radius = 0;  // of the screen's width; 0 or less means half the base's width
+    float radiusPixels = 0;
+    Vector2 centre;  // pixels
+    ThumbstickResponseCurve responseCurve = ThumbstickResponseCurve::Linear;
+
     // Outputs
     float angle = 0;      // radians, clockwise from the screen's up, -pi to pi
     float magnitude = 0;  // 0 to 1
     float offsetX = 0;    // pixels from the centre; their readers zero these two while the stick rests
     float offsetY = 0;    // a fifth of the pixels from the centre
 
-    // Found at start
-    List<Ref<GUITexture>> stickTextures;
-    Ref<GUITexture> baseTexture, knobTexture;
-    Ref<Transform> baseTransform, knobTransform;
+    // Tracking
+    int fingerId = noFinger;
+    bool released = true;  // since the last frame with touches
     float baseShownAlpha = shownAlpha;
     float knobShownAlpha = shownAlpha;
-    Vector2 screenOffsetPixels;
-    Rect touchZonePixels;
-    float radiusPixels = 0;
-
-    // Tracking
-    Vector2 centre;  // pixels
-    int fingerId = noFinger;
-    bool released = true;
+    Touch currentTouch;  // the one being examined
+    Vector2 touchPoint;  // its position less the offset
+    bool touchInZone = false;
     bool trackedTouchSeen = false;
 
     /// The unit vector of `angle`: x is the share to the right and y the share upward. A resting stick points up.
@@ -62,10 +67,11 @@ public:
     void Hide() { gameObject()->SetActive(false); }
     void ResetOutputs() { angle = magnitude = 0; }
 
-    REFLECT(TouchThumbstick, MonoBehaviour, recentreOnTouch, screenOffset, touchZone, radius, responseCurve,
-            baseAlwaysVisible, knobAlwaysVisible, baseFadeInTime, baseFadeOutTime, knobFadeInTime, knobFadeOutTime,
-            knobReturnTime, angle, magnitude, offsetX, offsetY, baseShownAlpha, knobShownAlpha, screenOffsetPixels,
-            touchZonePixels, radiusPixels, centre, fingerId, released, trackedTouchSeen, Layout, Hide, ResetOutputs)
+    REFLECT(TouchThumbstick, MonoBehaviour, stickTextures, baseTexture, knobTexture, baseTransform, knobTransform,
+            recentreOnTouch, screenOffset, screenOffsetPixels, touchZone, touchZonePixels, baseAlwaysVisible,
+            knobAlwaysVisible, baseFadeInTime, baseFadeOutTime, knobFadeInTime, knobFadeOutTime, knobReturnTime, radius,
+            radiusPixels, centre, responseCurve, angle, magnitude, offsetX, offsetY, fingerId, released, baseShownAlpha,
+            knobShownAlpha, currentTouch, touchPoint, touchInZone, trackedTouchSeen, Layout, Hide, ResetOutputs)
 
 private:
     static constexpr int noFinger = -1;
@@ -74,8 +80,8 @@ private:
     void Start();
     void Update();
 
-    void Examine(const Touch& currentTouch);
-    void Claim(int finger, Vector2 touchPoint);
+    void ExamineCurrentTouch();
+    void Claim();
     void Release();
     void Recentre(float x, float y);
     void UpdateKnob(float x, float y);

@@ -153,7 +153,8 @@ void AvatarMovementController::TouchGround() {
 
 void AvatarMovementController::FaceMovement() { FaceVelocity(*ownTransform, controller->velocity().WithY(0)); }
 
-// However slightly the stick is pushed, its direction alone sets the rate.
+// However slightly the stick is pushed, its direction alone sets the rate. The strafe takes the side share too, on
+// purpose: the forward share would slide the pivot even while the stick rests, whose angle is then 0.
 void AvatarMovementController::TurnPivot() {
     turn = thumbstick->direction().x * turnSpeeds * Time::deltaTime();
     if (strafe) {
@@ -184,7 +185,8 @@ void AvatarMovementController::DiveTilt() {
     model.SetEulerAngles(model.eulerAngles().WithZ(tiltRoll));
     if (stickMagnitude == 0) {
         tiltSource->offsetX = tiltSource->offsetY = 0;
-        model.SetEulerAngles({0, model.eulerAngles().y, 0});
+        model.SetEulerAngles(model.eulerAngles().WithZ(0));
+        model.SetEulerAngles(model.eulerAngles().WithX(0));
     }
 }
 

@@ -117,18 +117,19 @@ public:
     void SetDownedParameter();
     void ClearStrikeParameter();
 
-    REFLECT(AvatarMovementController, MonoBehaviour, thumbstick, thumbstickObject, cameraPivot, cameraFrame, cameraBoom,
-            cameraRig, lookDamping, turnSpeeds, strafe, baseSpeed, currentSpeed, slowSpeed, slowA, slowB, speedFactor,
-            sizeSpeedFactor, upwardCeiling, jumpEnabled, jumpLift, jumpSpeed, jumpLookDamping, gravityFactor, airFactor,
-            jumpAirFactor, fixedFall, fixedFallSpeed, diving, diveHeightCap, tiltSource, tiltPitchFactor,
-            tiltPitchLimit, tiltRollLimit, model1, model2, model3, model4, model5, modelExtra1, modelExtra2,
-            modelExtra3, modelExtra4, modelExtra5, sharedModelObject, currentModel, animator, animationFactor,
-            levelChooser, colliderRoot, strikeObjects, jumpClips, landingClips, dustParticles, velocity, jumping, turn,
-            stickMagnitude, tiltX, tiltY, tiltRoll, strikeAnimationCounter, Jump, FaceMovement, DiveTilt,
-            ClampDiveHeight, EnableColliders, StrikeCoroutine, StrikeAnimation, ShowStrikeObjects, HideStrikeObjects,
-            SelectAvatarModel, SelectAvatarModel1, SelectAvatarModel2, SelectAvatarModel3, SelectAvatarModel4,
-            SelectAvatarModel5, ShowAllModelExtras, SetFlagParameter, ClearFlagParameter, SetDownedParameter,
-            ClearStrikeParameter)
+    // Scenes and dumps give the fields in this list's order, which is not that of the groups above.
+    REFLECT(AvatarMovementController, MonoBehaviour, levelChooser, diveHeightCap, modelExtra1, modelExtra2, modelExtra3,
+            modelExtra4, modelExtra5, fixedFallSpeed, fixedFall, strikeObjects, slowA, slowB, speedFactor, lookDamping,
+            gravityFactor, jumpLift, thumbstick, thumbstickObject, jumpEnabled, tiltX, tiltY, tiltRoll, tiltSource,
+            stickMagnitude, tiltPitchFactor, tiltPitchLimit, tiltRollLimit, animator, diving, jumpLookDamping,
+            strikeAnimationCounter, model1, model2, model3, model4, model5, cameraPivot, cameraFrame, cameraBoom,
+            cameraRig, baseSpeed, slowSpeed, currentSpeed, jumpSpeed, airFactor, turnSpeeds, ownTransform, controller,
+            avatarController, velocity, strafe, sharedModelObject, jumping, jumpClips, landingClips, jumpAirFactor,
+            dustParticles, turn, colliderRoot, currentModel, upwardCeiling, audioSource, animationFactor,
+            sizeSpeedFactor, Jump, FaceMovement, DiveTilt, ClampDiveHeight, EnableColliders, StrikeCoroutine,
+            StrikeAnimation, ShowStrikeObjects, HideStrikeObjects, SelectAvatarModel, SelectAvatarModel1,
+            SelectAvatarModel2, SelectAvatarModel3, SelectAvatarModel4, SelectAvatarModel5, ShowAllModelExtras,
+            SetFlagParameter, ClearFlagParameter, SetDownedParameter, ClearStrikeParameter)
 
 private:
     void Start();

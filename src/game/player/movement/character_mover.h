@@ -18,10 +18,11 @@ class CharacterMover : public MonoBehaviour {
 public:
     float inAirMultiplier = 0.25f;  // of the horizontal speed while off the ground
 
+    // Found at start
     Ref<Transform> ownTransform;
     Ref<CharacterController> character;
 
-    REFLECT(CharacterMover, MonoBehaviour, inAirMultiplier)
+    REFLECT(CharacterMover, MonoBehaviour, inAirMultiplier, ownTransform, character)
 
 protected:
     CharacterMover() = default;

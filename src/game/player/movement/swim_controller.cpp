@@ -6,7 +6,10 @@
 
 namespace orvenfold {
 
-void SwimController::Start() { character = GetComponent<CharacterController>(); }
+void SwimController::Start() {
+    ownTransform = transform();
+    character = GetComponent<CharacterController>();
+}
 
 void SwimController::EnterWater() {
     constexpr float waterFogDensity = 0.0015f;

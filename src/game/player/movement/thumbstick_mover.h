@@ -19,8 +19,8 @@ public:
     /// Hides the stick and stops.
     void SwitchOff();
 
-    REFLECT(ThumbstickMover, CharacterMover, moveStick, yawPivot, cameraFrame, rotationSpeed, speed, stickSpeedFactor,
-            SwitchOff)
+    REFLECT(ThumbstickMover, CharacterMover, moveStick, yawPivot, cameraFrame, speed, inAirMultiplier, rotationSpeed,
+            ownTransform, character, stickSpeedFactor, SwitchOff)
 
 protected:
     ThumbstickMover() = default;

@@ -47,7 +47,7 @@ Vector3 TouchMoveController::HeadingUnderCeiling() {
     return heading.normalized();
 }
 
-Vector3 TouchMoveController::VelocityAlong(Vector3 heading) const {
+Vector3 TouchMoveController::VelocityAlong(Vector3 heading) {
     if (!touchSteering) return heading * speed * moveStick->magnitude * stickSpeedFactor;
     if (Input::touchCount() == 0 && cameraRig->idleHold) return Vector3::zero;
 
@@ -55,7 +55,8 @@ Vector3 TouchMoveController::VelocityAlong(Vector3 heading) const {
     const int middle = Screen::width() / 2;
     Vector3 velocity = heading;
     for (const Touch& touch : Input::touches()) {
-        if (touch.position.x > static_cast<float>(middle)) {
+        currentTouch = touch;
+        if (currentTouch.position.x > static_cast<float>(middle)) {
             velocity = velocity * speed * touchSpeedMultiplier * stickSpeedFactor;
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/touch.h"
 #include "game/player/movement/thumbstick_mover.h"
 
 namespace orvenfold {
@@ -11,23 +12,22 @@ class MainMenuOptions;
 /// pace, or in touch steering fingers on the right half of the screen do.
 class TouchMoveController : public ThumbstickMover {
 public:
+    Ref<MainMenuOptions> messageDisplay;  // shows the notice at the ceiling
+    Ref<Behaviour> modeBehaviour;
+    Ref<GameObject> stickModeObject;  // shown while the stick steers
     Ref<FollowCameraRig> cameraRig;
-    float rigHeight = 0;  // the rig's base height in flight
-    float directionScale = 1;
-    float touchSpeedMultiplier = 1;  // of the speed in touch steering
     Ref<GameObject> colliderRoot;
-
-    // Ceiling
-    float heightCeiling = 4000;
-    Ref<MainMenuOptions> messageDisplay;
 
     // Steering mode
     bool touchSteering = false;
     bool savedTouchSteering = false;  // the mode at start
+    float directionScale = 1;
+    float touchSpeedMultiplier = 1;  // of the speed in touch steering
+    float heightCeiling = 4000;
     bool enterTouchSteering = false;  // these two requests hold until they are cleared
     bool leaveTouchSteering = false;
-    Ref<Behaviour> modeBehaviour;
-    Ref<GameObject> stickModeObject;  // shown while the stick steers
+    float rigHeight = 0;  // the rig's base height in flight
+    Touch currentTouch;   // the one being counted in touch steering
 
     /// Switches to the other mode than the saved one; a second call does not switch back.
     void ToggleSteeringMode();
@@ -38,9 +38,10 @@ public:
     /// Pitches with climbs and dives too.
     void FaceMovementDirection();
 
-    REFLECT(TouchMoveController, ThumbstickMover, cameraRig, rigHeight, directionScale, touchSpeedMultiplier,
-            colliderRoot, heightCeiling, messageDisplay, touchSteering, savedTouchSteering, enterTouchSteering,
-            leaveTouchSteering, modeBehaviour, stickModeObject, ToggleSteeringMode, SetSavedTouchSteering,
+    REFLECT(TouchMoveController, ThumbstickMover, messageDisplay, moveStick, modeBehaviour, stickModeObject, yawPivot,
+            cameraFrame, speed, inAirMultiplier, rotationSpeed, ownTransform, character, cameraRig, stickSpeedFactor,
+            colliderRoot, touchSteering, savedTouchSteering, directionScale, touchSpeedMultiplier, heightCeiling,
+            enterTouchSteering, leaveTouchSteering, rigHeight, currentTouch, ToggleSteeringMode, SetSavedTouchSteering,
             SetEnterTouchSteering, SetLeaveTouchSteering, DisableColliders, FaceMovementDirection)
 
 private:
@@ -49,7 +50,7 @@ private:
 
     void ApplySteeringRequests();
     Vector3 HeadingUnderCeiling();
-    Vector3 VelocityAlong(Vector3 heading) const;
+    Vector3 VelocityAlong(Vector3 heading);
 };
 
 }  // namespace orvenfold

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "engine/core/log.h"
+#include "engine/math/mathf.h"
 #include "engine/render/texture.h"
 #include "game/player/photo/jpeg_tables.h"
 
@@ -34,9 +35,9 @@ constexpr auto Bytes(Values... values) {
 }
 
 int ScaleFactor(float quality) {
-    // At 1 every quantiser is already 255, so nothing is lost below it, and the scale cannot overflow.
-    quality = quality >= 1 ? std::min(quality, 100.0f) : 1;
-    return static_cast<int>(quality >= 50 ? 200 - 2 * quality : 5000 / quality);
+    if (quality <= 0) quality = 1;
+    if (quality > 100) quality = 100;
+    return ToInt(quality >= 50 ? 200 - 2 * quality : 5000 / quality);
 }
 
 /// The codes of T.81 annex C, by symbol.
@@ -53,7 +54,9 @@ std::array<JpegBitString, 256> CodesFor(const jpeg::CodeCounts& counts, std::spa
 std::array<std::uint8_t, 64> QuantisersFor(const std::array<std::uint8_t, 64>& base, int scaleFactor) {
     std::array<std::uint8_t, 64> table{};
     for (int i = 0; i < 64; ++i) {
-        table[jpeg::zigZag[i]] = static_cast<std::uint8_t>(std::clamp((base[i] * scaleFactor + 50) / 100, 1, 255));
+        // In 64 bits: the scale factor of a quality near 0 runs into the millions, and would overflow an int.
+        const long long quantiser = (base[i] * static_cast<long long>(scaleFactor) + 50) / 100;
+        table[jpeg::zigZag[i]] = static_cast<std::uint8_t>(std::clamp(quantiser, 1LL, 255LL));
     }
     return table;
 }
@@ -212,7 +215,7 @@ void JpegEncoder::WriteScan(const std::stop_token& stop) {
             std::this_thread::yield();  // so as not to starve the main thread
         }
     }
-    if (pendingBitPos < 7) WriteBits({pendingBitPos + 1, 0xFF});
+    WriteBits({pendingBitPos + 1, 0xFF});  // ones up to the byte's end: a whole byte of them when none is pending
 }
 
 void JpegEncoder::FillBlocks(int x0, int y0) {

@@ -15,6 +15,7 @@ constexpr const char* photoTimestampFormat = "%Y-%m-%d_%H-%M-%S";
 constexpr std::string_view photoNameSeparator = "_";
 constexpr std::string_view photoFileExtension = ".png";
 constexpr std::string_view screenshotLogPrefix = "Saving the screenshot ";
+constexpr std::string_view photoPathSeparator = "/";
 constexpr std::string_view imageBytesLogPrefix = "Saving the picture ";
 constexpr float pollSeconds = 0.5f;
 
@@ -22,11 +23,15 @@ struct PhotoEvents {
     Event<std::string> screenshotSaved, imageBytesSaved;
 };
 
-std::string NextScreenshotName(const std::string& name) {
-    const std::string timestamp = DateTime::Now().ToString(photoTimestampFormat);
-    PhotoAlbumSaver::SetPhotoCounter(ToInt(PhotoAlbumSaver::GetPhotoCounter() + 1.0));
-    return Format("{0}{1}{2}{1}{3}{4}", name, photoNameSeparator, PhotoAlbumSaver::GetPhotoCounter(), timestamp,
-                  photoFileExtension);
+/// The empty object whose saver runs one save's waits.
+Ref<PhotoAlbumSaver> MakeRunner() { return GameObject::Create(photoCarrierName)->AddComponent<PhotoAlbumSaver>(); }
+
+bool IsOnPhone() { return Application::platform() == RuntimePlatform::PhonePlayer; }
+
+/// The data folder, the separator and the name. A name that would lead out of the folder is a script error.
+std::string PhotoPath(std::string_view fileName) {
+    Application::PathInDataFolder(fileName);  // only for its check of the name
+    return Format("{}{}{}", Application::persistentDataPath(), photoPathSeparator, fileName);
 }
 
 }  // namespace
@@ -35,27 +40,33 @@ Event<std::string>& PhotoAlbumSaver::ScreenshotSaved() { return Global<PhotoEven
 Event<std::string>& PhotoAlbumSaver::ImageBytesSaved() { return Global<PhotoEvents>().imageBytesSaved; }
 
 Routine PhotoAlbumSaver::SaveScreenshotToAlbum(std::string name, std::string /*second*/, bool raiseEvent) {
-    const std::string fileName = NextScreenshotName(name);
+    const Ref<PhotoAlbumSaver> runner = MakeRunner();
+    const std::string timestamp = DateTime::Now().ToString(photoTimestampFormat);
+    SetPhotoCounter(ToInt(GetPhotoCounter() + 1.0));
+    const std::string fileName =
+        Format("{0}{1}{2}{1}{3}{4}", name, photoNameSeparator, GetPhotoCounter(), timestamp, photoFileExtension);
     Debug::Log(Format("{}{}", screenshotLogPrefix, fileName));
-    const std::string path = Application::PathInDataFolder(fileName);
+    const std::string path = PhotoPath(fileName);
+    const bool onPhone = IsOnPhone();
     // The file appears at the frame's end: too late for the first poll and, off the phone, for the event.
     Application::CaptureScreenshot(fileName);
-    co_await HandToAlbum(path, raiseEvent ? &ScreenshotSaved() : nullptr);
+    co_await HandToAlbum(runner, path, onPhone, raiseEvent ? &ScreenshotSaved() : nullptr);
 }
 
 Routine PhotoAlbumSaver::SaveImageBytesToAlbum(List<std::uint8_t> bytes, std::string name, bool raiseEvent) {
+    const Ref<PhotoAlbumSaver> runner = MakeRunner();
     Debug::Log(Format("{}{}", imageBytesLogPrefix, name));
-    const std::string path = Application::PathInDataFolder(name.append(photoFileExtension));
-    File::WriteAllBytes(path, bytes.items());
-    co_await HandToAlbum(path, raiseEvent ? &ImageBytesSaved() : nullptr);
+    const std::string path = PhotoPath(name.append(photoFileExtension));
+    const bool onPhone = IsOnPhone();
+    if (onPhone) File::WriteAllBytes(path, bytes.items());
+    co_await HandToAlbum(runner, path, onPhone, raiseEvent ? &ImageBytesSaved() : nullptr);
 }
 
-Routine PhotoAlbumSaver::HandToAlbum(std::string path, const Event<std::string>* saved) {
-    const Ref<GameObject> carrier = GameObject::Create(photoCarrierName);
-    const Ref<PhotoAlbumSaver> runner = carrier->AddComponent<PhotoAlbumSaver>();
-
+Routine PhotoAlbumSaver::HandToAlbum(Ref<PhotoAlbumSaver> runner, std::string path, bool onPhone,
+                                     const Event<std::string>* saved) {
+    const Ref<GameObject> carrier = runner->gameObject();
     // There is no limit while the file may still come: the polling ends at the latest with the caller's coroutine.
-    bool done = Application::platform() != RuntimePlatform::PhonePlayer;
+    bool done = !onPhone;
     while (!done) {
         done = NativeSaveImageToAlbum(path);
         // A screenshot that could not be written never comes, and its failure is in the log already.

@@ -17,7 +17,7 @@ public:
 
     /// The file is named `name`, the photo's number and the time. The second text is not used.
     static Routine SaveScreenshotToAlbum(std::string name, std::string second, bool raiseEvent);
-    /// `name` is without extension. The bytes are written as they are.
+    /// `name` is without extension. The bytes are written as they are, on the phone only.
     static Routine SaveImageBytesToAlbum(List<std::uint8_t> bytes, std::string name, bool raiseEvent);
     /// False while there is no picture at the path.
     static bool NativeSaveImageToAlbum(const std::string& path);
@@ -30,9 +30,10 @@ public:
     REFLECT(PhotoAlbumSaver, MonoBehaviour)
 
 private:
-    /// Offers the file to the album until it is taken, then raises `saved`, if there is one. A screenshot that could
-    /// not be written is given up.
-    static Routine HandToAlbum(std::string path, const Event<std::string>* saved);
+    /// On the phone, offers the file to the album until it is taken; then raises `saved`, if there is one, and
+    /// removes the runner's object. A screenshot that could not be written is given up.
+    static Routine HandToAlbum(Ref<PhotoAlbumSaver> runner, std::string path, bool onPhone,
+                               const Event<std::string>* saved);
 };
 
 }  // namespace orvenfold

@@ -27,9 +27,14 @@ void ScreenNoticeText::Awake() {
 }
 
 void ScreenNoticeText::EnsureNoticeInstance() {
-    if (!Instance()) GameObject::Create(noticeObjectName)->AddComponent<ScreenNoticeText>();
+    if (!Instance()) CreateInstance();
     Instance()->ready = true;
     if (!Instance()->lineText) Instance()->CreateLineText();
+}
+
+void ScreenNoticeText::CreateInstance() {
+    // Waking, the new component makes itself the instance with its object as the holder.
+    GameObject::Create(noticeObjectName)->AddComponent<ScreenNoticeText>();
 }
 
 void ScreenNoticeText::CreateLineText() {
@@ -42,8 +47,10 @@ void ScreenNoticeText::CreateLineText() {
 }
 
 void ScreenNoticeText::AddNoticeLine(const std::string& text) {
-    if (Instance() && !Instance()->ready) Instance() = nullptr;
-    EnsureNoticeInstance();
+    if (!Instance() || !Instance()->ready) {
+        CreateInstance();
+        EnsureNoticeInstance();
+    }
     Instance()->AppendNoticeLine(text);
 }
 

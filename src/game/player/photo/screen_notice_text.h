@@ -15,26 +15,29 @@ public:
     Ref<GUIText> lineText;    // made when unset
     Ref<GUIText> noticeText;  // needed for notices
 
-    bool lineClearing = false, noticeClearing = false;
-    float lastLineTime = 0, lastNoticeTime = 0;
+    bool lineClearing = false;
+    float lastLineTime = 0;  // seconds of game time
+    bool noticeClearing = false;
+    float lastNoticeTime = 0;
     bool ready = false;
     Ref<GameObject> holder;
 
     /// Makes an instance and its line text where they are missing.
     static void EnsureNoticeInstance();
-    /// Makes an instance if need be.
+    /// Makes a fresh instance when there is none or it is not ready.
     static void AddNoticeLine(const std::string& text);
     static void ShowNoticeText(const std::string& text);
 
     void AppendNoticeLine(const std::string& text);
     void SetNoticeText(const std::string& text);
 
-    REFLECT(ScreenNoticeText, MonoBehaviour, lineText, noticeText, lineClearing, noticeClearing, lastLineTime,
+    REFLECT(ScreenNoticeText, MonoBehaviour, lineText, noticeText, lineClearing, lastLineTime, noticeClearing,
             lastNoticeTime, ready, holder, AppendNoticeLine, SetNoticeText)
 
 private:
     void Awake();
 
+    static void CreateInstance();
     void CreateLineText();
     Routine ClearLinesLater();
     Routine ClearNoticeLater();

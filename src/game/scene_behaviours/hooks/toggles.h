@@ -34,11 +34,11 @@ private:
 };
 
 /// Emits while the player is inside.
-class TagParticleEmission : public TagZone {
+class TagParticleEmission : public TagZoneWithExit {
 public:
     List<Ref<ParticleSystem>> systems;
 
-    REFLECT(TagParticleEmission, TagZone, systems)
+    REFLECT(TagParticleEmission, TagZoneWithExit, systems)
 
 private:
     void Entered() override { SetEmission(true); }
@@ -47,14 +47,14 @@ private:
 };
 
 /// Shallow water and the like: the avatar's dust becomes this zone's, with one effect inside and one on leaving.
-class ParticleTagTrigger : public TagZone {
+class ParticleTagTrigger : public TagZoneWithExit {
 public:
     Ref<PlayerAvatarController> avatar;
     Ref<ParticleSystem> zoneLoop;
     Ref<ParticleSystem> entryEffect;  // cleared on entering, and played on leaving
     float surfaceHeight = 0;
 
-    REFLECT(ParticleTagTrigger, TagZone, avatar, zoneLoop, entryEffect, surfaceHeight)
+    REFLECT(ParticleTagTrigger, TagZoneWithExit, avatar, zoneLoop, entryEffect, surfaceHeight)
 
 private:
     void Entered() override;

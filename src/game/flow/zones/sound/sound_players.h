@@ -75,8 +75,8 @@ public:
     void SpawnAtA();
     void SpawnAtB();
 
-    REFLECT(SpawnSoundAtPoint, MonoBehaviour, pointA, pointB, prefab, soundObject, spread, basePitch, SpawnAtA,
-            SpawnAtB)
+    REFLECT(SpawnSoundAtPoint, MonoBehaviour, pointA, pointB, prefab, soundObject, spread, basePitch, soundSource,
+            SpawnAtA, SpawnAtB)
 
 private:
     void Start();

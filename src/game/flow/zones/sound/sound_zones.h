@@ -11,12 +11,12 @@ class SoundSwitch;
 inline constexpr std::string_view switchTag = "Switch";
 
 /// The base of the zones that play a sound as the player enters, and perhaps as the player leaves.
-class SoundZone : public TagZone {
+class SoundZone : public TagZoneWithExit {
 public:
     Ref<AudioSource> sound;
     bool playOnExit = false;
 
-    REFLECT(SoundZone, TagZone, sound, playOnExit)
+    REFLECT(SoundZone, TagZoneWithExit, sound, playOnExit)
 
 protected:
     SoundZone() = default;
@@ -87,7 +87,7 @@ public:
 
     Routine FadeOut(Ref<AudioSource> source);
 
-    REFLECT(MusicCrossFader, TagZone, trackSwitch, zoneMusicObject, tracks, FadeOut)
+    REFLECT(MusicCrossFader, TagZone, trackSwitch, zoneMusicObject, tracks, zoneSource, FadeOut)
 
 private:
     void Start();

@@ -71,7 +71,9 @@ void SmoothMouseLook::TurnSideways() {
         turned.SetLocalRotation(Quaternion::AngleAxis(absoluteLook.x, turned.up()) *
                                 Quaternion::Euler(targetBodyDirection));
     } else {
-        transform()->Rotate(Vector3::up, absoluteLook.x, Space::World);
+        Transform& turned = *transform();
+        turned.SetLocalRotation(turned.localRotation() *
+                                Quaternion::AngleAxis(absoluteLook.x, turned.InverseTransformDirection(Vector3::up)));
     }
 }
 
@@ -80,8 +82,9 @@ void AxisLookCamera::Update() {
     pitch = Mathf::Clamp(pitch + Input::GetAxis(mouseYAxisName) * lookSpeed, -90, 90);
     transform()->SetLocalRotation(Quaternion::AngleAxis(yaw, Vector3::up) *
                                   Quaternion::AngleAxis(pitch, Vector3::left));
-    transform()->Translate(Vector3(Input::GetAxis(horizontalAxisName), 0, Input::GetAxis(verticalAxisName)) *
-                           moveSpeed);
+    Transform& moved = *transform();
+    moved.SetPosition(moved.position() + moved.forward() * moveSpeed * Input::GetAxis(verticalAxisName));
+    moved.SetPosition(moved.position() + moved.right() * moveSpeed * Input::GetAxis(horizontalAxisName));
 }
 
 REGISTER(DirectMouseLook, MouseLookRotator, KeyMouseLook, SmoothMouseLook, AxisLookCamera)

@@ -35,6 +35,7 @@ void TouchLookRotator::Update() {
 }
 
 void MouseRotator::Update() {
+    transform()->SetLocalRotation(startRotation);
     if (useInputAxes) {
         AimByAxes();
     } else {
@@ -62,7 +63,7 @@ void MouseRotator::AimByPointer() {
 
 void MouseOrbitRotate::Update() {
     constexpr float leastSensitivity = 0.1f, easingRate = 5;
-    sensitivity = Mathf::Max(sensitivity, leastSensitivity);
+    if (sensitivity < leastSensitivity) sensitivity = leastSensitivity;
     const Vector2 middle = Screen::size() / 2, fromMiddle = Input::mousePosition().xy() - middle;
     const Vector2 offset{Mathf::Clamp(fromMiddle.x / middle.x / sensitivity, -1, 1),
                          Mathf::Clamp(fromMiddle.y / middle.y / sensitivity, -1, 1)};

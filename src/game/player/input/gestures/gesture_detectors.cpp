@@ -20,17 +20,27 @@ constexpr int mostRotationSamples = 10;
 
 }  // namespace
 
-bool PressDetector::BecomesLongPress(Vector2 start, float tolerance, float held) {
+void PressDetector::NoteStray(Vector2 start, float tolerance) {
     if (Vector2::Distance(Input::mousePosition().xy(), start) > tolerance) moved = true;
-    return !moved && held > longPressTime && !std::exchange(longPressRaised, true);
 }
 
-bool PressDetector::CountTap(float distance) {
-    const bool isDouble =
-        Time::time() - lastTapTime < doubleTapInterval && tapState == 1 && distance < doubleTapMaxDistance;
-    tapState = isDouble ? 0 : 1;
-    lastTapTime = Time::time();
-    return isDouble;
+bool PressDetector::BecomesLongPress(float held) {
+    if (longPressRaised || moved || held <= longPressTime) return false;
+    longPressRaised = true;
+    return true;
+}
+
+bool PressDetector::IsDoubleTap(float distance) {
+    if (Time::time() - lastTapTime < doubleTapInterval) {
+        if (tapState == 1 && distance < doubleTapMaxDistance) {
+            tapState = 0;
+            return true;
+        }
+        if (tapState == 0) tapState = 1;
+    } else {
+        tapState = 1;
+    }
+    return false;
 }
 
 // ---- One finger
@@ -51,20 +61,22 @@ void TapChargeDetector::Update() {
 }
 
 void TapChargeDetector::Hold(Vector2 position) {
+    NoteStray(startPosition, moveTolerance);
     const float held = Time::time() - touchStartTime;
     if (held > chargeDelay) {
         chargeState = 1;
         chargePercent = ChargeAfter(held);
         Hub::RaiseChargingEvent({position, chargePercent});
     }
-    if (BecomesLongPress(startPosition, moveTolerance, held)) Hub::RaiseLongPressEvent(startPosition);
+    if (BecomesLongPress(held)) Hub::RaiseLongPressEvent(startPosition);
 }
 
 void TapChargeDetector::Release() {
     if (!std::exchange(noTouch, true) && Time::time() - touchStartTime < maxTapDuration) {
-        if (CountTap(Vector2::Distance(lastPosition, lastTapPosition))) {
+        if (IsDoubleTap(Vector2::Distance(lastPosition, lastTapPosition))) {
             Hub::RaiseDoubleTapEvent((startPosition + lastTapPosition) / 2);
         }
+        lastTapTime = Time::time();
         lastTapPosition = lastPosition;
         Hub::RaiseTapEvent(startPosition);
     }
@@ -103,12 +115,13 @@ void TwoFingerGestureDetector::Begin(Vector2 p0, Vector2 p1) {
 }
 
 void TwoFingerGestureDetector::Hold(Vector2 midpoint) {
+    NoteStray(startMidpoint, twoFingerTolerance);
     const float held = Time::time() - contactStartTime;
     if (held > chargeDelay) {
         charging = true;
         Hub::RaiseTwoFingerChargingEvent({midpoint, ChargeAfter(held)});
     }
-    if (BecomesLongPress(startMidpoint, twoFingerTolerance, held)) Hub::RaiseTwoFingerLongPressEvent(midpoint);
+    if (BecomesLongPress(held)) Hub::RaiseTwoFingerLongPressEvent(midpoint);
 }
 
 void TwoFingerGestureDetector::Move(Vector2 p0, Vector2 p1) {
@@ -132,7 +145,7 @@ void TwoFingerGestureDetector::Rotate(Vector2 axis) {
         rotationSamples.Add(change);
     } else if (change != 0) {
         rotationSamples[sampleIndex] = change;
-        sampleIndex = (sampleIndex + 1) % mostRotationSamples;
+        sampleIndex = (sampleIndex + 1) % rotationSamples.size();
     }
     const float sum = std::accumulate(rotationSamples.begin(), rotationSamples.end(), 0.0f);
     Hub::RaiseRotateEvent(rotationSamples.empty() ? 0 : sum / rotationSamples.size());
@@ -143,9 +156,11 @@ void TwoFingerGestureDetector::Release() {
     const float held = Time::time() - contactStartTime;
     const Vector2 midpoint = (lastPosition0 + lastPosition1) / 2;
     if (held < maxTapDuration) {
-        if (CountTap(Vector2::Distance(midpoint, lastTapMidpoint))) {
+        // Measured from the fingers' midpoint: from one finger, wide fingers would never double-tap on one spot.
+        if (IsDoubleTap(Vector2::Distance(midpoint, lastTapMidpoint))) {
             Hub::RaiseTwoFingerDoubleTapEvent((startMidpoint + lastTapMidpoint) / 2);
         }
+        lastTapTime = Time::time();
         lastTapMidpoint = midpoint;
         Hub::RaiseTwoFingerTapEvent(startMidpoint);
     }
@@ -177,8 +192,8 @@ void MultiTouchDetector::Update() {
 void SwipeDetector::Update() {
     if (Input::touchCount() != 1) {
         noTouch = true;
-        if (state == State::Tracking) return EndSwipe(lastPosition);
-        state = State::Idle;
+        if (state == tracking) return EndSwipe(lastPosition);
+        if (state == ended) state = idle;
         return;
     }
 
@@ -187,9 +202,9 @@ void SwipeDetector::Update() {
     const Vector2 move = position - lastPosition;
     if (move.magnitude() == 0) return;
 
-    if (state == State::Tracking && IsSpent(move)) {
+    if (state == tracking && IsSpent(move)) {
         EndSwipe(position);
-    } else if (state == State::Idle) {
+    } else if (state == idle) {
         BeginSwipe(position);
         firstMove = move;
     }
@@ -205,11 +220,11 @@ bool SwipeDetector::IsSpent(Vector2 move) const {
 void SwipeDetector::BeginSwipe(Vector2 position) {
     startTime = Time::time();
     startPosition = position;
-    state = State::Tracking;
+    state = tracking;
 }
 
 void SwipeDetector::EndSwipe(Vector2 position) {
-    state = State::Ended;
+    state = ended;
     swipeVector = position - startPosition;
     if (swipeVector.magnitude() >= minDistance) Hub::RaiseSwipeEvent({startPosition, position, swipeVector, startTime});
 }

@@ -12,11 +12,15 @@ struct ChargedInfo {
 
     float percent;  // 0 to 1
     Vector2 position, extraPositionA, extraPositionB;
+
+    RECORD(ChargedInfo, percent, position, extraPositionA, extraPositionB)
 };
 
 struct DragInfo {
     int fingerIndex = -1;  // 0 for one finger, -1 for two
     Vector2 position, delta;
+
+    RECORD(DragInfo, fingerIndex, position, delta)
 };
 
 struct SwipeInfo {
@@ -26,6 +30,8 @@ struct SwipeInfo {
     float angle;     // see `GestureEventHub::VectorAngle`
     float duration;  // seconds
     float speed;     // pixels a second
+
+    RECORD(SwipeInfo, startPosition, endPosition, direction, angle, duration, speed)
 };
 
 struct GestureEvents {
@@ -50,7 +56,7 @@ struct GestureEvents {
 };
 
 /// Where the detectors announce gestures, so that a listener needs no reference to one:
-/// `GestureEventHub::events().TapEvent.AddListener(this, &Door::Knock)`.
+/// `GestureEventHub::events().TapEvent.AddListener(this, &Door::Knock)`, and `RemoveListener(this, &Door::Knock)`.
 class GestureEventHub : public MonoBehaviour {
 public:
     static GestureEvents& events() { return Global<GestureEvents>(); }

@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "engine/platform/screen.h"
+#include "engine/ui/canvas/graphic.h"
 #include "game/player/input/virtual/virtual_input_manager.h"
 
 namespace orvenfold {
@@ -45,33 +46,45 @@ void OnScreenStick::OnDisable() {
 }
 
 void OnScreenStick::OnDrag(const PointerEventData& pointer) {
-    const auto reach = [&](bool inUse, float pixels) {
-        return inUse ? static_cast<float>(Mathf::Clamp(ToInt(pixels), -knobRange, knobRange)) : 0.0f;
+    const auto reach = [&](float from, float to) {
+        return static_cast<float>(Mathf::Clamp(ToInt(to - from), -knobRange, knobRange));  // whole pixels
     };
-    const Vector2 offset = pointer.position - startPosition.xy();
-    PlaceKnob({reach(horizontalInUse, offset.x), reach(verticalInUse, offset.y)});
+    Vector3 offset;
+    if (horizontalInUse) offset.x = reach(startPosition.x, pointer.position.x);
+    if (verticalInUse) offset.y = reach(startPosition.y, pointer.position.y);
+    const Vector3 knobPosition = startPosition + offset;
+    transform()->SetPosition(knobPosition);
+    UpdateAxes(knobPosition);
 }
 
-void OnScreenStick::PlaceKnob(Vector2 offset) {
-    transform()->SetPosition(startPosition + Vector3(offset));
-    SetAxes(offset / knobRange);
+void OnScreenStick::OnPointerUp(const PointerEventData&) {
+    transform()->SetPosition(startPosition);
+    UpdateAxes(startPosition);
+}
+
+void OnScreenStick::UpdateAxes(Vector3 knobPosition) const {
+    SetAxes(Vector2(knobPosition.x - startPosition.x, knobPosition.y - startPosition.y) /
+            static_cast<float>(knobRange));
 }
 
 void TouchDragPad::OnEnable() {
     CreateAxes();
-    center = transform()->position();
+    image = GetComponent<Graphic>();
+    center = image->transform()->position();
 }
 
 void TouchDragPad::OnDisable() {
-    VirtualInputManager::RemoveAxis(horizontalName);
-    VirtualInputManager::RemoveAxis(verticalName);
+    for (const std::string& name : {horizontalName, verticalName}) {
+        if (VirtualInputManager::HasAxis(name)) VirtualInputManager::RemoveAxis(name);
+    }
 }
 
 void TouchDragPad::OnPointerDown(const PointerEventData& pointer) {
     dragging = true;
     pointerId = pointer.pointerId;
-    previousTouch = pointer.position;
     if (dragStyle != DragStyle::FromPadCentre) center = pointer.position;
+    // So that a new drag's first frame measures from where it landed, not from where the last one ended.
+    if (dragStyle == DragStyle::FromLastFrame) previousTouch = pointer.position;
 }
 
 void TouchDragPad::Update() {

@@ -8,6 +8,7 @@ namespace orvenfold {
 
 // Canvas controls that feed the virtual input. Nobody reads them while the device is the active source.
 
+class Graphic;
 class VirtualAxisState;
 
 enum class StickAxes { BothAxes, HorizontalOnly, VerticalOnly };
@@ -38,14 +39,15 @@ public:
     Vector3 startPosition;
 
     REFLECT(OnScreenStick, AxisPairControl, knobRange, activeAxes, horizontalName, verticalName, startPosition,
-            horizontalInUse, verticalInUse)
+            horizontalInUse, verticalInUse, horizontalAxis, verticalAxis)
 
 private:
     void OnEnable();
     void OnDisable();
     void OnDrag(const PointerEventData& pointer) override;
-    void OnPointerUp(const PointerEventData&) override { PlaceKnob({0, 0}); }
-    void PlaceKnob(Vector2 offset);
+    void OnPointerUp(const PointerEventData&) override;
+    /// Gives each axis in use the knob's offset from its rest, over the range.
+    void UpdateAxes(Vector3 knobPosition) const;
 };
 
 enum class DragStyle { FromPadCentre, FromPressPoint, FromLastFrame };
@@ -60,9 +62,11 @@ public:
     int pointerId = -1;
     Vector2 previousTouch;
     Vector3 center;
+    Ref<Graphic> image;  // the pad's own, for its position
 
     REFLECT(TouchDragPad, AxisPairControl, activeAxes, dragStyle, horizontalName, verticalName, horizontalGain,
-            verticalGain, horizontalInUse, verticalInUse, dragging, pointerId, previousTouch, center)
+            verticalGain, horizontalInUse, verticalInUse, horizontalAxis, verticalAxis, dragging, pointerId,
+            previousTouch, center, image)
 
 private:
     void OnEnable();
@@ -82,7 +86,7 @@ public:
 
     Shared<VirtualAxisState> axis;
 
-    REFLECT(TouchAxisButton, MonoBehaviour, drivenAxisName, targetValue, moveSpeed)
+    REFLECT(TouchAxisButton, MonoBehaviour, drivenAxisName, targetValue, moveSpeed, axis)
 
 private:
     void OnEnable();
@@ -148,7 +152,7 @@ public:
 
     Shared<VirtualAxisState> tiltAxis;
 
-    REFLECT(TiltAxisInput, MonoBehaviour, mapping, tiltMeasure, maxTiltAngle, angleOffset)
+    REFLECT(TiltAxisInput, MonoBehaviour, mapping, tiltMeasure, maxTiltAngle, angleOffset, tiltAxis)
 
 private:
     void OnEnable();

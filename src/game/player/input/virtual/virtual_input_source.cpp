@@ -43,14 +43,17 @@ Shared<VirtualAxisState> VirtualInputSource::FindAxis(std::string_view name) con
     return found == axes.end() ? nullptr : found->second;
 }
 
+// What is missing is registered with the active source, which is this one whenever the manager asks it.
 VirtualAxisState& TouchVirtualInput::Axis(std::string_view name) {
-    if (!HasAxis(name)) AddAxis(MakeShared<VirtualAxisState>(name));
+    if (!HasAxis(name)) VirtualInputManager::AddAxis(MakeShared<VirtualAxisState>(name));
     return *FindAxis(name);
 }
 
 VirtualButtonState& TouchVirtualInput::Button(std::string_view name) {
-    if (!HasButton(name)) AddButton(MakeShared<VirtualButtonState>(name));
-    return *buttons.find(name)->second;
+    if (!HasButton(name)) VirtualInputManager::AddButton(MakeShared<VirtualButtonState>(name));
+    const auto found = buttons.find(name);
+    if (found == buttons.end()) ThrowNullReference(typeid(VirtualButtonState));
+    return *found->second;
 }
 
 float DeviceVirtualInput::GetAxis(std::string_view name, bool raw) {

@@ -11,10 +11,13 @@ namespace orvenfold {
 /// A named axis that an on-screen control writes.
 class VirtualAxisState {
 public:
+    VirtualAxisState() = default;
     explicit VirtualAxisState(std::string_view axisName) : name(axisName) {}
 
     float value = 0;
-    const std::string name;
+    std::string name;  // the key it is registered under
+
+    RECORD(VirtualAxisState, value, name)
 
     void SetValue(float newValue) { value = newValue; }
     float ReadValue() const { return value; }
@@ -26,11 +29,14 @@ public:
 /// A named button that an on-screen control presses. A press or a release is reported in the frame after it.
 class VirtualButtonState {
 public:
+    VirtualButtonState() = default;
     explicit VirtualButtonState(std::string_view buttonName) : name(buttonName) {}
 
     int pressedFrame = -5, releasedFrame = -5;  // long before the first frame
     bool held = false;
-    const std::string name;
+    std::string name;  // the key it is registered under
+
+    RECORD(VirtualButtonState, pressedFrame, releasedFrame, held, name)
 
     void Press();
     void Release();
@@ -49,6 +55,8 @@ public:
     std::map<std::string, Shared<VirtualAxisState>, std::less<>> axes;
     std::map<std::string, Shared<VirtualButtonState>, std::less<>> buttons;
     Vector3 pointerPosition;
+
+    RECORD(VirtualInputSource, axes, buttons, pointerPosition)
 
     bool HasAxis(std::string_view name) const { return axes.contains(name); }
     bool HasButton(std::string_view name) const { return buttons.contains(name); }

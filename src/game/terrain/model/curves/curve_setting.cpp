@@ -11,6 +11,7 @@ AnimationCurve LinearCurveBuilder::makeLinear(const AnimationCurve& curve) {
         if (i == 0) continue;
 
         Keyframe& previous = keys[i - 1];
+        // A key at the time of the one before would give that one an infinite slope: it moves just after it.
         if (key.time <= previous.time) {
             key.time = Mathf::Max(previous.time + leastGap, std::nextafter(previous.time, Mathf::Infinity));
         }

@@ -25,7 +25,7 @@ struct DerivedCurveSetting : CurveSetting, Marks {
     void markChanged() { Brighten(displayColour); }
 
     REFLECT(DerivedCurveSetting, (CurveSetting, Marks), displayColour, fromColour, toColour, exactMatch, keyBlock,
-            keyRef, rangeValue, entryIndex, invertMatch)
+            keyRef, markText, locateMark, fetchMark, rangeValue, entryIndex, invertMatch)
 };
 
 /// A colour ramp whose keys are spread evenly from 0 to 1, or a set of colour ranges.

@@ -112,14 +112,15 @@ struct ImageProjection {
 
     /// Makes `fileIndices` and `slotFlags` as long as `slotCount`.
     void resizeSlots();
-    /// Fits the file at that place to the tile, the grid or the area. It needs a tile and a `usable` file.
+    /// Fits the file at that place to the tile, the grid or the area. It needs a `usable` file, and a tile unless
+    /// it fits to the area.
     void computeMetresPerPixel(int slot, const Shared<TerrainTile>& tile, const List<Shared<TileFileLink>>& rawFiles,
                                Rect area);
 
-    RECORD(ImageProjection, fileIndices, currentFile, fixedFile, reverseTileOrder, mirrorTileColumns, mode,
-           metresPerPixel, imageTiling, imageOffset, flipX, rowsFromLowZ, rotateImage, imageAngle, zeroOutside,
-           sampledValue, slotCount, slotFlags, label, fileName, projectionFlagA, projectionFlag, flagA, tileFlag,
-           projectionFlagB, projectionValueB, projectionValueC, projectionValuesD, projectionRef)
+    RECORD(ImageProjection, projectionFlagA, tileFlag, currentFile, fileIndices, slotFlags, label, flipX, rowsFromLowZ,
+           reverseTileOrder, mirrorTileColumns, zeroOutside, projectionFlagB, slotCount, projectionValueB,
+           projectionValueC, fixedFile, mode, projectionRef, fileName, projectionFlag, metresPerPixel, imageTiling,
+           imageOffset, imageAngle, flagA, rotateImage, projectionValuesD, sampledValue)
 };
 
 }  // namespace orvenfold

@@ -62,6 +62,7 @@ void BandedOutput::rebuildBandCurves() {
         if (!weights.enabled[i]) {
             curve = AnimationCurve::Linear(0, 0, 0, 0);
         } else if (count == 1) {
+            // A lone active entry takes the whole range itself, wherever it stands; a switched-off entry never does.
             curve = AnimationCurve::Linear(0, 1, 1, 1);
         } else {
             const float right = k == count - 1 ? 0 : plateau(k == 0 ? 1 : i + 1);

@@ -97,8 +97,8 @@ struct SplatOutputSettings : BandedOutput {
     void refreshLabel();
     void completeAfterLoad(const Node& node);
 
-    REFLECT(SplatOutputSettings, BandedOutput, prototypeIndices, weightRows, entryNames, allRowsFlag, spareValue,
-            spareBlock)
+    REFLECT(SplatOutputSettings, BandedOutput, settingsFlag, expanded, displayColour, factor, bandWidths, allRowsFlag,
+            label, spareValue, widthMode, spareBlock, bandCurves, prototypeIndices, weights, entryNames, weightRows)
 };
 
 /// One kind of grass of a layer.
@@ -125,7 +125,8 @@ struct GrassOutputSettings : BandedOutput {
     void refreshLabel();
     void completeAfterLoad(const Node& node);
 
-    REFLECT(GrassOutputSettings, BandedOutput, grassEntries, entryValues)
+    REFLECT(GrassOutputSettings, BandedOutput, settingsFlag, expanded, displayColour, factor, label, bandWidths,
+            widthMode, bandCurves, grassEntries, weights, entryValues)
 };
 
 }  // namespace orvenfold

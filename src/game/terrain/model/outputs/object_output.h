@@ -145,7 +145,7 @@ struct ObjectMaskSource {
     int maskValue = 0;
     Ref<Object> maskRef;
 
-    RECORD(ObjectMaskSource, image, rows, maskValue, maskRef)
+    RECORD(ObjectMaskSource, maskValue, image, rows, maskRef)
 };
 
 /// The objects that a layer places.
@@ -188,10 +188,11 @@ struct ObjectOutputSettings : PlacedOutput {
     static RotationMap deepCopy(const RotationMap& mask);
     void completeAfterLoad(const Node&) { weights.fitRows(objectEntries.size()); }
 
-    REFLECT(ObjectOutputSettings, PlacedOutput, objectEntries, globalScale, maskMode, maskSource, useStoredRotations,
-            storedPositions, storedRotations, matchRangeX, matchRangeZ, randomRotationSteps, rotationSteps, importRoot,
-            destroyDuplicateChildren, defaultEntryExpanded, objectFlagA, objectFlagD, objectFlagE, objectFlagH,
-            objectValueA, objectValueB)
+    REFLECT(ObjectOutputSettings, PlacedOutput, settingsRef, expanded, displayColour, maskSource, maskMode, objectFlagA,
+            defaultEnabled, defaultEntryExpanded, factor, objectFlagD, objectFlagE, label, globalScale, objectValueA,
+            objectValueB, matchRangeX, matchRangeZ, useStoredRotations, randomRotationSteps, rotationSteps,
+            storedPositions, placedCount, storedRotations, objectEntries, weights, objectFlagH,
+            destroyDuplicateChildren, importRoot)
 };
 
 }  // namespace orvenfold

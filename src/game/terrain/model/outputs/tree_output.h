@@ -43,10 +43,12 @@ struct PrefabBoundsEntry : PlacedEntry {
     void readMeshInfo(const Ref<GameObject>& prefab);
     void markChanged() { Brighten(displayColour, {0.5f, 0.5f, 0.5f, 0}); }
 
-    REFLECT(PrefabBoundsEntry, (PlacedEntry, SurfaceCast, Marks), prototypeIndex, filters, colourRamp, widthMin,
-            widthMax, heightMin, heightMax, widthSpread, jitter, heightOffset, spacing, scaleSpacingBySize,
-            scaleSpacingBySettings, auxValueA, auxValueB, triangleCount, optionsExpanded, placeFlagA, placeFlagB,
-            placeFlagC, placeFlagE, offsetFlagC)
+    REFLECT(PrefabBoundsEntry, (PlacedEntry, SurfaceCast, Marks), expanded, optionsExpanded, prototypeIndex,
+            placedCount, markText, locateMark, fetchMark, displayColour, colourRamp, placeFlagA, placeFlagB, placeFlagC,
+            widthMin, widthMax, heightMin, heightMax, heightOffset, widthSpread, jitter, placeFlagE, spacing,
+            spacingScope, auxValueA, auxValueB, scaleSpacingBySize, scaleSpacingBySettings, offsetFlagC, vertexCount,
+            triangleCount, maxPerMesh, boundsSize, spacingRecords, filters, castToSurface, castLayerMask, castDistance,
+            castHeight, castRadius, castDirection, castKind)
 };
 
 /// The trees that a layer plants.
@@ -73,8 +75,8 @@ struct TreeOutputSettings : PlacedOutput {
     void refreshLabel();
     void completeAfterLoad(const Node&) { weights.fitRows(treeEntries.size()); }
 
-    REFLECT(TreeOutputSettings, PlacedOutput, treeEntries, instanceScale, allEntriesExpanded, treeFlagA, treeFlagB,
-            settingsValue)
+    REFLECT(TreeOutputSettings, PlacedOutput, settingsValue, displayColour, expanded, factor, treeFlagA, treeFlagB,
+            defaultEnabled, allEntriesExpanded, settingsRef, label, instanceScale, treeEntries, weights, placedCount)
 };
 
 }  // namespace orvenfold

@@ -58,7 +58,7 @@ struct GeneratorLayer : Marks {
     REFLECT(GeneratorLayer, Marks, scratch, enabled, displayFlag, colour, kind, strength, reseedPerPoint, claimsPixel,
             noiseScale, noiseOffset, savedNoiseOffset, secondaryVector, layerRefA, layerRefB, infoText, statusText,
             layerBlockA, layerFlagA, layerFlagB, smoothTile, tag, extra, colourMapSettings, splatSettings, treeSettings,
-            grassSettings, objectSettings, layerBlockB, filters, spacingRecords)
+            grassSettings, objectSettings, layerBlockB, markText, locateMark, fetchMark, filters, spacingRecords)
 };
 
 }  // namespace orvenfold

@@ -17,7 +17,7 @@ struct LayerEntry : Marks {
     bool enabledValue = true, displayValue = true;  // what the bulk switches give its layers
 
     REFLECT(LayerEntry, Marks, expanded, entryName, tag, entryFlag1, entryFlag2, entryBlock1, entryBlock2, subFilters,
-            layerIndices, enabledValue, displayValue)
+            layerIndices, enabledValue, displayValue, markText, locateMark, fetchMark)
 };
 
 /// The entries of a group, at least one, which between them list each of its layers once and in order.

@@ -56,10 +56,10 @@ struct GenerationArea {
     Rect snapRect(Rect rect) const;
     void updateCaptions();
 
-    RECORD(GenerationArea, useOwnArea, areaRect, localRect, fullRect, imageOrigin, resolutionKind, pixelCount,
-           coarsePixelCount, maxTextureSize, resolution, pixelStep, fittedStep, appliedStep, rotationReady,
-           rotationCentre, rotationEuler, expanded, caption, captionB, areaFlagB, areaFlagC, areaFlagD, areaFlagE,
-           areaValue)
+    RECORD(GenerationArea, useOwnArea, expanded, areaRect, localRect, fullRect, rotationCentre, imageOrigin,
+           rotationEuler, rotationReady, areaFlagB, areaFlagC, resolution, areaValue, pixelStep, fittedStep,
+           appliedStep, resolutionKind, caption, captionB, pixelCount, coarsePixelCount, maxTextureSize, areaFlagD,
+           areaFlagE)
 };
 
 /// A patch of ground that a front end has marked.

@@ -29,8 +29,8 @@ struct SplatPrototypeEntry : PrototypeEntry {
 
     bool hasSource() const { return static_cast<bool>(texture); }
 
-    REFLECT(SplatPrototypeEntry, PrototypeEntry, texture, normalMap, tileSize, tileOffset, secondTexture, thirdTexture,
-            entryFlag, vectorA, vectorB, factorA, factorB, textureRefD, textureRefE)
+    REFLECT(SplatPrototypeEntry, PrototypeEntry, texture, tileSize, entryFlag, vectorA, tileOffset, vectorB, factorA,
+            factorB, secondTexture, normalMap, thirdTexture, textureRefD, textureRefE)
 };
 
 /// A kind of tree.
@@ -41,7 +41,7 @@ struct TreePrototypeEntry : PrototypeEntry {
 
     bool hasSource() const { return static_cast<bool>(prefab); }
 
-    REFLECT(TreePrototypeEntry, PrototypeEntry, prefab, bendFactor, treeRef)
+    REFLECT(TreePrototypeEntry, PrototypeEntry, prefab, treeRef, bendFactor, entrySwitch)
 };
 
 /// A kind of grass or other ground cover: a texture or a mesh.
@@ -59,8 +59,8 @@ struct DetailPrototypeEntry : PrototypeEntry {
 
     bool hasSource() const { return prototype || prototypeTexture; }
 
-    REFLECT(DetailPrototypeEntry, PrototypeEntry, usePrototypeMesh, prototype, prototypeTexture, renderMode, minWidth,
-            maxWidth, minHeight, maxHeight, noiseSpread, bendFactor, healthyColour, dryColour, detailRefB)
+    REFLECT(DetailPrototypeEntry, PrototypeEntry, prototype, detailRefB, prototypeTexture, minWidth, maxWidth,
+            minHeight, maxHeight, noiseSpread, bendFactor, healthyColour, dryColour, renderMode, usePrototypeMesh)
 };
 
 }  // namespace orvenfold

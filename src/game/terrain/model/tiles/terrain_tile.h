@@ -148,15 +148,19 @@ struct TerrainTile : TileRendering, TilePrototypes {
     void removeTreeEntriesWithoutPrefab() { removeSourceless(treeEntries); }
     void removeDetailEntriesWithoutSource() { removeSourceless(detailEntries); }
 
-    REFLECT(TerrainTile, (TileRendering, TilePrototypes), terrain, selected, area, terrainName, terrainParent,
-            colourSource, rawFileIndex, tileIndex, liveIndex, size, gridX, gridY, gridSize, worldRect, neighbours,
-            heightmapResolution, alphamapResolution, basemapResolution, detailResolution, detailResolutionPerPatch,
-            heightmapChoice, alphamapChoice, basemapChoice, choiceValue, detailPatchChoice, heightmapPixelSize,
-            alphamapPixelSize, detailPixelSize, sampleSpacing, wholeTileSplat, detailSizeFactor, sizeMatches,
-            resolutionsMatch, splatInSync, treesInSync, detailInSync, currentMark, objectParent, alphamapTextures,
-            colourTexture, splatCount, colourChannelCount, expanded, displayColour, splatDefaultSwitch,
-            treeDefaultSwitch, detailDefaultSwitch, fileLink, tileFlagB, tileFlagC, tileFlagD, tileValueB, tileKey,
-            tileSwitches, pixelSizeFlags, pixelSizeValues, detailFlags)
+    REFLECT(TerrainTile, (TileRendering, TilePrototypes), selected, expanded, tileIndex, liveIndex, currentMark,
+            displayColour, tileValueB, tileFlagB, colourSource, neighbours, alphamapTextures, colourTexture, terrain,
+            terrainParent, objectParent, terrainName, area, splatEntries, wholeTileSplat, splatDefaultSwitch, tileKey,
+            treeEntries, treeDefaultSwitch, detailEntries, detailDefaultSwitch, splatCount, colourChannelCount,
+            heightmapChoice, alphamapChoice, basemapChoice, choiceValue, detailPatchChoice, size, tileFlagC, gridX,
+            gridY, gridSize, worldRect, tileFlagD, sampleSpacing, tileSwitches, rawFileIndex, fileLink,
+            heightmapResolution, alphamapResolution, detailResolution, detailResolutionPerPatch, basemapResolution,
+            sizeMatches, resolutionsMatch, splatInSync, treesInSync, detailInSync, alphamapPixelSize,
+            heightmapPixelSize, detailPixelSize, pixelSizeFlags, pixelSizeValues, detailSizeFactor, detailFlags,
+            pixelError, maximumLOD, castShadows, basemapDistance, treeDistance, detailObjectDistance,
+            detailObjectDensity, treeMaximumFullLODCount, treeBillboardDistance, treeCrossFadeLength, drawVegetation,
+            vegetationShown, pendingSettings, renderingSwitch, applySettingsDirectly, wavingGrassSpeed,
+            wavingGrassAmount, wavingGrassStrength, wavingGrassTint)
 
 private:
     template <class Entry>

@@ -30,8 +30,8 @@ struct TileFileName {
     std::string filePathFor(int dx, int dy, int dz) const;
     std::string nameFor(int dx, int dy, int dz) const;
 
-    RECORD(TileFileName, fullPath, folder, baseName, extension, templateText, digitCount, x, y, z, plainName,
-           strippedName, resolvedName, nameFlagA, nameFlagB, nameValueA, nameValueB, nameValueC, nameValueD, nameBlock)
+    RECORD(TileFileName, fullPath, folder, nameFlagA, nameFlagB, digitCount, templateText, baseName, plainName,
+           strippedName, extension, x, y, z, nameValueA, nameValueB, nameValueC, nameValueD, nameBlock, resolvedName)
 };
 
 enum class RawByteOrder { LowFirst, HighFirst };
@@ -61,8 +61,8 @@ struct TileFileLink {
     std::optional<std::string> locate() const;
     bool fileExists() const { return locate().has_value(); }
 
-    RECORD(TileFileLink, filePath, width, height, byteOrder, usable, keep, inUse, fileName, linkFlagC, linkValueB,
-           linkValueC, linkValueD, linkRef, linkRefB, linkRefC)
+    RECORD(TileFileLink, usable, keep, filePath, fileName, byteOrder, linkValueB, linkRef, linkFlagC, inUse, linkRefB,
+           linkRefC, linkValueC, linkValueD, width, height)
 };
 
 }  // namespace orvenfold

@@ -29,6 +29,15 @@ struct GeometryUtility {
         }
         return true;
     }
+    /// True when the box lies wholly in front of every plane, by a margin that rounding cannot cross.
+    static bool IsAABBWithin(const FrustumPlanes& planes, const Bounds& box) {
+        constexpr float margin = 0.01f;  // metres
+        for (const Plane& plane : planes) {
+            const float reach = Vector3::Dot(Vector3::Abs(plane.normal), box.extents);
+            if (plane.GetDistanceToPoint(box.center) - reach < margin) return false;
+        }
+        return true;
+    }
 };
 
 }  // namespace orvenfold

@@ -22,13 +22,19 @@ std::string FaultOf(const Draw& draw) {
 }  // namespace
 
 View::View(const Camera& camera, const Light* sun, float shadowDistance)
-    : camera_(camera), sun_(sun), worldToCamera_(camera.worldToCameraMatrix()), projection_(camera.projectionMatrix()) {
+    : camera_(camera),
+      sun_(sun),
+      worldToCamera_(camera.worldToCameraMatrix()),
+      projection_(camera.projectionMatrix()),
+      planes_(GeometryUtility::CalculateFrustumPlanes(projection_ * worldToCamera_)) {
     const Matrix4x4 cameraToWorld = worldToCamera_.inverse();
     position_ = cameraToWorld.MultiplyPoint3x4(Vector3::zero);
     right_ = cameraToWorld.MultiplyVector(Vector3::right);
     up_ = cameraToWorld.MultiplyVector(Vector3::up);
     forward_ = cameraToWorld.MultiplyVector(Vector3::back);
-    planes_ = GeometryUtility::CalculateFrustumPlanes(projection_ * worldToCamera_);
+    pixelsAtOneMetre_ = projection_(1, 1) * camera.pixelHeight() / 2;
+    nearClip_ = camera.nearClipPlane;
+    orthographic_ = camera.orthographic;
 
     const int resolution = Mathf::Min(QualitySettings::current().shadowResolution, largestShadowResolution);
     const float distance = Mathf::Min(shadowDistance, camera.farClipPlane);
@@ -38,15 +44,10 @@ View::View(const Camera& camera, const Light* sun, float shadowDistance)
     }
 }
 
-float View::PixelsPerMetre(float distance) const {
-    const float atOneMetre = projection_(1, 1) * camera_.pixelHeight() / 2;
-    return camera_.orthographic ? atOneMetre : atOneMetre / Mathf::Max(distance, camera_.nearClipPlane);
-}
-
 void View::Add(const Draw& draw) {
     if (!draw.mesh || !draw.material || draw.subMesh < 0 || draw.subMesh >= draw.mesh->subMeshCount()) return;
     const int queue = draw.material->renderQueue();
-    const bool seen = Sees(draw.bounds);
+    const bool seen = draw.inView && Sees(draw.bounds);
     const bool casts = draw.castShadows && queue <= RenderQueue::lastOpaque && SeesShadowOf(draw.bounds);
     if (!seen && !casts) return;
 

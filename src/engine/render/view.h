@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/render/frame/point_lights.h"
 #include "engine/render/geometry_utility.h"
 #include "engine/render/shadow_volume.h"
 
@@ -35,6 +36,9 @@ struct Draw {
     const PropertyBlock* overrides = nullptr;  ///< Values that hold over the material's for this draw.
     Dissolve dissolve = Dissolve::None;        ///< Its shadow is whole.
     const Object* owner = nullptr;             ///< Named in error messages.
+    bool pointLit = true;                      ///< False when no point light reaches any of it, whatever its box.
+    bool nearShadow = true;                    ///< False when none of it is in the shadow cascade near the eye.
+    bool inView = true;                        ///< False when it is drawn for its shadow only, none of it being seen.
 };
 
 /// What one camera sees in one rendering, and the draws that have been handed to it.
@@ -54,11 +58,26 @@ public:
     Vector3 forward() const { return forward_; }
 
     /// How many pixels high something one metre high is at that distance.
-    float PixelsPerMetre(float distance) const;
+    float PixelsPerMetre(float distance) const {
+        return orthographic_ ? pixelsAtOneMetre_ : pixelsAtOneMetre_ / Mathf::Max(distance, nearClip_);
+    }
 
     bool Sees(const Bounds& box) const { return GeometryUtility::TestPlanesAABB(planes_, box); }
+    /// Whether all of the box is in sight, and so all that lies within it.
+    bool SeesWhole(const Bounds& box) const { return GeometryUtility::IsAABBWithin(planes_, box); }
+    /// The point lights that reach into the view, where they stand when first asked for: when the view's renderers are
+    /// handed in, after the rendering messages.
+    const PointLights& pointLights() const {
+        if (!pointLights_) pointLights_.emplace(*this);
+        return *pointLights_;
+    }
+
     /// Whether something in the box could throw a shadow on what is seen.
     bool SeesShadowOf(const Bounds& box) const { return shadows_ && shadows_->IsReachedFrom(box); }
+    /// Whether something in the box would be drawn into the shadow cascade near the eye.
+    bool IsInNearShadow(const Bounds& box) const {
+        return shadows_ && GeometryUtility::TestPlanesAABB(shadows_->near().planes, box);
+    }
 
     /// Keeps the draw if it or its shadow is seen. A faulty mesh or a matrix that is not finite is logged and skipped.
     void Add(const Draw& draw);
@@ -77,8 +96,11 @@ private:
     const Light* sun_;
     Matrix4x4 worldToCamera_, projection_;
     Vector3 position_, right_, up_, forward_;
+    float pixelsAtOneMetre_, nearClip_;
+    bool orthographic_;
     FrustumPlanes planes_;
     std::optional<ShadowVolume> shadows_;
+    mutable std::optional<PointLights> pointLights_;
     std::vector<Entry> entries_;
 };
 

@@ -1,3 +1,5 @@
+#include "engine/math/random.h"
+#include "engine/render/light.h"
 #include "engine/terrain/drawing/ground_mesh.h"
 #include "support/render_test.h"
 
@@ -13,6 +15,7 @@ protected:
         AddObjects(R"(
             - {name: Sun, rotation: [50, 20, 0], components: [Light: {type: Directional, shadows: None}]}
             - name: Eye
+              tag: MainCamera
               position: [64, 4, 2]
               components: [Camera: {clearFlags: SolidColor, backgroundColor: [0, 0, 1]}]
             - name: Ground
@@ -60,6 +63,27 @@ protected:
         data->SetDetailLayer(0, 0, 0, counts);
     }
 
+    /// A second layer with weight on the given alphamap texels (column, row) only. Its texture is red where the
+    /// ground reads it, and blue beside, so that the layer drawn in its mean colour looks purple.
+    void PaintRedOn(std::initializer_list<std::pair<int, int>> texels, int resolution = 129) {
+        List<SplatPrototype> splats(2, data->splatPrototypes()[0]);
+        splats[1].texture = New<Texture2D>(2, 1, TextureFormat::RGBA32, /*mipmaps=*/false);
+        splats[1].texture->filterMode = FilterMode::Point;
+        splats[1].texture->SetPixel(0, 0, Color::red);
+        splats[1].texture->SetPixel(1, 0, Color::blue);
+        splats[1].texture->Apply();
+        splats[1].tileSize = {1000, 1000};
+        data->SetSplatPrototypes(splats);
+        data->SetAlphamapResolution(resolution);
+        Grid<float> weights(resolution, resolution, 2);
+        for (int i = 0; i < resolution * resolution; ++i) weights(i / resolution, i % resolution, 0) = 1;
+        for (const auto& [column, row] : texels) {
+            weights(row, column, 0) = 0;
+            weights(row, column, 1) = 1;
+        }
+        data->SetAlphamaps(0, 0, weights);
+    }
+
     static constexpr int red = 0, green = 1, blue = 2;
     Ref<Terrain> terrain;
     Ref<TerrainData> data;
@@ -90,6 +114,124 @@ TEST_F(TerrainDrawingTest, ThePictureFollowsTheHeightsAndTheSplatWeights) {
     }
 }
 
+// With 129 texels over 128 m, texel i lies at i metres, and filtering at x reads the texels at floor(x) and the next.
+TEST_F(TerrainDrawingTest, TheSplatCoverHoldsEveryLayerThatFilteringCanReadInABox) {
+    const std::vector<std::pair<int, int>> spots = {{40, 70}, {100, 10}, {0, 128}};
+    PaintRedOn({spots[0], spots[1], spots[2]});
+    SplatCover cover;
+    cover.Follow(*data);
+
+    RandomGenerator random(3);
+    int leftOut = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const Vector3 from(random.Range(-5.0f, 133.0f), 0, random.Range(-5.0f, 133.0f));
+        const float size = i % 2 ? random.Range(0.0f, 3.0f) : random.Range(0.0f, 60.0f);
+        const Bounds box = Bounds::MinMax(from, from + Vector3(random.Range(0.0f, size), 2, random.Range(0.0f, size)));
+        const auto reads = [&](float low, float high, int texel) {
+            const int first = Mathf::Clamp(Mathf::FloorToInt(low), 0, 128);
+            return texel >= first && texel <= Mathf::Clamp(Mathf::FloorToInt(high) + 1, 0, 128);
+        };
+        // The cover is kept in aligned blocks of texels, up to 8 for such small boxes.
+        const auto near = [&](float low, float high, int texel) { return reads(low - 9, high + 9, texel); };
+        const bool read = std::ranges::any_of(spots, [&](auto spot) {
+            return reads(box.min().x, box.max().x, spot.first) && reads(box.min().z, box.max().z, spot.second);
+        });
+        const bool nearSpot = std::ranges::any_of(spots, [&](auto spot) {
+            return near(box.min().x, box.max().x, spot.first) && near(box.min().z, box.max().z, spot.second);
+        });
+        const uint8_t layers = cover.LayersWithin(box);
+        SCOPED_TRACE(testing::Message() << "a box from " << box.min().x << ", " << box.min().z << " to " << box.max().x
+                                        << ", " << box.max().z);
+        if (read) {
+            EXPECT_EQ(layers & 2, 2);
+        } else if (!nearSpot && size < 3) {
+            EXPECT_EQ(layers & 2, 0);
+            ++leftOut;
+        }
+    }
+    EXPECT_GT(leftOut, 500);
+
+    // It follows a change to the weights.
+    PaintRedOn({{10, 10}});
+    cover.Follow(*data);
+    EXPECT_EQ(cover.LayersWithin(Bounds::MinMax({40.2f, 0, 70.2f}, {40.4f, 1, 70.4f})), 1);
+    EXPECT_EQ(cover.LayersWithin(Bounds::MinMax({9.2f, 0, 9.2f}, {9.4f, 1, 9.4f})), 3);
+}
+
+TEST_F(TerrainDrawingTest, ALayerOnOneTexelShowsAnywhereTheTerrainStands) {
+    Roughen(*data);
+    PaintRedOn({{70, 64}});
+    terrain->heightmapPixelError = 1;
+    for (const Vector3 origin : {Vector3::zero, Vector3(-300, -5, 40)}) {
+        terrain->transform()->SetPosition(origin);
+        eye->SetPosition(origin + Vector3(70, 30, 64));
+        eye->SetEulerAngles({90, 0, 0});
+        RenderFrame();
+        SCOPED_TRACE(testing::PrintToString(origin));
+        const Color spot = PixelAt(origin + Vector3(70, 0, 64));
+        EXPECT_GT(spot.r, 0.5f);
+        EXPECT_LT(spot.b, 0.05f);
+        EXPECT_LT(PixelAt(origin + Vector3(64, 0, 64)).r, 0.1f);
+    }
+}
+
+TEST_F(TerrainDrawingTest, APointLightLightsTheGroundAndTheFarTreesThatItReaches) {
+    At<Light>("Sun")->intensity = 0.05f;
+    AddObjects("[{name: Lamp, position: [64, 2, 60], components: [Light: {type: Point, intensity: 3, range: 9}]}]");
+    data->SetTreePrototypes({{.prefab = Resources::Load<GameObject>("prefabs/post")}});
+    const TreeInstance tree{
+        .position = {66 / 128.0f, 0, 62 / 128.0f}, .widthScale = 4, .heightScale = 4, .color = Color::white};
+    TreeInstance farFromTheLamp = tree;
+    farFromTheLamp.position.x = 30 / 128.0f;
+    data->SetTreeInstances({tree, farFromTheLamp});
+    terrain->treeBillboardDistance = 20;
+    eye->SetPosition({64, 12, 2});
+    eye->SetEulerAngles({8, 0, 0});
+    RenderFrame();
+    EXPECT_GT(PixelAt({64, 0, 60}).g, PixelAt({40, 0, 60}).g + 0.3f);
+    EXPECT_GT(PixelAt({66, 3, 62}).r, PixelAt({30, 3, 62}).r + 0.3f);
+}
+
+TEST_F(TerrainDrawingTest, TreesShadowTheGroundInBothCascades) {
+    const Ref<Light> sun = At<Light>("Sun");
+    sun->shadows = LightShadows::Hard;
+    sun->transform()->SetEulerAngles({50, 90, 0});  // shadows fall east
+    data->SetTreePrototypes({{.prefab = Resources::Load<GameObject>("prefabs/post")}});
+    const TreeInstance near{
+        .position = {64 / 128.0f, 0, 14 / 128.0f}, .widthScale = 4, .heightScale = 4, .color = Color::white};
+    TreeInstance far = near;
+    far.position.z = 50 / 128.0f;
+    data->SetTreeInstances({near, far});
+    eye->SetPosition({64, 6, 2});
+    eye->SetEulerAngles({15, 0, 0});
+    RenderFrame();
+    for (const float z : {14, 50}) {
+        SCOPED_TRACE(z);
+        EXPECT_LT(PixelAt({66.5f, 0, z}).g, PixelAt({61.5f, 0, z}).g - 0.2f);
+    }
+}
+
+TEST_F(TerrainDrawingTest, ATreeOrRidgeBehindTheEyeStillShadowsTheGroundInSight) {
+    const Ref<Light> sun = At<Light>("Sun");
+    sun->shadows = LightShadows::Hard;
+    sun->transform()->SetEulerAngles({40, 0, 0});  // a shadow northward
+    data->SetTreePrototypes({{.prefab = Resources::Load<GameObject>("prefabs/post")}});
+    data->SetTreeInstances(
+        {{.position = {64 / 128.0f, 0, 30 / 128.0f}, .widthScale = 8, .heightScale = 16, .color = Color::white}});
+    eye->SetPosition({64, 6, 40});
+    eye->SetEulerAngles({40, 0, 0});
+    RenderFrame();
+    EXPECT_EQ(Count(red), 0) << "the tree is in sight";
+    EXPECT_LT(PixelAt({64, 0, 45}).g, PixelAt({68, 0, 45}).g - 0.2f);
+
+    data->SetTreeInstances({});
+    Grid<float> ridge(2, 129);
+    ridge.Fill(1);
+    data->SetHeights(0, 30, ridge);
+    RenderFrame();
+    EXPECT_LT(PixelAt({64, 0, 45}).g, PixelAt({64, 0, 60}).g - 0.2f);
+}
+
 TEST_F(TerrainDrawingTest, NoSkyShowsThroughCoarseGroundOrTheSeamOfTwoTerrains) {
     Roughen(*data);
     const Ref<TerrainData> east = New<TerrainData>();
@@ -113,7 +255,7 @@ TEST_F(TerrainDrawingTest, TheDetailSettingsAndDistanceSaveTriangles) {
         terrain->heightmapMaximumLOD = maximumLod;
         eye->SetPosition({64, 20, -distance});
         View view(*At<Camera>("Eye"), nullptr, 0);
-        mesh.Submit({*terrain, *data, view, Vector3::zero, view.position()}, *Material::Default(),
+        mesh.Submit({*terrain, *data, view, Vector3::zero, view.position()}, nullptr, *Material::Default(),
                     *Material::Default());
         return mesh.triangleCount();
     };

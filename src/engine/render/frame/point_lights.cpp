@@ -25,6 +25,12 @@ PointLights::PointLights(const View& view) : limit_(Mathf::Min(QualitySettings::
     });
 }
 
+bool PointLights::Reach(const Bounds& box, int layer) const {
+    return std::ranges::any_of(sources_, [&](const Source& source) {
+        return 1 - box.SqrDistance(source.position) * source.inverseSquaredRange > 0 && source.layers.Contains(layer);
+    });
+}
+
 PointLights::Choice PointLights::ChooseFor(const Bounds& box, int layer) const {
     Choice choice;
     std::array<float, mostPerDraw> strengths{};

@@ -30,6 +30,8 @@ public:
     explicit PointLights(const View& view);
 
     Choice ChooseFor(const Bounds& box, int layer) const;
+    /// Whether any of the lights reaches into the box, which none that is chosen for it can otherwise do.
+    bool Reach(const Bounds& box, int layer) const;
 
 private:
     struct Source {

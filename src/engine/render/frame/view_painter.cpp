@@ -46,7 +46,7 @@ Vector4 FogTerms(const Atmosphere& air) {
 }  // namespace
 
 ViewPainter::ViewPainter(GpuContext& gpu, const View& view)
-    : gpu_(gpu), view_(view), camera_(view.camera()), sky_(SkyOf(camera_)), pointLights_(view) {}
+    : gpu_(gpu), view_(view), camera_(view.camera()), sky_(SkyOf(camera_)) {}
 
 void ViewPainter::Paint(const Ref<RenderTexture>& target) {
     SortEntries();
@@ -134,7 +134,8 @@ void ViewPainter::PaintShadows(const ShadowVolume& volume) {
         for (const Entry* const entry : casters_) {
             const Draw& draw = entry->draw;
             const bool isTooSmall = draw.bounds.extents.sqrMagnitude() < texel * texel;
-            if (isTooSmall || !GeometryUtility::TestPlanesAABB(cascade.planes, draw.bounds)) continue;
+            if (isTooSmall || (index == 0 && !draw.nearShadow)) continue;
+            if (!GeometryUtility::TestPlanesAABB(cascade.planes, draw.bounds)) continue;
             const Program& program = Use({draw.material, 0, {.shadowCaster = true}, draw.overrides}, draw.owner);
             gpu_.Draw(program, *draw.mesh, draw.subMesh, draw.localToWorld);
         }
@@ -151,7 +152,8 @@ void ViewPainter::PaintEntries(std::span<const Entry* const> entries) {
     const bool inverted = GL::invertCulling();
     for (const Entry* const entry : entries) {
         const Draw& draw = entry->draw;
-        const PointLights::Choice lights = pointLights_.ChooseFor(draw.bounds, draw.layer);
+        const PointLights::Choice lights =
+            draw.pointLit ? view_.pointLights().ChooseFor(draw.bounds, draw.layer) : PointLights::Choice();
         const Features features = FeaturesFor(draw, lights.count);
         for (int pass = 0; pass < std::ssize(draw.material->shader->passes()); ++pass) {
             const Program& program = Use({draw.material, pass, features, draw.overrides}, draw.owner);

@@ -37,7 +37,6 @@ private:
     const View& view_;
     const Camera& camera_;
     const Material* sky_;
-    PointLights pointLights_;
     std::vector<const Entry*> opaque_, transparent_, casters_;
 
     // Draws in a row often share all but their placement.

@@ -46,6 +46,13 @@ void GpuMesh::SetChannelDefaults() {
     glVertexAttrib4f(colorLocation, 1, 1, 1, 1);
 }
 
+void GpuMesh::Reserve(GLenum target, size_t bytes, size_t& capacity) {
+    if (bytes <= capacity) return;
+    // With some room to grow, so that a mesh that grows a little each time is not given new storage each time.
+    capacity = bytes + bytes / 4;
+    glBufferData(target, capacity, nullptr, GL_DYNAMIC_DRAW);
+}
+
 void GpuMesh::UploadChannels(const Mesh& mesh) {
     // In the order of the locations in view.glsl.
     const Channel channels[] = {
@@ -55,7 +62,7 @@ void GpuMesh::UploadChannels(const Mesh& mesh) {
     size_t total = 0;
     for (const Channel& channel : channels) total += channel.bytes;
     glBindBuffer(GL_ARRAY_BUFFER, channels_);
-    glBufferData(GL_ARRAY_BUFFER, total, nullptr, GL_DYNAMIC_DRAW);
+    Reserve(GL_ARRAY_BUFFER, total, channelCapacity_);
 
     size_t offset = 0;
     for (GLuint location = 0; location < std::size(channels); ++location) {
@@ -78,7 +85,7 @@ void GpuMesh::UploadIndices(const Mesh& mesh) {
         subMeshOffsets_.push_back(subMeshOffsets_.back() + indices.size() * sizeof(int));
     }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, subMeshOffsets_.back(), nullptr, GL_DYNAMIC_DRAW);
+    Reserve(GL_ELEMENT_ARRAY_BUFFER, subMeshOffsets_.back(), indexCapacity_);
     for (int i = 0; i < mesh.subMeshCount(); ++i) {
         glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, subMeshOffsets_[i], subMeshOffsets_[i + 1] - subMeshOffsets_[i],
                         mesh.GetTriangles(i).items().data());

@@ -20,9 +20,14 @@ private:
     void UploadChannels(const Mesh& mesh);
     void UploadIndices(const Mesh& mesh);
 
+    /// Makes the bound buffer hold at least so many bytes. A mesh that is made again for every view keeps its storage,
+    /// since making storage costs more than filling it.
+    static void Reserve(GLenum target, size_t bytes, size_t& capacity);
+
     GlVertexArray layout_;
     GlBuffer channels_, indices_;
-    std::vector<size_t> subMeshOffsets_;  // bytes
+    size_t channelCapacity_ = 0, indexCapacity_ = 0;  // bytes
+    std::vector<size_t> subMeshOffsets_;              // bytes
     int revision_ = -1;
 };
 

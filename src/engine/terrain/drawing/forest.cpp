@@ -56,11 +56,11 @@ void Forest::Submit(const TerrainView& seen, const Wind& wind) {
         if (distance < terrain.treeBillboardDistance + fadeLength && meshesLeft > 0) {
             const float beyond = distance - terrain.treeBillboardDistance;
             const float fade = beyond > 0 ? beyond / fadeLength : 0;
-            AddMesh(*tree, wind, fade);
-            if (fade > 0 && inView) AddPortrait(*tree, seen.eye, fade);
+            AddMesh(seen, *tree, wind, fade, inView);
+            if (fade > 0 && inView) AddPortrait(seen, *tree, fade);
             --meshesLeft;
         } else if (inView) {
-            AddPortrait(*tree, seen.eye, 0);
+            AddPortrait(seen, *tree, 0);
         }
     }
     for (Species& species : species_) {
@@ -86,30 +86,33 @@ std::vector<Forest::Sighting> Forest::Survey(const TerrainView& seen) const {
     return sightings;
 }
 
-void Forest::AddMesh(const Tree& tree, const Wind& wind, float fade) {
+void Forest::AddMesh(const TerrainView& seen, const Tree& tree, const Wind& wind, float fade, bool inView) {
     const TreeInstance& instance = tree.instance;
     Species& species = species_[instance.prototypeIndex];
-    PlantPose pose = PlantPose::Standing(tree.foot, instance.rotation, instance.widthScale, instance.heightScale,
-                                         wind.At(tree.foot).lean * (species.bendFactor * sway));
+    const Vector2 lean = wind.At(tree.foot).lean * (species.bendFactor * sway);
+    PlantPose pose = PlantPose::Standing(tree.foot, instance.rotation, instance.widthScale, instance.heightScale, lean);
     pose.tint = instance.color;
     pose.fade = fade;
-    species.model.AddCopy(pose);
+    // Leaning moves each point sideways by at most the lean for each metre that it stands above or below the foot.
+    const float tallest = Mathf::Max(tree.box.max().y - tree.foot.y, tree.foot.y - tree.box.min().y);
+    const Bounds reach(tree.box.center, tree.box.size() + Vector3(2, 0, 2) * (lean.magnitude() * tallest));
+    species.model.AddCopy(pose, {.nearShadow = seen.IsInNearShadow(reach), .inView = inView});
 }
 
 /// The card turns about its centre to face the eye, so that a wood is still there when seen from above.
-void Forest::AddPortrait(const Tree& tree, Vector3 eye, float fade) {
+void Forest::AddPortrait(const TerrainView& seen, const Tree& tree, float fade) {
     const TreeInstance& instance = tree.instance;
     Species& species = species_[instance.prototypeIndex];
     const Vector3 centre = tree.foot + Vector3::up * (species.portrait.middle * instance.heightScale);
-    const Vector3 away = (centre - eye).normalized();
+    const Vector3 away = (centre - seen.eye).normalized();
     const Vector3 right = Vector3::Cross(Vector3::up, away).normalized();
     const Vector3 up = Vector3::Cross(away, right) * (species.portrait.size.y * instance.heightScale);
-    species.card.AddCopy({.position = centre - up / 2,
-                          .right = right * (species.portrait.size.x * instance.widthScale),
-                          .up = up,
-                          .tint = instance.color,
-                          .normal = -away,
-                          .fade = fade});
+    const Vector3 across = right * (species.portrait.size.x * instance.widthScale);
+    // However the card turns, it stays within this box about its centre.
+    const float reach = (across.magnitude() + up.magnitude()) / 2;
+    species.card.AddCopy(
+        {.position = centre - up / 2, .right = across, .up = up, .tint = instance.color, .normal = -away, .fade = fade},
+        {.pointLit = seen.IsPointLit({centre, Vector3::one * (2 * reach)})});
 }
 
 }  // namespace orvenfold

@@ -48,8 +48,8 @@ private:
     /// Nearest first.
     std::vector<Sighting> Survey(const TerrainView& seen) const;
     /// `fade` is how far it has gone over from its mesh to its portrait while it does, and otherwise 0.
-    void AddMesh(const Tree& tree, const Wind& wind, float fade);
-    void AddPortrait(const Tree& tree, Vector3 eye, float fade);
+    void AddMesh(const TerrainView& seen, const Tree& tree, const Wind& wind, float fade, bool inView);
+    void AddPortrait(const TerrainView& seen, const Tree& tree, float fade);
 
     std::vector<Species> species_;
     std::vector<Grove> groves_;

@@ -81,23 +81,26 @@ void PlantModel::AddPart(Ref<Mesh> mesh, Ref<Material> material) {
     bounds_.Encapsulate(mesh->bounds());
     triangleCount_ += mesh->GetTriangles(0).size() / 3;
     parts_.push_back({std::move(mesh), std::move(material)});
-    steady_.merged.push_back(New<Mesh>());
-    fading_.merged.push_back(New<Mesh>());
+    for (Batch& batch : batches_) batch.merged.push_back(New<Mesh>());
 }
 
 void PlantModel::Submit(const TerrainView& seen, bool castShadows, bool receiveShadows, Dissolve fading) {
-    Submit(steady_, seen, castShadows, receiveShadows, Dissolve::None);
-    Submit(fading_, seen, castShadows, receiveShadows, fading);
-}
-
-void PlantModel::Submit(Batch& batch, const TerrainView& seen, bool castShadows, bool receiveShadows,
-                        Dissolve dissolve) {
-    if (batch.copies.empty()) return;
-    for (size_t i = 0; i < parts_.size(); ++i) {
-        MergeCopies(*parts_[i].mesh, batch.copies, dissolve != Dissolve::None, *batch.merged[i]);
-        seen.Add(*batch.merged[i], *parts_[i].material, castShadows, receiveShadows, dissolve);
+    for (int index = 0; Batch & batch : batches_) {
+        const Dissolve dissolve = index & fadingBatch ? fading : Dissolve::None;
+        const Draw draw{.castShadows = castShadows,
+                        .receiveShadows = receiveShadows,
+                        .dissolve = dissolve,
+                        .pointLit = !(index & unlitBatch),
+                        .nearShadow = !(index & farBatch),
+                        .inView = !(index & unseenBatch)};
+        ++index;
+        if (batch.copies.empty()) continue;
+        for (size_t i = 0; i < parts_.size(); ++i) {
+            MergeCopies(*parts_[i].mesh, batch.copies, dissolve != Dissolve::None, *batch.merged[i]);
+            seen.Add(*batch.merged[i], *parts_[i].material, draw);
+        }
+        batch.copies.clear();
     }
-    batch.copies.clear();
 }
 
 }  // namespace orvenfold

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/terrain/drawing/terrain_view.h"
@@ -18,8 +19,15 @@ struct PlantPose {
     static PlantPose Standing(Vector3 position, float yaw, float width, float height, Vector2 lean);
 };
 
-/// The triangles of one kind of tree or grass, and the copies of them that the present view needs. Copies are merged
-/// into one mesh for each material, since a draw for each would cost more than its triangles do.
+/// What reaches one copy of a plant, and how far it reaches, beyond its pose.
+struct PlantReach {
+    bool pointLit = true;    ///< False when no point light reaches it.
+    bool nearShadow = true;  ///< False when its shadow, if it casts one, is not in the cascade near the eye.
+    bool inView = true;      ///< False when only its shadow is drawn.
+};
+
+/// The triangles of one kind of tree or grass, and the copies of them that the present view needs. Copies that are
+/// drawn alike are merged into one mesh for each material, since a draw for each would cost more than its triangles do.
 class PlantModel {
 public:
     struct Part {
@@ -36,7 +44,11 @@ public:
     const Bounds& bounds() const { return bounds_; }
     int triangleCount() const { return triangleCount_; }
 
-    void AddCopy(const PlantPose& pose) { (pose.fade > 0 ? fading_ : steady_).copies.push_back(pose); }
+    void AddCopy(const PlantPose& pose, PlantReach reach = {}) {
+        batches_[(pose.fade > 0 ? fadingBatch : 0) | (reach.pointLit ? 0 : unlitBatch) |
+                 (reach.nearShadow ? 0 : farBatch) | (reach.inView ? 0 : unseenBatch)]
+            .copies.push_back(pose);
+    }
     /// Draws the copies and forgets them. Those that fade are drawn apart, and dissolve `fading`'s way by their fade.
     void Submit(const TerrainView& seen, bool castShadows, bool receiveShadows, Dissolve fading = Dissolve::None);
 
@@ -45,14 +57,14 @@ private:
         std::vector<PlantPose> copies;
         std::vector<Ref<Mesh>> merged;  // for each part
     };
+    static constexpr int fadingBatch = 1, unlitBatch = 2, farBatch = 4, unseenBatch = 8;  // the bits of a batch's index
 
     void AddPart(Ref<Mesh> mesh, Ref<Material> material);
-    void Submit(Batch& batch, const TerrainView& seen, bool castShadows, bool receiveShadows, Dissolve dissolve);
 
     std::vector<Part> parts_;
     Bounds bounds_;
     int triangleCount_ = 0;
-    Batch steady_, fading_;
+    std::array<Batch, 16> batches_;
 };
 
 }  // namespace orvenfold

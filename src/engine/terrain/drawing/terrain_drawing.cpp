@@ -12,8 +12,11 @@ void TerrainDrawing::Submit(View& view) {
     wind_.Follow(*terrain_.terrainData);
 
     const TerrainView seen{terrain_, *terrain_.terrainData, view, origin, view.position() - origin};
-    ground_->Submit(seen, terrain_.materialTemplate ? *terrain_.materialTemplate : material_.textured(),
-                    terrain_.materialTemplate ? *terrain_.materialTemplate : material_.plain());
+    if (const Material* const replacement = terrain_.materialTemplate.get()) {
+        ground_->Submit(seen, nullptr, *replacement, *replacement);
+    } else {
+        ground_->Submit(seen, &material_, material_.textured(), material_.plain());
+    }
     forest_->Submit(seen, wind_);
     meadow_->Submit(seen, wind_);
 }

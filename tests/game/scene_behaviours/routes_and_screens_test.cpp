@@ -49,6 +49,10 @@ TEST_F(Routes, DistancesWrapRoundTheRouteAsItWasCached) {
     route->OnDrawGizmos();
     EXPECT_EQ(Gizmos::Take().size(), 4u);
     EXPECT_GT(route->totalLength, 420);
+    route->curved = true;
+    route->gizmoSteps = -1;  // would step backwards without end
+    route->OnDrawGizmos();
+    EXPECT_EQ(Gizmos::Take().size(), 1u);
 
     const Ref<WaypointLoop> empty = Make<WaypointLoop>();
     EXPECT_THROW(empty->positionAt(1), NullReferenceError);
@@ -115,7 +119,7 @@ TEST_F(CameraMotion, TheHeadBobsRoundItsRestAndWraps) {
 TEST_F(CameraMotion, KicksAndLandingsGoOutAndComeBack) {
     FieldOfViewKick kick;
     EXPECT_THROW(kick.setup(camera), ArgumentError);
-    kick.increaseCurve = AnimationCurve::Linear(0, 0, 1, 1);
+    kick.increaseCurve = MakeShared<AnimationCurve>(AnimationCurve::Linear(0, 0, 1, 1));
     kick.setup(camera);
     LandingBob landing;
     landing.bobDuration = 0.5f;
@@ -136,6 +140,17 @@ TEST_F(CameraMotion, KicksAndLandingsGoOutAndComeBack) {
     EXPECT_NEAR(camera->fieldOfView, 61.5f, 0.15f);
     RunSeconds(0.6f);
     EXPECT_EQ(camera->fieldOfView, 60);
+}
+
+// Any curve will do, one without keys too: along it the view stays where it was set up.
+TEST_F(CameraMotion, AKickAlongACurveWithoutKeysKeepsTheView) {
+    FieldOfViewKick kick;
+    kick.increaseCurve = MakeShared<AnimationCurve>();
+    kick.setup(camera);
+    owner->StartCoroutine(kick.kickUp());
+    RunSeconds(0.5f);
+    EXPECT_EQ(camera->fieldOfView, 60);
+    EXPECT_THROW(kick.setup(nullptr), ArgumentError);
 }
 
 using KitUsers = EngineTest;

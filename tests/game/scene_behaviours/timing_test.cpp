@@ -87,18 +87,43 @@ TEST_F(Timing, DelayedSwitchesActAtTheirOwnTimes) {
     EXPECT_TRUE(At("Hut/Door")->activeInHierarchy());
 }
 
-TEST_F(Timing, AScheduledReloadBringsTheSceneBackAsItWas) {
-    WriteContent("scenes/reloaded.yaml", R"(
-        objects: [{name: Clock, components: [TimedActionScheduler: {actions: {items: [{action: ReloadScene, delay: 1}]}}]}])");
-    LoadScene("reloaded");
-    const Ref<GameObject> clock = At("Clock");
+// A reload goes by the scene's place in the project's list: a scene outside the list is not reloaded.
+TEST_F(Timing, AScheduledReloadBringsAListedSceneBackAsItWas) {
+    const char* clock = R"(
+        objects: [{name: Clock, components: [TimedActionScheduler: {actions: {items: [{action: ReloadScene, delay: 1}]}}]}])";
+    WriteContent("scenes/world.yaml", clock);
+    LoadScene("world");
+    const Ref<GameObject> first = At("Clock");
     const Ref<GameObject> stray = MakeObject("Stray");
     RunSeconds(0.9f);
-    EXPECT_TRUE(clock);
+    EXPECT_TRUE(first);
     RunSeconds(0.2f);
-    EXPECT_FALSE(clock);
+    EXPECT_FALSE(first);
     EXPECT_FALSE(stray);
     EXPECT_TRUE(GameObject::Find("/Clock"));
+
+    WriteContent("scenes/unlisted.yaml", clock);
+    LoadScene("unlisted");
+    const Ref<GameObject> unlisted = At("Clock");
+    RunSeconds(1.1f);
+    EXPECT_TRUE(unlisted);
+    ExpectError("number -1");
+}
+
+// The entries start one after another: an empty one ends the walk, and a switch without a target fails alone.
+TEST_F(Timing, AnEmptyEntryEndsTheWalkAndAMissingTargetOnlyItsSwitch) {
+    AddObjects(R"(
+        - components:
+            - TimedActionScheduler: {actions: {items: [{action: SwitchOff, delay: 1}, {target: /Lamp, delay: 1}, null,
+                                                       {target: /Fan, delay: 1}]}}
+        - {name: Lamp, active: false}
+        - {name: Fan, active: false})");
+    RunFrames();
+    ExpectError("null reference");
+    RunSeconds(1.1f);
+    EXPECT_TRUE(At("Lamp")->activeSelf());
+    EXPECT_FALSE(At("Fan")->activeSelf());
+    ExpectError("null reference");
 }
 
 TEST_F(Timing, AParticleDestroyerStopsEverySystemAndOutwaitsTheLongestLife) {

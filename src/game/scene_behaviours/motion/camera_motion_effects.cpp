@@ -37,7 +37,7 @@ Vector3 CurveHeadBob::bobStep(float speed) {
 
 void FieldOfViewKick::setup(const Ref<Camera>& kicked) {
     if (!kicked) throw ArgumentError("a field-of-view kick needs a camera");
-    if (increaseCurve.length() == 0) throw ArgumentError("a field-of-view kick needs a curve");
+    if (!increaseCurve) throw ArgumentError("a field-of-view kick needs a curve");
     camera = kicked;
     baseFieldOfView = camera->fieldOfView;
 }
@@ -45,7 +45,7 @@ void FieldOfViewKick::setup(const Ref<Camera>& kicked) {
 float FieldOfViewKick::ShareShown() const { return Mathf::Abs((camera->fieldOfView - baseFieldOfView) / fovIncrease); }
 
 void FieldOfViewKick::Show(float progress) const {
-    camera->fieldOfView = baseFieldOfView + increaseCurve.Evaluate(progress) * fovIncrease;
+    camera->fieldOfView = baseFieldOfView + increaseCurve->Evaluate(progress) * fovIncrease;
 }
 
 Routine FieldOfViewKick::kickUp() {

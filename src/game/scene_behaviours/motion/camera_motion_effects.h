@@ -54,7 +54,7 @@ struct FieldOfViewKick {
     float baseFieldOfView = 0;                     // at set-up, degrees
     float fovIncrease = 3;                         // degrees
     float timeToIncrease = 1, timeToDecrease = 1;  // seconds
-    AnimationCurve increaseCurve;                  // over [0, 1]
+    Shared<AnimationCurve> increaseCurve;          // over [0, 1]; the owner or the scene gives it
 
     /// Raises `ArgumentError` without a camera or a curve.
     void setup(const Ref<Camera>& kicked);

@@ -60,6 +60,7 @@ void WaypointLoop::DrawRoute(bool selected) {
     const auto lineTo = [&pen](Vector3 point) { Gizmos::DrawLine(std::exchange(pen, point), point); };
     if (curved) {
         const float step = totalLength / gizmoSteps;
+        // A step count below zero would step backwards for ever; it draws the closing line alone.
         for (float along = 0; step > 0 && along < totalLength; along += step) lineTo(positionAt(along + 1));
     } else {
         for (int i = 1; i < pointCount; ++i) lineTo(transforms()[i]->position());

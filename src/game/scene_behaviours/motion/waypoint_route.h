@@ -17,6 +17,8 @@ struct WaypointSet {
 struct RouteSample {
     Vector3 position;
     Vector3 direction;  // a unit vector, or zero where the route stands still
+
+    RECORD(RouteSample, position, direction)
 };
 
 /// A closed route through two or more waypoints, as they stood when it woke. Distances along it are measured on the
@@ -42,7 +44,8 @@ public:
     void OnDrawGizmos() { DrawRoute(false); }
     void OnDrawGizmosSelected() { DrawRoute(true); }
 
-    REFLECT(WaypointLoop, MonoBehaviour, waypointSet, curved, gizmoSteps, totalLength)
+    REFLECT(WaypointLoop, MonoBehaviour, waypointSet, curved, gizmoSteps, pointCount, positions, cumulativeDistances,
+            totalLength)
 
 private:
     void Awake() { CacheRoute(); }
@@ -64,17 +67,17 @@ public:
     Ref<Transform> target;    // made at the start when unset
 
     float progressDistance = 0;
-    RouteSample progressSample;
     int waypointIndex = 0;
     Vector3 lastPosition;  // starts at the origin, which makes the first speed too high
     float speed = 0;       // metres a second, smoothed
+    RouteSample progressSample;
 
     void restartProgress();
     void OnDrawGizmos() const;
 
     REFLECT(RouteProgressTracker, MonoBehaviour, route, targetLeadDistance, targetLeadPerSpeed, headingLeadDistance,
-            headingLeadPerSpeed, trackingMode, arrivalRadius, target, progressDistance, waypointIndex, speed,
-            restartProgress)
+            headingLeadPerSpeed, trackingMode, arrivalRadius, target, progressDistance, waypointIndex, lastPosition,
+            speed, progressSample, restartProgress)
 
 private:
     void Start();

@@ -9,13 +9,13 @@ REGISTER(ActivateAfterDelay, TimedActionScheduler, TransformResetter, PeriodicGa
 
 namespace {
 
-Routine ActAfterDelay(TimedActionEntry entry) {
-    co_await WaitForSeconds(entry.delay);
-    switch (entry.action) {
-        case TimedAction::SwitchOn: entry.target->SetActive(true); break;
-        case TimedAction::SwitchOff: entry.target->SetActive(false); break;
-        case TimedAction::ReloadScene:  // by name, which also reaches a scene that has no index
-            Application::LoadLevel(Application::loadedLevelName());
+Routine ActAfterDelay(Shared<TimedActionEntry> entry) {
+    co_await WaitForSeconds(entry->delay);
+    switch (entry->action) {
+        case TimedAction::SwitchOn: entry->target->SetActive(true); break;
+        case TimedAction::SwitchOff: entry->target->SetActive(false); break;
+        case TimedAction::ReloadScene:  // by its place in the project's list, so a scene outside it stays
+            Application::LoadLevel(Application::loadedLevel());
             break;
         default: break;
     }
@@ -32,9 +32,9 @@ void ActivateAfterDelay::Update() {
 }
 
 void TimedActionScheduler::Start() {
-    for (const TimedActionEntry& entry : actions.items) {
-        if (entry.action == TimedAction::DestroyTarget) {
-            Destroy(entry.target, entry.delay);
+    for (const Shared<TimedActionEntry>& entry : actions.items) {
+        if (entry->action == TimedAction::DestroyTarget) {
+            Destroy(entry->target, entry->delay);
         } else {
             StartCoroutine(ActAfterDelay(entry));
         }

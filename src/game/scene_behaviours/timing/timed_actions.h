@@ -29,7 +29,7 @@ struct TimedActionEntry {
 };
 
 struct TimedActionList {
-    List<TimedActionEntry> items;
+    List<Shared<TimedActionEntry>> items;  // an empty entry stops the walk over the later ones
 
     RECORD(TimedActionList, items)
 };

@@ -84,8 +84,8 @@ public:
     REFLECT(LightningStorm, MonoBehaviour, BoltEmitter, StormCamera, LightDurationRange, StrikeIntervalRange,
             IntenseProbability, NormalThunderSounds, IntenseThunderSounds, AlwaysInView, CloudOnlyChance,
             ModifySkyboxExposure, GlowIntensity, GlowWidthMultiplier, Forkedness, ChaosFactor, Generations,
-            InitialSkyboxExposure_, baseSkyboxExposure, nextStrikeTime, strikeDuration, strikeInProgress,
-            thunderSource, scheduler, skyboxMaterial, lastThunderClip, CallNormalLightning, CallIntenseLightning)
+            InitialSkyboxExposure_, baseSkyboxExposure, nextStrikeTime, strikeDuration, strikeInProgress, thunderSource,
+            scheduler, skyboxMaterial, lastThunderClip, CallNormalLightning, CallIntenseLightning)
 
 private:
     friend class LightningStormScheduler;

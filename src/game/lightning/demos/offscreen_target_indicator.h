@@ -84,8 +84,7 @@ public:
             rotationOffset, fadeInTime, fadeOutTime, minScale, maxScale, scaleNearDistance, scaleDistanceRange,
             pulseMode, pulseAmount, pulseSmoothTime, forcePulse, target, active, imageEnabled, fadeState, alpha,
             fadeStartTime, onScreen, viewportPosition, image, rectTransform, distanceScale, pulseGrowing, pulseScale,
-            pulseVelocity, show, hide, hideImmediately, enableImage, disableImage, startForcedPulse,
-            stopForcedPulse)
+            pulseVelocity, show, hide, hideImmediately, enableImage, disableImage, startForcedPulse, stopForcedPulse)
 
 private:
     /// What is to be drawn. Lengths are pixels, from the bottom left.

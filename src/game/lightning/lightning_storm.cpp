@@ -81,38 +81,38 @@ void LightningStorm::Start() {
         RenderSettings::SetSkybox(skyboxMaterial);
     }
     const bool hasExposure = skyboxMaterial && skyboxMaterial->HasProperty(exposureProperty);
-    initialSkyboxExposure = baseSkyboxExposure = hasExposure ? skyboxMaterial->GetFloat(exposureProperty) : 1;
+    InitialSkyboxExposure_ = baseSkyboxExposure = hasExposure ? skyboxMaterial->GetFloat(exposureProperty) : 1;
     thunderSource = gameObject()->AddComponent<AudioSource>();
-    scheduler = MakeShared<LightningStormScheduler>(*this);
+    scheduler = MakeShared<LightningStormScheduler>(Ref<LightningStorm>(this));
 }
 
 void LightningStorm::Update() {
     if (scheduler) scheduler->Tick();
 }
 
-LightningStormScheduler::LightningStormScheduler(LightningStorm& storm) : storm_(storm) { EndStrike(); }
+LightningStormScheduler::LightningStormScheduler(const Ref<LightningStorm>& storm) : storm(storm) { EndStrike(); }
 
 void LightningStormScheduler::Tick() {
-    if (storm_.strikeInProgress) return;
-    if (storm_.ModifySkyboxExposure) storm_.baseSkyboxExposure = exposureBetweenStrikes;
-    SetSkyExposure(storm_.baseSkyboxExposure);
-    if (Time::time() >= storm_.nextStrikeTime) {
-        storm_.StartCoroutine(Strike(Random::value() < storm_.IntenseProbability, storm_.AlwaysInView));
+    if (storm->strikeInProgress) return;
+    if (storm->ModifySkyboxExposure) storm->baseSkyboxExposure = exposureBetweenStrikes;
+    SetSkyExposure(storm->baseSkyboxExposure);
+    if (Time::time() >= storm->nextStrikeTime) {
+        storm->StartCoroutine(Strike(Random::value() < storm->IntenseProbability, storm->AlwaysInView));
     }
 }
 
 Routine LightningStormScheduler::Strike(bool intense, bool inView) {
-    storm_.strikeInProgress = true;
+    storm->strikeInProgress = true;
     const float intensity = KindOf(intense).intensity.Draw();
-    const List<Ref<AudioClip>> clips = intense ? storm_.IntenseThunderSounds : storm_.NormalThunderSounds;
-    storm_.strikeDuration = storm_.LightDurationRange.Draw();
-    SetSkyExposure(Mathf::Max(intensity * 0.5f, storm_.baseSkyboxExposure));
+    const List<Ref<AudioClip>> clips = intense ? storm->IntenseThunderSounds : storm->NormalThunderSounds;
+    storm->strikeDuration = storm->LightDurationRange.Draw();
+    SetSkyExposure(Mathf::Max(intensity * 0.5f, storm->baseSkyboxExposure));
 
     const int count = RandomBoltCount();
-    float duration = storm_.strikeDuration;
+    float duration = storm->strikeDuration;
     if (count > 1) duration = Random::Range(1.05f, 1.25f) * (duration / static_cast<float>(count));
     CreateStormBolts({intense, inView, intensity, count, duration});
-    storm_.StartCoroutine(EndAfter(duration));
+    storm->StartCoroutine(EndAfter(duration));
 
     if (intensity < 1 || clips.empty()) co_return;
     co_await WaitForSeconds(KindOf(intense).thunderDelay / intensity);
@@ -125,21 +125,21 @@ Routine LightningStormScheduler::EndAfter(float seconds) {
 }
 
 void LightningStormScheduler::EndStrike() {
-    storm_.nextStrikeTime = Time::time() + storm_.StrikeIntervalRange.Draw();
-    storm_.strikeInProgress = false;
-    SetSkyExposure(storm_.baseSkyboxExposure);
+    storm->nextStrikeTime = Time::time() + storm->StrikeIntervalRange.Draw();
+    storm->strikeInProgress = false;
+    SetSkyExposure(storm->baseSkyboxExposure);
 }
 
 void LightningStormScheduler::SetSkyExposure(float exposure) const {
-    const Ref<Material>& sky = storm_.skyboxMaterial;
-    if (storm_.ModifySkyboxExposure && sky && sky->HasProperty(exposureProperty)) {
+    const Ref<Material>& sky = storm->skyboxMaterial;
+    if (storm->ModifySkyboxExposure && sky && sky->HasProperty(exposureProperty)) {
         sky->SetFloat(exposureProperty, exposure);
     }
 }
 
 void LightningStormScheduler::CreateStormBolts(const StrikePlan& plan) const {
     const auto random = MakeShared<SeededRandom>();
-    const Camera& camera = *storm_.StormCamera;
+    const Camera& camera = *storm->StormCamera;
     const FloatRange distance = KindOf(plan.intense).distance;
     Vector3 offset;
     offset.x = RandomOffset(distance);
@@ -148,20 +148,20 @@ void LightningStormScheduler::CreateStormBolts(const StrikePlan& plan) const {
     const Vector3 start = below.WithY(cloudHeight);
     const Vector3 stepAway = camera.transform()->forward().WithY(0) * distance.Minimum;
 
-    int generations = storm_.Generations;
+    int generations = storm->Generations;
     float delay = 0;
     float zSum = offset.z;  // on purpose, though the start has it already: the bolts slant
     for (int toCome = plan.boltCount - 1; toCome >= 0; --toCome) {
         const Vector3 end = RandomEnd(start, stepAway, zSum);
-        if (!storm_.BoltEmitter) continue;
-        if (Random::value() < storm_.CloudOnlyChance) generations = 0;  // for the later bolts too
+        if (!storm->BoltEmitter) continue;
+        if (Random::value() < storm->CloudOnlyChance) generations = 0;  // for the later bolts too
 
         Shared<BoltParameters> record = NewRecord(plan, generations);
         record->Start = start;
         record->End = end;
         record->Delay = delay;
         record->Random = random;
-        storm_.BoltEmitter->SpawnBolt(record);
+        storm->BoltEmitter->SpawnBolt(record);
         delay += Random::Range(0.2f, 0.5f) * plan.boltDuration / static_cast<float>(toCome);  // infinite after the last
     }
 }
@@ -170,12 +170,12 @@ Shared<BoltParameters> LightningStormScheduler::NewRecord(const StrikePlan& plan
     auto record = MakeShared<BoltParameters>();
     record->SetGenerations(generations);
     record->LifeTime = plan.boltDuration;
-    record->ChaosFactor = storm_.ChaosFactor;
+    record->ChaosFactor = storm->ChaosFactor;
     record->TrunkWidth = 8;
     record->EndWidthMultiplier = 0.25f;
-    record->GlowIntensity = storm_.GlowIntensity;
-    record->GlowWidthMultiplier = storm_.GlowWidthMultiplier;
-    record->Forkedness = storm_.Forkedness;
+    record->GlowIntensity = storm->GlowIntensity;
+    record->GlowWidthMultiplier = storm->GlowWidthMultiplier;
+    record->Forkedness = storm->Forkedness;
     record->LightParameters = MakeShared<BoltLightParameters>(
         BoltLightParameters{.LightShadowPercent = 1, .LightIntensity = plan.intensity, .LightRange = 5000});
     return record;
@@ -183,14 +183,14 @@ Shared<BoltParameters> LightningStormScheduler::NewRecord(const StrikePlan& plan
 
 /// Never the same clip twice running, as long as there is another.
 void LightningStormScheduler::PlayThunder(const List<Ref<AudioClip>>& clips, float volume) {
-    const auto isFresh = [this](const Ref<AudioClip>& clip) { return clip != storm_.lastThunderClip; };
+    const auto isFresh = [this](const Ref<AudioClip>& clip) { return clip != storm->lastThunderClip; };
     const bool hasChoice = std::any_of(clips.begin(), clips.end(), isFresh);
     Ref<AudioClip> clip;
     do {
         clip = RandomEntry(clips);
     } while (hasChoice && !isFresh(clip));
-    storm_.lastThunderClip = clip;
-    storm_.thunderSource->PlayOneShot(clip, volume);
+    storm->lastThunderClip = clip;
+    storm->thunderSource->PlayOneShot(clip, volume);
 }
 
 }  // namespace orvenfold

@@ -16,8 +16,9 @@ class Material;
 /// Times a storm's strikes and carries them out, as coroutines on the storm.
 class LightningStormScheduler {
 public:
+    LightningStormScheduler() = default;
     /// Schedules the first strike.
-    explicit LightningStormScheduler(LightningStorm& storm);
+    explicit LightningStormScheduler(const Ref<LightningStorm>& storm);
 
     void Tick();
     Routine Strike(bool intense, bool inView);
@@ -39,7 +40,10 @@ private:
     Shared<BoltParameters> NewRecord(const StrikePlan& plan, int generations) const;
     void PlayThunder(const List<Ref<AudioClip>>& clips, float volume);
 
-    LightningStorm& storm_;
+    Ref<LightningStorm> storm;
+
+public:
+    RECORD(LightningStormScheduler, storm)
 };
 
 /// A thunderstorm round the camera: distant bolts, a flash in the sky, and thunder that comes the sooner and louder
@@ -75,12 +79,13 @@ public:
     void CallIntenseLightning() { StartCoroutine(scheduler->Strike(true, true)); }
 
     /// As it was found at the start.
-    float InitialSkyboxExposure() const { return initialSkyboxExposure; }
+    float InitialSkyboxExposure() const { return InitialSkyboxExposure_; }
 
     REFLECT(LightningStorm, MonoBehaviour, BoltEmitter, StormCamera, LightDurationRange, StrikeIntervalRange,
             IntenseProbability, NormalThunderSounds, IntenseThunderSounds, AlwaysInView, CloudOnlyChance,
             ModifySkyboxExposure, GlowIntensity, GlowWidthMultiplier, Forkedness, ChaosFactor, Generations,
-            nextStrikeTime, strikeInProgress, lastThunderClip, CallNormalLightning, CallIntenseLightning)
+            InitialSkyboxExposure_, baseSkyboxExposure, nextStrikeTime, strikeDuration, strikeInProgress, thunderSource,
+            scheduler, skyboxMaterial, lastThunderClip, CallNormalLightning, CallIntenseLightning)
 
 private:
     friend class LightningStormScheduler;
@@ -88,7 +93,7 @@ private:
     void Start();
     void Update();
 
-    float initialSkyboxExposure = 0;
+    float InitialSkyboxExposure_ = 0;
     float baseSkyboxExposure = 0;  // what the sky returns to after a strike
     float strikeDuration = 0;      // seconds
     Ref<AudioSource> thunderSource;

@@ -81,9 +81,14 @@ void LightningConfiguratorScreen::generate() {
     const Stopwatch stopwatch;
     startPoint = PointBehind(*startMarker);
     endPoint = PointBehind(*endMarker);
+    const BurstShape shape{.boltCount = boltCountSlider->value(),
+                           .duration = durationSlider->value(),
+                           .chaos = chaosSlider->value(),
+                           .trunkWidth = trunkWidthSlider->value(),
+                           .forkedness = forkednessSlider->value()};
     const std::optional<int> typedSeed = ParseInt(seedInput->text());
     lastSeed = typedSeed ? *typedSeed : Random::Range(INT_MIN, INT_MAX);
-    SpawnBurst();
+    SpawnBurst(shape);
     showStatus(stopwatch.elapsedMilliseconds());
 }
 
@@ -95,36 +100,33 @@ Vector3 LightningConfiguratorScreen::PointBehind(const Component& marker) const 
 }
 
 /// The emitter draws the shapes from the same generator, so the order of the draws here is part of what a seed means.
-void LightningConfiguratorScreen::SpawnBurst() const {
+void LightningConfiguratorScreen::SpawnBurst(BurstShape shape) const {
     const auto random = MakeShared<SeededRandom>(lastSeed);
-    const int count = ToInt(boltCountSlider->value());
-    const float duration = Mathf::Max(shortestBoltSeconds, durationSlider->value() / static_cast<float>(count));
+    const int count = ToInt(shape.boltCount);
+    const float duration = Mathf::Max(shortestBoltSeconds, shape.duration / static_cast<float>(count));
+    shape.fadePercent = fadePercentSlider->value();
+    shape.growth = growthSlider->value();
     float delay = 0;
     for (int left = count; left > 0; --left) {
-        const Shared<BoltParameters> record = NewRecord();
+        auto record = MakeShared<BoltParameters>();
+        record->Start = startPoint;
+        record->End = endPoint;
+        record->SetGenerations(ToInt(generationsSlider->value()));
         // Kept on purpose: the exact lifetime goes to the last bolt but one, and saved seeds rely on it
         const bool isLastButOne = left == 2;
         record->LifeTime = isLastButOne ? duration : duration * (0.8f + 0.4f * random->Next());
         record->Delay = delay;
+        record->ChaosFactor = shape.chaos;
+        record->TrunkWidth = shape.trunkWidth;
+        record->Forkedness = shape.forkedness;
+        record->GlowIntensity = glowIntensitySlider->value();
+        record->GlowWidthMultiplier = glowWidthSlider->value();
         record->Random = random;
+        record->FadePercent = shape.fadePercent;
+        record->SetGrowthMultiplier(shape.growth);
         emitter->SpawnBolt(record);
         delay += duration * (0.4f + 0.8f * random->Next());
     }
-}
-
-Shared<BoltParameters> LightningConfiguratorScreen::NewRecord() const {
-    auto record = MakeShared<BoltParameters>();
-    record->Start = startPoint;
-    record->End = endPoint;
-    record->SetGenerations(ToInt(generationsSlider->value()));
-    record->ChaosFactor = chaosSlider->value();
-    record->TrunkWidth = trunkWidthSlider->value();
-    record->Forkedness = forkednessSlider->value();
-    record->GlowIntensity = glowIntensitySlider->value();
-    record->GlowWidthMultiplier = glowWidthSlider->value();
-    record->FadePercent = fadePercentSlider->value();
-    record->SetGrowthMultiplier(growthSlider->value());
-    return record;
 }
 
 void LightningConfiguratorScreen::showStatus(double elapsedMilliseconds) const {

@@ -70,9 +70,14 @@ private:
     void generate();
     void showStatus(double elapsedMilliseconds) const;
 
+    /// The slider values that every bolt of a burst shares, as they stood when it was fired.
+    struct BurstShape {
+        float boltCount, duration, chaos, trunkWidth, forkedness;
+        float fadePercent = 0, growth = 0;
+    };
+
     Vector3 PointBehind(const Component& marker) const;
-    void SpawnBurst() const;
-    Shared<BoltParameters> NewRecord() const;
+    void SpawnBurst(BurstShape shape) const;
 };
 
 }  // namespace orvenfold

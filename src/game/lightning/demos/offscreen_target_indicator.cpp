@@ -91,7 +91,6 @@ void OffscreenTargetIndicator::CreateImage() {
     image = CreateUiObject(name() + std::string(imageNameSuffix))->AddComponent<Image>();
     image->transform()->SetParent(sharedCanvas()->transform(), false);
     rectTransform = image->rectTransform();
-    rectTransform->SetSizeDelta(Vector2::zero);
     rectTransform->SetAnchoredPosition(-Screen::size());
 }
 

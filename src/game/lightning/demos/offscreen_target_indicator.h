@@ -82,9 +82,9 @@ public:
             onScreenSprite, onScreenColor, onScreenSize, onScreenRotation, hideOffScreen, offScreenSprite,
             offScreenColor, offScreenSize, edgeMarginX, edgeMarginY, offScreenRotation, rotateTowardsTarget,
             rotationOffset, fadeInTime, fadeOutTime, minScale, maxScale, scaleNearDistance, scaleDistanceRange,
-            pulseMode, pulseAmount, pulseSmoothTime, forcePulse, active, imageEnabled, fadeState, alpha, onScreen,
-            distanceScale, pulseScale, show, hide, hideImmediately, enableImage, disableImage, startForcedPulse,
-            stopForcedPulse)
+            pulseMode, pulseAmount, pulseSmoothTime, forcePulse, target, active, imageEnabled, fadeState, alpha,
+            fadeStartTime, onScreen, viewportPosition, image, rectTransform, distanceScale, pulseGrowing, pulseScale,
+            pulseVelocity, show, hide, hideImmediately, enableImage, disableImage, startForcedPulse, stopForcedPulse)
 
 private:
     /// What is to be drawn. Lengths are pixels, from the bottom left.

@@ -67,7 +67,12 @@ void SpellDemoController::showSelectedSpell() const {
 void SpellDemoController::changeSpell(int step) {
     spells[spellIndex]->StopSpell();
     spells[spellIndex]->DeactivateSpell();
-    spellIndex = Remainder(spellIndex + step + spells.size(), spells.size());
+    spellIndex += step;
+    if (spellIndex < 0) {
+        spellIndex = static_cast<int>(spells.size()) - 1;
+    } else if (spellIndex >= static_cast<int>(spells.size())) {
+        spellIndex = 0;
+    }
     showSelectedSpell();
 }
 

@@ -34,8 +34,8 @@ private:
     bool aiming = false;  // the present cast follows the pointer
     Ref<GameObject> castPoint;
 
-    REFLECT(SpellDemoController, MonoBehaviour, spellLabel, moveSpeed, turnSpeed, spells, spellIndex, aiming, nextSpell,
-            previousSpell)
+    REFLECT(SpellDemoController, MonoBehaviour, spellLabel, moveSpeed, turnSpeed, spells, spellIndex, aiming, castPoint,
+            nextSpell, previousSpell)
 };
 
 }  // namespace orvenfold

@@ -16,8 +16,14 @@ public:
     Ref<ParticleSystem> particles;  // optional
     float moveSpeed = 250;          // metres a second
 
-    // Looking, in degrees
     bool mouseLookEnabled = true;
+
+    // State
+    float smoothedFrameTime = 0;  // seconds
+    float labelTimer = 0;         // seconds since the label was renewed
+    std::string labelText;        // the frame time, renewed every second
+
+    // Looking, in degrees
     int lookAxes = DirectMouseLook::bothAxes;
     float yawSensitivity = 15, pitchSensitivity = 15;
     float yawMin = -360, yawMax = 360;
@@ -25,12 +31,13 @@ public:
 
     // State
     float yawAngle = 0, pitchAngle = 0;
-    std::string labelText;  // the frame time, renewed every second
+    Quaternion originalRotation;  // the local rotation at the start
 
     void loadFirstScene() { LoadFirstScene(); }
 
-    REFLECT(StormDemoCamera, MonoBehaviour, storm, particles, moveSpeed, mouseLookEnabled, lookAxes, yawSensitivity,
-            pitchSensitivity, yawMin, yawMax, pitchMin, pitchMax, yawAngle, pitchAngle, labelText, loadFirstScene)
+    REFLECT(StormDemoCamera, MonoBehaviour, storm, particles, moveSpeed, mouseLookEnabled, smoothedFrameTime,
+            labelTimer, labelText, lookAxes, yawSensitivity, pitchSensitivity, yawMin, yawMax, pitchMin, pitchMax,
+            yawAngle, pitchAngle, originalRotation, loadFirstScene)
 
 private:
     void Start();
@@ -41,10 +48,6 @@ private:
     void Fly() const;
     void Look();
     void RenewLabel();
-
-    float smoothedFrameTime = 0;  // seconds
-    float labelTimer = 0;         // seconds
-    Quaternion originalRotation;
 };
 
 /// Turns its object with the mouse.

@@ -27,7 +27,8 @@ private:
     bool dragging = false;
     bool ready = true;  // false during a crack
 
-    REFLECT(WhipDemo2D, MonoBehaviour, SwingClip, CrackClip, dragging, ready)
+    REFLECT(WhipDemo2D, MonoBehaviour, SwingClip, CrackClip, audioSource, chainRoot, particlesObject, handle, spring,
+            lastMousePoint, dragging, ready)
 };
 
 }  // namespace orvenfold

@@ -4,6 +4,7 @@
 #include "game/scene_behaviours/meshes/bending/mesh_bend_path.h"
 #include "game/scene_behaviours/meshes/bending/mesh_bender.h"
 #include "game/scene_behaviours/meshes/box/scaled_uv_box_mesh.h"
+#include "game/scene_behaviours/meshes/curve_vertex_animators.h"
 #include "game/scene_behaviours/meshes/double_sided_tube_mesh.h"
 #include "game/scene_behaviours/meshes/mesh_merging.h"
 #include "game/scene_behaviours/meshes/radial_animators.h"
@@ -292,6 +293,12 @@ TEST_F(Meshes, AWaveMovesOnlyTheTop) {
             EXPECT_THAT(mesh->vertices()[i], IsNear(rest + Vector3::up * rise)) << animator;
         }
     }
+    // A clone of a started animator chooses its own top afresh, not after its original's: in vertex order, once each.
+    const Ref<GameObject> clone = Instantiate(At("Shape"));
+    RunFrames();
+    const List<int>& top = clone->GetComponent<CurveVertexAnimatorCopy>()->topVertices;
+    EXPECT_FALSE(top.empty());
+    EXPECT_EQ(std::ranges::adjacent_find(top.items(), std::greater_equal<>()), top.items().end());
     AddObjects("- {name: Bare, components: [CurveVertexAnimator]}");
     RunFrames(2);
     ExpectWarning("Bare");

@@ -4,6 +4,7 @@
 #include "game/scene_behaviours/meshes/bending/mesh_bend_path.h"
 #include "game/scene_behaviours/meshes/bending/mesh_bender.h"
 #include "game/scene_behaviours/meshes/box/scaled_uv_box_mesh.h"
+#include "game/scene_behaviours/meshes/curve_vertex_animators.h"
 #include "game/scene_behaviours/meshes/double_sided_tube_mesh.h"
 #include "game/scene_behaviours/meshes/mesh_merging.h"
 #include "game/scene_behaviours/meshes/radial_animators.h"
@@ -294,6 +295,12 @@ TEST_F(Meshes, AWaveMovesOnlyTheTop) {
             EXPECT_THAT(mesh->vertices()[i], IsNear(rest + Vector3::up * rise)) << animator;
         }
     }
+    // A clone of a started animator chooses its own top afresh, not after its original's: in vertex order, once each.
+    const Ref<GameObject> clone = Instantiate(At("Shape"));
+    RunFrames();
+    const List<int>& top = clone->GetComponent<CurveVertexAnimatorCopy>()->topVertices;
+    EXPECT_FALSE(top.empty());
+    EXPECT_EQ(std::ranges::adjacent_find(top.items(), std::greater_equal<>()), top.items().end());
     AddObjects("- {name: Bare, components: [CurveVertexAnimator]}");
     RunFrames(2);
     ExpectWarning("Bare");
@@ -318,6 +325,14 @@ TEST_F(Meshes, AlphasArePackedInGroupsOfFour) {
     EXPECT_EQ(AlphaChannelPacker::packAlphaGroup(5, 8, textures)->GetPixels32(), List<Color32>(4, {4, 5, 6, 7}));
     EXPECT_EQ(AlphaChannelPacker::packAlphaGroup(9, 10, textures)->GetPixels32(), List<Color32>(4, {8, 9, 255, 255}));
     EXPECT_EQ(AlphaChannelPacker::packAlphaGroup(4, 8, {nullptr})->width(), 256);
+    // A negative index belongs to the group before entry 0, and an empty list has no entries: four white fillers.
+    const std::pair<int, List<Ref<Texture2D>>> fillersOnly[] = {{-1, textures}, {0, {}}};
+    for (const auto& [index, list] : fillersOnly) {
+        const Ref<Texture2D> white = AlphaChannelPacker::packAlphaGroup(index, 8, list);
+        ASSERT_TRUE(white) << index;
+        EXPECT_EQ(white->width(), 256);
+        EXPECT_EQ(white->GetPixels32(), List<Color32>(256 * 256, {255, 255, 255, 255}));
+    }
     EXPECT_FALSE(AlphaChannelPacker::packAlphaGroup(8, 8, textures));
     EXPECT_FALSE(AlphaChannelPacker::packAlphaGroup(12, 16, textures));
 }
@@ -350,12 +365,14 @@ TEST_F(Bending, AFreshPathKeepsTheShapeAndSwitchingOffGivesTheSourceBack) {
     EXPECT_EQ(Shown()->uv2(), strip->uv2());  // a single copy is never laid out afresh
     EXPECT_THAT(bender->nodes[0]->outHandle, IsNear(0, 0, 4 * 0.333f));
 
-    const Ref<Mesh> bent = Shown(), solid = At<MeshCollider>("Shape")->sharedMesh();
+    const Ref<Mesh> bent = Shown();
     bender->SetEnabled(false);
     RunFrames();
     EXPECT_EQ(Shown(), strip);
     EXPECT_EQ(At<MeshCollider>("Shape")->sharedMesh(), strip);
-    EXPECT_TRUE(bent.wasDestroyed() && solid.wasDestroyed());
+    bender->SetEnabled(true);
+    EXPECT_NE(Shown(), bent);  // a fresh clone each time it is switched on
+    EXPECT_NE(Shown(), strip);
 }
 
 TEST_F(Bending, CopiesSpreadEvenlyAlongThePathInItsFrame) {
@@ -449,6 +466,8 @@ TEST_F(Bending, AClosedPathBringsTheEndBackToTheStart) {
     bender->SendMessage("resetNodes");
     ASSERT_EQ(bender->nodes.size(), 4);
     for (int i = 0; i < 4; ++i) EXPECT_THAT(Node(i)->localPosition(), IsNear(0, 0, 4.0f / 3 * i)) << i;
+    bender->createNodes(1);  // no gap to divide by: the one node stands at the near end, not at NaN
+    EXPECT_THAT(Node(0)->localPosition(), IsNear(0, 0, 0));
 }
 
 TEST_F(Bending, NodesAreAddedInWorldSpaceAndDeadOnesReplaced) {

@@ -6,12 +6,13 @@ namespace orvenfold {
 
 Ref<Texture2D> AlphaChannelPacker::packAlphaGroup(int index, int count, const List<Ref<Texture2D>>& textures) {
     constexpr int groupSize = 4, mostEntries = 12;
-    if (textures.empty() || index >= Mathf::Min(count, mostEntries)) return nullptr;
+    if (index >= Mathf::Min(count, mostEntries)) return nullptr;
 
-    const int first = index - index % groupSize;
+    const int first = index - (index % groupSize + groupSize) % groupSize;  // rounded down, below 0 too
     Ref<Texture2D> group[groupSize];
     int fillerSize = 256;
-    for (int i = 0; i < groupSize && first + i < textures.size(); ++i) {
+    for (int i = 0; i < groupSize; ++i) {
+        if (first + i < 0 || first + i >= textures.size()) continue;
         group[i] = textures[first + i];
         if (group[i]) fillerSize = group[i]->width();
     }

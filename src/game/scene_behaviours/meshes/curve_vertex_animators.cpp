@@ -22,9 +22,11 @@ void TopSurfaceAnimator::PickTopVertices() {
         maxX = Mathf::Max(vertex.x, maxX);
         minX = Mathf::Min(vertex.x, minX);
     }
+    List<int> top;  // a new choice, also for a clone that brought its original's
     for (int i = 0; i < vertices.size(); ++i) {
-        if (Mathf::Abs(vertices[i].y - topHeight) <= tolerance) topVertices.Add(i);
+        if (Mathf::Abs(vertices[i].y - topHeight) <= tolerance) top.Add(i);
     }
+    topVertices = std::move(top);
 }
 
 void TopSurfaceAnimator::Update() {

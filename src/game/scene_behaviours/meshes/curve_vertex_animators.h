@@ -11,7 +11,7 @@ class TopSurfaceAnimator : public MonoBehaviour {
 public:
     Ref<MeshFilter> meshFilter;  // unset, the first on or below its object
     AnimationCurve curve;        // height, at the time plus a place that runs from -1 to 1 across `curveSpan`
-    float curveSpan = 0;         // metres
+    float curveSpan = 0;         // metres; the copy measures it at the start
     float tolerance = 0.01f;     // metres below the top that still count as the top
     bool recalculateNormals = true;
     bool animating = true;
@@ -19,8 +19,8 @@ public:
     List<int> topVertices;
     float topHeight = 0, minX = 0, maxX = 0;  // the top and the right edge are never below 0
 
-    REFLECT(TopSurfaceAnimator, MonoBehaviour, meshFilter, curve, tolerance, recalculateNormals, animating, topHeight,
-            minX, maxX)
+    REFLECT(TopSurfaceAnimator, MonoBehaviour, meshFilter, curve, curveSpan, tolerance, recalculateNormals, animating,
+            topVertices, topHeight, minX, maxX)
 
 protected:
     TopSurfaceAnimator() = default;
@@ -34,7 +34,7 @@ class CurveVertexAnimator : public TopSurfaceAnimator {
 public:
     float speed = 5;  // only stored: the wave keeps to the game's time
 
-    REFLECT(CurveVertexAnimator, TopSurfaceAnimator, curveSpan, speed)
+    REFLECT(CurveVertexAnimator, TopSurfaceAnimator, speed)
 
 private:
     void Start() { PickTopVertices(); }

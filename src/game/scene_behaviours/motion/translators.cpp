@@ -21,8 +21,8 @@ float TranslateTowardTarget::easeInQuad(float time, float start, float change, f
 }
 
 void TranslateTowardTarget::Update() {
-    const float distance = Vector3::Distance(target->position(), transform()->position());
-    Move(velocity.WithZ(velocity.z - distanceFactor * distance));
+    const float distance = Vector3::Distance(target->position(), ownTransform->position());
+    ownTransform->Translate(velocity.WithZ(velocity.z - distanceFactor * distance) * Time::deltaTime());
 }
 
 void DampedDriftMover::Start() {

@@ -45,11 +45,14 @@ public:
     Ref<Transform> target;
     float distanceFactor = 1;  // metres a second lost for each metre
 
+    Ref<Transform> ownTransform;  // taken at start
+
     static float easeInQuad(float time, float start, float change, float duration);
 
-    REFLECT(TranslateTowardTarget, SteadyTranslator, target, distanceFactor)
+    REFLECT(TranslateTowardTarget, SteadyTranslator, target, distanceFactor, ownTransform)
 
 private:
+    void Start() { ownTransform = transform(); }
     void Update();
 };
 

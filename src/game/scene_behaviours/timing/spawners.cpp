@@ -10,14 +10,14 @@ bool ScatterSpawner::IsDue() {
 }
 
 Ref<GameObject> ScatterSpawner::Spawn(bool drawRotation) {
-    prefabIndex = Mathf::Min(Mathf::FloorToInt(Random::value() * prefabs.size()), prefabs.size() - 1);
+    prefabIndex = Mathf::Min(Mathf::Floor(Random::value() * prefabs.size()), prefabs.size() - 1);
     spawnPosition = transform()->position();
     for (int axis = 0; axis < 3; ++axis) spawnPosition[axis] += (Random::value() - 0.5f) * positionRange[axis];
     for (int axis = 0; drawRotation && axis < 3; ++axis) {
         rotationOffset[axis] = Random::value() * 2 * rotationRange[axis] - rotationRange[axis];
     }
 
-    Ref<GameObject> clone = Instantiate(prefabs[prefabIndex], spawnPosition, transform()->rotation());
+    Ref<GameObject> clone = Instantiate(prefabs[ToInt(prefabIndex)], spawnPosition, transform()->rotation());
     clone->transform()->Rotate(rotationOffset);
     timer -= interval;
     return clone;

@@ -13,7 +13,7 @@ public:
     Vector3 rotationRange{0, 180, 0};  // degrees either way
 
     float interval = 0, timer = 0;  // seconds
-    int prefabIndex = 0;
+    float prefabIndex = 0;          // a whole number
     Vector3 spawnPosition, rotationOffset;
 
     REFLECT(ScatterSpawner, MonoBehaviour)

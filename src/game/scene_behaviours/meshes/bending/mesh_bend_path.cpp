@@ -57,12 +57,13 @@ void MeshBendPath::SampleSegment(const MeshBendPath& next) {
         sampleDistances[k] = length;
     }
     for (int k = 0; k < stepCount; ++k) {
+        // A segment of no length (a node on the next one's spot with no handles) would give a table of NaNs.
         if (length == 0) {
             sampleDistances[k + 1] = sampleParameters[k + 1];
             sampleSlopes[k] = 1;
         } else {
             sampleDistances[k + 1] /= length;
-            sampleSlopes[k] = QuotientOrZero(1.0f / stepCount, sampleDistances[k + 1] - sampleDistances[k]);
+            sampleSlopes[k] = (1.0f / stepCount) / (sampleDistances[k + 1] - sampleDistances[k]);
         }
     }
 }

@@ -13,15 +13,14 @@ public:
     // Any other handle mode leaves the handles as they were set.
     static constexpr int smoothHandles = 0, forwardHandles = 1, straightHandles = 4;
 
-    int handleMode = smoothHandles;
-    Vector3 inHandle, outHandle;     // control points, from `position`
-    bool scaleCrossSection = false;  // the nodes' scales widen the segments on both sides of this one
-
-    // Rewritten by every update
+    // Set by every update
     Ref<MeshBender> bender;
     int index = 0;
+
+    int handleMode = smoothHandles;
     Vector3 position;
     Vector3 up;                                  // in world space, unlike the rest, so a tilted bender rolls its mesh
+    Vector3 inHandle, outHandle;                 // control points, from `position`
     float distance = 0, normalizedDistance = 0;  // from the path's start
 
     // The segment at even steps of its curve's parameter
@@ -30,13 +29,15 @@ public:
     List<float> sampleSlopes = List<float>(sampleCount);     // parameter gained for each share of length
     List<float> sampleParameters = List<float>(sampleCount);
 
+    bool scaleCrossSection = false;  // the nodes' scales widen the segments on both sides of this one
+
     /// Nodes are updated in order, so it sees the one before as it is now and the one after as it was last time.
     void updateNode(const Ref<MeshBender>& owner, int place);
     /// The curve's parameter at that share of the segment's length.
     float ParameterAt(float share) const;
 
-    REFLECT(MeshBendPath, MonoBehaviour, handleMode, inHandle, outHandle, scaleCrossSection, bender, index, position,
-            up, distance, normalizedDistance)
+    REFLECT(MeshBendPath, MonoBehaviour, bender, index, handleMode, position, up, inHandle, outHandle, distance,
+            normalizedDistance, samples, sampleDistances, sampleSlopes, sampleParameters, scaleCrossSection)
 
 private:
     Vector3 PositionIn(const MeshBender& owner) const;

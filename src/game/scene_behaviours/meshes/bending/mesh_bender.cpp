@@ -28,11 +28,7 @@ void MeshBender::OnEnable() {
     Show(bentMesh, bentCollisionMesh);
 }
 
-void MeshBender::OnDisable() {
-    Show(sourceMesh, sourceCollisionMesh);
-    Destroy(bentMesh);
-    Destroy(bentCollisionMesh);
-}
+void MeshBender::OnDisable() { Show(sourceMesh, sourceCollisionMesh); }
 
 void MeshBender::Show(const Ref<Mesh>& drawn, const Ref<Mesh>& solid) const {
     if (const Ref<MeshFilter> filter = GetComponent<MeshFilter>(); filter && drawn) filter->SetSharedMesh(drawn);
@@ -78,7 +74,6 @@ template <class Holder>
 void MeshBender::CloneSource(Holder& holder, Ref<Mesh>& source, Ref<Mesh>& bent) {
     if (!source) source = holder.sharedMesh();
     if (!source) return;
-    LimitCopies();
     if (copyLength < 0) copyLength = source->bounds().size().z;
     bent = Instantiate(source);
     holder.SetSharedMesh(bent);
@@ -91,10 +86,16 @@ void MeshBender::Bend(Mesh& target, const Mesh& source) const {
 }
 
 void MeshBender::rebuildCopies() {
-    if (bentMesh && GetComponent<MeshFilter>()) buildCopies(*bentMesh, *sourceMesh, copies);
-    if (bentCollisionMesh && GetComponent<MeshCollider>())
+    if (const Ref<MeshFilter> filter = GetComponent<MeshFilter>(); bentMesh && filter) {
+        buildCopies(*bentMesh, *sourceMesh, copies);
+        filter->SetSharedMesh(bentMesh);
+        RecalculateSurface(*bentMesh);
+    }
+    if (const Ref<MeshCollider> collider = GetComponent<MeshCollider>(); bentCollisionMesh && collider) {
         buildCopies(*bentCollisionMesh, *sourceCollisionMesh, copies);
-    Show(bentMesh, bentCollisionMesh);
+        collider->SetSharedMesh(bentCollisionMesh);
+        RecalculateSurface(*bentCollisionMesh);
+    }
 }
 
 void MeshBender::buildCopies(Mesh& target, const Mesh& source, int count) {

@@ -13,14 +13,11 @@ class MeshBender : public MonoBehaviour {
 public:
     static constexpr int axisX = 0, axisY = 1, axisZ = 2;
 
-    // The path
     List<Ref<MeshBendPath>> nodes;  // a closed path ends with its first node again
-    bool closed = false;
-    bool uniformSpacing = true;  // spreads the mesh by length, not by the curves' parameter
 
-    // What is bent; unset, the filter's and the collider's own
-    Ref<Mesh> sourceMesh, sourceCollisionMesh;
-    int bendAxis = axisZ;
+    // What is bent, and its bent clone; unset, the source is the filter's or the collider's own
+    Ref<Mesh> sourceMesh, bentMesh;
+    Ref<Mesh> sourceCollisionMesh, bentCollisionMesh;
     int copies = 1;         // laid end to end; more than one needs texture coordinates and tangents
     float copyLength = -1;  // below 0 it becomes the source's z size, whatever the axis
 
@@ -30,10 +27,11 @@ public:
     int groundLayer = 0;
     float groundOffset = 0;  // metres
 
-    // Run time
-    Ref<Mesh> bentMesh, bentCollisionMesh;
-    bool wasClosed = false;
-    Vector3 copyDirection;
+    bool uniformSpacing = true;  // spreads the mesh by length, not by the curves' parameter
+    bool closed = false;
+    bool wasClosed = false;  // at the last rebuild
+    int bendAxis = axisZ;
+    Vector3 copyDirection;  // the bend axis, as a unit vector
 
     void rebuild(bool refreshCollider);
     void refresh() { rebuild(true); }
@@ -64,9 +62,10 @@ public:
     /// The point at parameter `t` between two nodes, moved `x` across the path and `y` above it.
     static Vector3 pointOnCurve(const MeshBendPath& a, const MeshBendPath& b, float t, float x, float y);
 
-    REFLECT(MeshBender, MonoBehaviour, nodes, closed, uniformSpacing, sourceMesh, sourceCollisionMesh, bendAxis, copies,
-            copyLength, conformToGround, groundRayLength, groundLayer, groundOffset, wasClosed, rebuild, refresh,
-            rebuildCopies, createNodes, resetNodes, addNodeNearPoint, removeNode, removeDeadNodes, closeLoop, openLoop)
+    REFLECT(MeshBender, MonoBehaviour, nodes, sourceMesh, bentMesh, sourceCollisionMesh, bentCollisionMesh, copies,
+            copyLength, conformToGround, groundRayLength, groundLayer, groundOffset, uniformSpacing, closed, wasClosed,
+            bendAxis, copyDirection, rebuild, refresh, rebuildCopies, createNodes, resetNodes, addNodeNearPoint,
+            removeNode, removeDeadNodes, closeLoop, openLoop)
 
 private:
     void OnEnable();

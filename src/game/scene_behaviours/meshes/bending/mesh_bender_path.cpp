@@ -114,6 +114,7 @@ Ref<GameObject> MeshBender::NewNodeObject(int number) const {
 
 void MeshBender::createNodes(int count) {
     const Bounds bounds = SourceBounds();
+    // A single node takes no spacing; dividing by no gap would put it at NaN.
     const float spacing = QuotientOrZero(bounds.size().z, static_cast<float>(count) - 1);
     nodes = List<Ref<MeshBendPath>>(count);
     for (int i = 0; i < count; ++i) {
@@ -132,6 +133,7 @@ Ref<MeshBendPath> MeshBender::insertNode(int index, Vector3 position) {
 }
 
 void MeshBender::addNodeNearPoint(Vector3 point) {
+    // Compared where the nodes' positions are, in the bender's space: a world point would pick the wrong node.
     const Vector3 local = transform()->InverseTransformPoint(point);
     const auto gap = [local](const Ref<MeshBendPath>& node) { return (node->position - local).sqrMagnitude(); };
     const auto nearest = std::ranges::min_element(nodes.items(), {}, gap);

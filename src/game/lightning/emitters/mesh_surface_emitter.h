@@ -25,10 +25,11 @@ public:
     void SpawnBolt(const Shared<BoltParameters>& record) override;
 
     REFLECT(MeshSurfaceLightningEmitter, LightningSpawner, SurfaceMeshFilter, SurfaceMeshCollider, MeshOffsetRange,
-            PathLengthRange, MinimumDistanceRange, MaximumDistance, Spline, DistancePerSegment)
+            PathLengthRange, MinimumDistanceRange, MaximumDistance, maximumDistanceSquared, Spline, DistancePerSegment,
+            pathPoints, sampledMesh, sampler)
 
 protected:
-    /// Appends a random walk over the surface, in world space.
+    /// Appends a random walk over the surface to `pathPoints`, in world space, whichever list it is handed.
     virtual void PopulatePath(List<Vector3>& points);
 
 private:
@@ -40,7 +41,7 @@ private:
     float maximumDistanceSquared = 0;
     List<Vector3> pathPoints;
     Ref<Mesh> sampledMesh;
-    std::optional<MeshTriangleSampler> sampler;
+    Shared<MeshTriangleSampler> sampler;  // while there is a mesh
 };
 
 }  // namespace orvenfold

@@ -57,7 +57,9 @@ void MeshSurfaceLightningEmitter::PopulatePath(List<Vector3>& /*points*/) {
     // Each step takes one from `remaining`, and so does turning round at an end of the mesh; a point passed over
     // gives its step back. A negative length runs until an end of the mesh or a gap too wide.
     int remaining = Random::Range(PathLengthRange.Minimum, PathLengthRange.Maximum);
-    const auto beyondTheMesh = [&] { return triangle + stride < 0 || triangle + stride >= sampler->triangles().size(); };
+    const auto beyondTheMesh = [&] {
+        return triangle + stride < 0 || triangle + stride >= sampler->triangles().size();
+    };
     while (remaining != 0) {
         --remaining;
         while (beyondTheMesh()) {

@@ -355,6 +355,28 @@ TEST_F(Bolt, MaterialsAreCopiedAgainOnlyForANewTexture) {
     EXPECT_EQ(materialOfNextBolt(), textured);
 }
 
+// The copies made at start do not count as carrying a texture given before it: the first spawn copies the materials
+// again, as they are by then, and later spawns keep those copies.
+TEST_F(Bolt, ATextureGivenBeforeStartIsCopiedForAgainByTheFirstSpawn) {
+    const Ref<LightningEmitterBase> early = Make<LightningEmitterBase>();
+    early->LightningMaterial = emitter->LightningMaterial;
+    early->LightningMaterialNoGlow = emitter->LightningMaterialNoGlow;
+    early->LightningTexture = Resources::Load<Texture>("textures/clouds");
+    RunFrames();
+    const Ref<Material> marked = early->LightningMaterialNoGlow = New<Material>(*emitter->LightningMaterialNoGlow);
+    marked->SetFloat("marker", 7);
+
+    List<Ref<Material>> used;
+    for (int spawn = 0; spawn < 2; ++spawn) {
+        early->SpawnBolt(StraightRecord());
+        used.Add(early->GetComponentInChildren<MeshRenderer>()->sharedMaterial());
+        RunSeconds(1.1f);
+    }
+    EXPECT_EQ(used[0]->GetFloat("marker"), 7);
+    EXPECT_EQ(used[0]->mainTexture(), early->LightningTexture);
+    EXPECT_EQ(used[1], used[0]);
+}
+
 using BoltPicture = LightningFixture<RenderTest>;
 
 TEST_F(BoltPicture, IsAWhiteLineInABlueGlowFromItsDelayToItsEnd) {

@@ -24,7 +24,18 @@ public:
     REFLECT(RecordingSpawner, LightningSpawner)
 };
 
-REGISTER(RecordingSpawner)
+/// Hands its own list to the surface walk.
+class HandingSurfaceEmitter : public MeshSurfaceLightningEmitter {
+public:
+    List<Vector3> handed;
+
+    REFLECT(HandingSurfaceEmitter, MeshSurfaceLightningEmitter)
+
+protected:
+    void PopulatePath(List<Vector3>& /*points*/) override { MeshSurfaceLightningEmitter::PopulatePath(handed); }
+};
+
+REGISTER(RecordingSpawner, HandingSurfaceEmitter)
 
 namespace {
 
@@ -317,6 +328,40 @@ TEST_F(Emitters, SurfaceBoltsHoverOverTheMeshWheneverThereIsOne) {
         if (!bolt) continue;
         EXPECT_NEAR(bolt->End.magnitude(), 10, 0.4f);
         EXPECT_THAT(NewestTrunk(surface).Segments.size(), AllOf(Ge(2), Le(5)));
+    }
+}
+
+// A strip of six triangles, each a metre along from the last. A negative length walks on until an end of the strip,
+// and the walk fills the emitter's own path whichever list it is handed.
+TEST_F(Emitters, SurfaceWalkRunsItsLengthOrToAnEndIntoItsOwnPath) {
+    List<Vector3> strip;
+    for (float x = 0; x < 6; ++x) strip.AddRange({{x, 0, 0}, {x, 1, 0}, {x + 1, 0, 0}});
+    const Ref<MeshFilter> filter = MakeObject("Strip", {0, 0, 0})->AddComponent<MeshFilter>();
+    filter->SetSharedMesh(MeshOf(strip));
+
+    const std::pair<IntRange, int> cases[] = {{{-1, -1}, 5}, {{2, 3}, 2}, {{0, 1}, 0}};
+    for (const auto& [length, longest] : cases) {
+        for (const bool handing : {false, true}) {
+            const Ref<MeshSurfaceLightningEmitter> surface =
+                handing ? Ref<MeshSurfaceLightningEmitter>(MakeEmitter<HandingSurfaceEmitter>())
+                        : MakeEmitter<MeshSurfaceLightningEmitter>();
+            surface->SurfaceMeshFilter = filter;
+            surface->ChaosFactor = 0;
+            surface->Forkedness = 0;
+            surface->MeshOffsetRange = {0, 0};
+            surface->MinimumDistanceRange = {0, 0};
+            surface->MaximumDistance = 100;
+            surface->PathLengthRange = length;
+            RunFrames();
+            int segments = 0;
+            for (int i = 0; i < 60; ++i) {
+                if (Fire(surface)) segments = std::max(segments, NewestTrunk(surface).Segments.size());
+            }
+            EXPECT_EQ(segments, longest) << length.Minimum << " to " << length.Maximum << (handing ? ", handing" : "");
+            if (handing) {
+                EXPECT_THAT(surface.As<HandingSurfaceEmitter>()->handed, testing::IsEmpty());
+            }
+        }
     }
 }
 

@@ -49,12 +49,12 @@ void LightningEmitterBase::SpawnBolt(const Shared<BoltParameters>& record) {
 void LightningEmitterBase::SpawnBolts(const BoltBatch& records) {
     if (records.empty()) return;
     RefreshTexture();
-    // Listed first, so that a bolt whose set-up fails halfway still gives its lights back.
-    activeBolts_.Add(BoltInstance::GetOrCreate())->Setup(*this, meshPool_, records);
+    const Shared<BoltInstance> bolt = BoltInstance::GetOrCreate();
+    bolt->Setup(*this, meshPool_, records);
+    activeBolts_.Add(bolt);
 }
 
 void LightningEmitterBase::CreateMaterialCopies() {
-    textureInCopies_ = LightningTexture;
     glowCopy_ = CopyOf(LightningMaterial);
     plainCopy_ = CopyOf(LightningMaterialNoGlow);
     EnsureMeshPool();
@@ -74,8 +74,10 @@ void LightningEmitterBase::EnsureMeshPool() {
     meshPool_->PlainMaterial = plainCopy_;
 }
 
+// The copies made at start are not counted as carrying their texture, so the first spawn copies again.
 void LightningEmitterBase::RefreshTexture() {
     if (LightningTexture && LightningTexture != textureInCopies_) {
+        textureInCopies_ = LightningTexture;
         CreateMaterialCopies();
     } else {
         EnsureMeshPool();

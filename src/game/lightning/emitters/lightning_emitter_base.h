@@ -71,7 +71,7 @@ private:
 
     Shared<BoltMeshPool> meshPool_;
     Ref<Material> glowCopy_, plainCopy_;  // unset where the original is
-    Ref<Texture> textureInCopies_;
+    Ref<Texture> textureInCopies_;        // the one that a spawn last copied the materials for
     List<Shared<BoltInstance>> activeBolts_;
 };
 

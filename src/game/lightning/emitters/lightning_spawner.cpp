@@ -57,10 +57,11 @@ Shared<BoltParameters> LightningSpawner::NewRecord() const {
 }
 
 void LightningSpawner::FillParameters(BoltParameters& record) const {
-    record.Random = SharedRandom();
+    const float forLife = SharedRandom()->Next();
+    const float forWidth = SharedRandom()->Next();
     record.SetGenerations(Generations);
-    record.LifeTime = DurationRange.Maximum + record.Random->Next() * DurationRange.spread();
-    record.TrunkWidth = TrunkWidthRange.Maximum + record.Random->Next() * TrunkWidthRange.spread();
+    record.LifeTime = DurationRange.Maximum + forLife * DurationRange.spread();
+    record.TrunkWidth = TrunkWidthRange.Maximum + forWidth * TrunkWidthRange.spread();
     record.ChaosFactor = ChaosFactor;
     record.GlowIntensity = GlowIntensity;
     record.GlowWidthMultiplier = GlowWidthMultiplier;
@@ -71,6 +72,7 @@ void LightningSpawner::FillParameters(BoltParameters& record) const {
     record.EndWidthMultiplier = EndWidthMultiplier;
     record.ForkEndWidthMultiplier = ForkEndWidthMultiplier;
     record.SetGrowthMultiplier(GrowthMultiplier);
+    record.Random = SharedRandom();
     record.Delay = DelayRange.Draw();
     record.LightParameters = LightParameters;
 }
@@ -84,7 +86,7 @@ void LightningSpawner::QueueBetween(const Shared<BoltParameters>& record, Vector
 void LightningSpawner::SpawnBatch() {
     int& lightsPerBatch = Global<BoltLights>().MaximumLightsPerBatch;
     const int usual = std::exchange(lightsPerBatch, MaximumLightsPerBatch);
-    Guard(this, [this] { SpawnBolts(batch); });  // a bad record must neither stay queued nor leave the budget changed
+    SpawnBolts(batch);
     lightsPerBatch = usual;
     batch.Clear();
 }

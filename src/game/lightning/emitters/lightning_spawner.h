@@ -56,7 +56,8 @@ public:
     REFLECT(LightningSpawner, LightningEmitterBase, IntervalRange, CountRange, DelayRange, DurationRange,
             TrunkWidthRange, LifeTime, Generations, ChaosFactor, GlowIntensity, GlowWidthMultiplier, Forkedness,
             ForkLengthMultiplier, ForkLengthVariance, FadePercent, GrowthMultiplier, EndWidthMultiplier,
-            ForkEndWidthMultiplier, LightParameters, MaximumLightsPerBatch, ManualMode, Trigger, SpawnBatch)
+            ForkEndWidthMultiplier, LightParameters, MaximumLightsPerBatch, ManualMode, intervalTimer, remainingLife,
+            Trigger, SpawnBatch)
 
 protected:
     void Start();
@@ -71,7 +72,7 @@ private:
     void FillParameters(BoltParameters& record) const;
     void NextInterval(float carry);
 
-    BoltBatch batch;
+    BoltBatch batch;          // empty between emissions, so it has no place in the member list
     float intervalTimer = 0;  // seconds
     float remainingLife = 0;  // seconds
 };

@@ -17,11 +17,11 @@ void MeshSurfaceLightningEmitter::Update() {
 void MeshSurfaceLightningEmitter::RefreshSampler() {
     const Ref<Mesh> mesh = SurfaceMeshFilter ? SurfaceMeshFilter->sharedMesh() : nullptr;
     if (!mesh) {
-        sampler.reset();
+        sampler = nullptr;
         sampledMesh = nullptr;
     } else if (mesh != sampledMesh) {
         sampledMesh = mesh;
-        sampler.emplace(mesh);
+        sampler = MakeShared<MeshTriangleSampler>(mesh);
     }
 }
 
@@ -37,36 +37,44 @@ void MeshSurfaceLightningEmitter::SpawnBolt(const Shared<BoltParameters>& record
     LightningSpawner::SpawnBolt(record);
 }
 
-void MeshSurfaceLightningEmitter::PopulatePath(List<Vector3>& points) {
+void MeshSurfaceLightningEmitter::PopulatePath(List<Vector3>& /*points*/) {
     if (!sampler) return;
     maximumDistanceSquared = MaximumDistance * MaximumDistance;
 
     Vector3 previous;
-    float nearest = 0;
+    float nearestSquared = 0;
     const auto accept = [&](Vector3 point) {
-        points.Add(SurfaceMeshFilter->transform()->TransformPoint(point));
+        pathPoints.Add(SurfaceMeshFilter->transform()->TransformPoint(point));
         previous = point;
-        nearest = MinimumDistanceRange.Draw();
+        const float nearest = MinimumDistanceRange.Draw();
+        nearestSquared = nearest * nearest;
     };
 
     int triangle = sampler->PickTriangle();
     accept(RandomPointAbove(triangle));
     int stride = Random::Range(0, 2) == 0 ? 3 : -3;
 
-    // A point uses up a step, and so does turning round at an end of the mesh; passing a point over does not.
-    for (int remaining = Random::Range(PathLengthRange.Minimum, PathLengthRange.Maximum); remaining > 0;) {
-        if (triangle + stride < 0 || triangle + stride >= sampler->triangles().size()) {
+    // Each step takes one from `remaining`, and so does turning round at an end of the mesh; a point passed over
+    // gives its step back. A negative length runs until an end of the mesh or a gap too wide.
+    int remaining = Random::Range(PathLengthRange.Minimum, PathLengthRange.Maximum);
+    const auto beyondTheMesh = [&] {
+        return triangle + stride < 0 || triangle + stride >= sampler->triangles().size();
+    };
+    while (remaining != 0) {
+        --remaining;
+        while (beyondTheMesh()) {
             stride = -stride;
-            --remaining;
-            continue;
+            if (--remaining < 0) return;
         }
-        triangle += stride;
-        const Vector3 point = RandomPointAbove(triangle);
+        const Vector3 point = RandomPointAbove(triangle + stride);
         const float gapSquared = (point - previous).sqrMagnitude();
         if (gapSquared > maximumDistanceSquared) return;
-        if (gapSquared < nearest * nearest) continue;
+        triangle += stride;
+        if (gapSquared < nearestSquared) {
+            ++remaining;
+            continue;
+        }
         accept(point);
-        --remaining;
     }
 }
 

@@ -25,22 +25,23 @@ public:
     void SpawnBolt(const Shared<BoltParameters>& record) override;
 
     REFLECT(MeshSurfaceLightningEmitter, LightningSpawner, SurfaceMeshFilter, SurfaceMeshCollider, MeshOffsetRange,
-            PathLengthRange, MinimumDistanceRange, MaximumDistance, Spline, DistancePerSegment)
+            PathLengthRange, MinimumDistanceRange, MaximumDistance, maximumDistanceSquared, Spline, DistancePerSegment,
+            pathPoints, sampledMesh, sampler)
 
 protected:
-    /// Appends a random walk over the surface, in world space.
+    /// Appends a random walk over the surface to `pathPoints`, in world space, whichever list it is handed.
     virtual void PopulatePath(List<Vector3>& points);
+
+    float maximumDistanceSquared = 0;
+    List<Vector3> pathPoints;  // of the bolt being built
+    Ref<Mesh> sampledMesh;
+    Shared<MeshTriangleSampler> sampler;  // while there is a mesh
 
 private:
     void Update();
     Shared<BoltParameters> CreateParameters() const override { return MakeShared<PathBoltParameters>(); }
     void RefreshSampler();
     Vector3 RandomPointAbove(int triangle) const;
-
-    float maximumDistanceSquared = 0;
-    List<Vector3> pathPoints;
-    Ref<Mesh> sampledMesh;
-    std::optional<MeshTriangleSampler> sampler;
 };
 
 }  // namespace orvenfold

@@ -11,6 +11,7 @@ struct RaycastHit;
 /// place of its first index.
 class MeshTriangleSampler {
 public:
+    MeshTriangleSampler() = default;
     explicit MeshTriangleSampler(const Ref<Mesh>& mesh);
 
     /// Each triangle is as likely as it is large.
@@ -23,6 +24,8 @@ public:
     const List<int>& triangles() const { return triangles_; }
     const List<Vector3>& vertices() const { return vertices_; }
     const List<Vector3>& normals() const { return normals_; }
+
+    RECORD(MeshTriangleSampler, mesh_, triangles_, vertices_, normals_, areaTable)
 
 private:
     float AreaOf(int triangle) const;

@@ -41,7 +41,7 @@ public:
 
     void SpawnBolt(const Shared<BoltParameters>& record) override;
 
-    REFLECT(FieldLightningEmitter, LightningSpawner, MinimumLength, FieldBounds, FieldLight)
+    REFLECT(FieldLightningEmitter, LightningSpawner, MinimumLength, minimumLengthSquared, FieldBounds, FieldLight)
 
 private:
     void Start();

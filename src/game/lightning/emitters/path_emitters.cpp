@@ -6,9 +6,11 @@
 namespace orvenfold {
 namespace {
 
+/// Unset for an unset entry; an index past the end raises.
 std::optional<Vector3> PositionOf(const List<Ref<GameObject>>& objects, int index) {
-    if (index >= objects.size() || !objects[index]) return std::nullopt;
-    return objects[index]->transform()->position();
+    const Ref<GameObject>& object = objects[index];
+    if (!object) return std::nullopt;
+    return object->transform()->position();
 }
 
 void SetCurve(PathBoltParameters& record, const Shared<List<Vector3>>& curve, int controlPoints) {

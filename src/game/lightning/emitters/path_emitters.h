@@ -31,7 +31,8 @@ public:
     /// Back to the first object.
     void ResetPath();
 
-    REFLECT(PathWalkLightningEmitter, LightningPathEmitterBase, Speed, StaggerRange, Repeat, ResetPath)
+    REFLECT(PathWalkLightningEmitter, LightningPathEmitterBase, Speed, StaggerRange, Repeat, countdown, nextIndex,
+            lastPoint, ResetPath)
 
 private:
     void StartOver(const List<Ref<GameObject>>& objects);
@@ -60,18 +61,18 @@ public:
     static void LayPath(PathBoltParameters& record, const List<Vector3>& points, bool spline,
                         const LightningSpawner& emitter, float distanceHint);
 
-    REFLECT(PathLightningEmitter, LightningPathEmitterBase, DistancePerSegment)
+    REFLECT(PathLightningEmitter, LightningPathEmitterBase, DistancePerSegment, previousPositions, currentPositions,
+            cachedSplinePoints, cachedGenerations, cachedDistance)
 
 private:
     Shared<BoltParameters> CreateParameters() const override { return MakeShared<PathBoltParameters>(); }
     void ReadPositions();
     void RefreshSpline();
 
-    List<Vector3> currentPositions;
-
-    // The last curve, which records share, and what it was built from
-    Shared<List<Vector3>> cachedSplinePoints;
+    // What the last curve was built from, and the curve itself, which records share
     List<Vector3> previousPositions{Vector3::zero};
+    List<Vector3> currentPositions;
+    Shared<List<Vector3>> cachedSplinePoints;
     int cachedGenerations = -1;
     float cachedDistance = -1;
 };

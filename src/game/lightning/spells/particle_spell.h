@@ -25,7 +25,7 @@ class ParticleCollisionForwarder : public MonoBehaviour {
 public:
     Ref<Component> CollisionHandler;  // ignored unless it is an `ICollisionHandler`
 
-    REFLECT(ParticleCollisionForwarder, MonoBehaviour, CollisionHandler)
+    REFLECT(ParticleCollisionForwarder, MonoBehaviour, CollisionHandler, forwardedParticleSystem)
 
 private:
     void Start();
@@ -55,8 +55,9 @@ public:
 
     void HandleCollision(const Ref<GameObject>& obj, const ParticleHits& events, int count) override;
 
-    REFLECT(ParticleSpell, SpellBase, SpellParticleSystem, CollisionInterval, EnableParticleLights, ParticleLightRange,
-            ParticleLightIntensity, ParticleLightColorA, ParticleLightColorB, ParticleLightCullingMask)
+    REFLECT(ParticleSpell, SpellBase, SpellParticleSystem, CollisionInterval, collisionTimer, EnableParticleLights,
+            ParticleLightRange, ParticleLightIntensity, ParticleLightColorA, ParticleLightColorB,
+            ParticleLightCullingMask)
 
 private:
     void Update();

@@ -63,8 +63,8 @@ public:
     REFLECT(SpellBase, MonoBehaviour, SpellStart, SpellEnd, Direction, MaxDistance, CollisionIsExplosion,
             CollisionRadius, CollisionForce, CollisionForceMode, CollisionParticleSystem, CollisionMask,
             CollisionAudioSource, CollisionAudioClips, CollisionVolumeRange, Duration, Cooldown, EmissionSound,
-            EmissionParticleSystem, EmissionLight, DurationRemaining, CooldownRemaining, Casting, CastSpell, StopSpell,
-            StopAfter, ActivateSpell, DeactivateSpell)
+            EmissionParticleSystem, EmissionLight, stopCount, DurationRemaining, CooldownRemaining, Casting, CastSpell,
+            StopSpell, StopAfter, ActivateSpell, DeactivateSpell)
 
 protected:
     SpellBase() = default;

@@ -198,7 +198,7 @@ TEST_F(ColourProcessing, OnlyTheFirstPassBlackensDarkPixelsAtTheEdgeOfALargeBlob
     }
 }
 
-TEST_F(ColourProcessing, ThePictureIsTheSameHoweverTheWorkIsSplitIntoFrames) {
+TEST_F(ColourProcessing, BlendingRulesGiveTheSamePictureHoweverTheWorkIsSplitIntoFrames) {
     const auto paint = [](int x, int y) {
         const bool blob = (x >= 3 && x < 13 && y >= 2 && y < 9) || (x * 7 + y * 3) % 11 < 3;
         return blob ? Color32(0, 10, 20, 255)
@@ -206,10 +206,8 @@ TEST_F(ColourProcessing, ThePictureIsTheSameHoweverTheWorkIsSplitIntoFrames) {
     };
     const auto setUp = [&] {
         processor.rules.Clear();
-        ColourRangeRule& fill = AddRule(ColourRuleMode::Fill);
-        fill.colourHigh = {0.1f, 0.1f, 0.1f};
+        AddRule(ColourRuleMode::Subtract).colourHigh = {0.1f, 0.1f, 0.1f};
         AddRule(ColourRuleMode::Average).colourHigh = {0.3f, 0.5f, 0.5f};
-        processor.probeDistance = 6;
         processor.runMode = ImageColourProcessor::measuredRunMode;
         LoadPicture({24, 16}, paint);
     };
@@ -238,6 +236,25 @@ TEST_F(ColourProcessing, ThePictureIsTheSameHoweverTheWorkIsSplitIntoFrames) {
         EXPECT_GT(processor.runDuration, 0);
         EXPECT_EQ(processor.output.buffer, whole) << readsPerSecond;
     }
+}
+
+TEST_F(ColourProcessing, AStepThatResumesInTheMiddleOfARowStartsItsFillAfresh) {
+    // A black blob on grey, and one red pixel in a corner.
+    LoadPicture({20, 20}, [](int x, int y) {
+        return x == 0 && y == 0 ? Color32(255, 0, 0, 255) : x >= 8 && x < 12 && y >= 8 && y < 12 ? Grey(0) : Grey(128);
+    });
+    ColourRangeRule& fill = AddRule(ColourRuleMode::Fill);
+    fill.colourHigh = {0.1f, 0.1f, 0.1f};
+    processor.passIndex = 2;  // the last pass neither blackens nor probes
+    // Where the last step paused, after the blob's pixel (9, 9), with a spiral that the next pixel would carry on
+    // to the red corner.
+    processor.resumeRow = 9;
+    processor.resumeColumn = 10;
+    processor.lastFillPixel = {9, 9};
+    processor.ringSize = 5;
+    processor.walker = {-1, 0};
+    Process();
+    EXPECT_THAT(Result(10, 9), IsNear(Color(Grey(128))));
 }
 
 TEST_F(ColourProcessing, ATimedStepPausesAfterThePixelThatUsesUpItsFrame) {

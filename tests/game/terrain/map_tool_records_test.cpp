@@ -1,5 +1,6 @@
 #include "engine/core/time.h"
 #include "engine/platform/application.h"
+#include "game/terrain/model/map_area/gui_line_drawing.h"
 #include "game/terrain/model/map_area/layout_cursor.h"
 #include "game/terrain/model/map_area/map_project.h"
 #include "game/terrain/model/map_area/terrain_area_map_component.h"
@@ -44,6 +45,50 @@ TEST_F(MapToolRecords, TheMapComponentAndItsValuesListTheirFieldsInTheirDocument
          {"heldValue", "countA", "countB", "countC", "countD", "heldNumber1", "heldNumber2", "heldNumber3",
           "heldNumber4"}},
         {RecordInfo<RunTimeStamp>(), {"day", "hour", "minute", "extra", "heldNumber"}},
+    });
+}
+
+TEST_F(MapToolRecords, TheProjectAndItsImageRecordsListTheirFieldsInTheirDocumentedOrder) {
+    ExpectMemberLists({
+        {RecordInfo<MapRegion>(),
+         {"name",        "firstCorner",  "secondCorner", "centre",      "heldValue1",   "pixel",        "heldFlag1",
+          "heldNumber1", "heldFlags1",   "heldVector1",  "heldValue2",  "heldValue3",   "heldNumber2",  "heldNumber3",
+          "heldFloat1",  "heldNumber4",  "heldNumber5",  "heldValue4",  "heldValue5",   "heldNumber6",  "heldNumber7",
+          "heldValue6",  "heldValue7",   "heldInt1",     "heldInt2",    "heldFlags2",   "heldCell1",    "heldCell2",
+          "heldFlags3",  "text1",        "text2",        "heldFlags4",  "heldValue8",   "heldFlags5",   "text3",
+          "text4",       "heldFlags6",   "text5",        "heldFlags7",  "heldValue9",   "heldFlags8",   "text6",
+          "text7",       "heldValue10",  "heldFloat2",   "heldNumber8", "text8",        "text9",        "heldNumber9",
+          "heldFloat3",  "heldFloat4",   "curve",        "heldFlags9",  "heldNumber10", "heldNumber11", "heldFlags10",
+          "heldInt3",    "heldNumber12", "heldInt4",     "heldFlags11", "heldValue11",  "text10",       "heldValue12",
+          "heldValue13", "heldValue14"}},
+        {RecordInfo<MapRegionGroup>(), {"name", "regions", "regionNames", "heldValue", "position"}},
+        {RecordInfo<MapAreaProject>(),
+         {"heldNumber1",  "heldInt1",     "heldFlags1",   "heldFlags2",      "heldFloat1",   "heldValue1",
+          "heldValue2",   "heldColour1",  "heldFlags3",   "regionGroups",    "groupNames",   "heldNumber2",
+          "heldNumber3",  "heldValue3",   "heldValue4",   "colourProcessor", "heldValue5",   "heldValue6",
+          "heldValue7",   "heldValue8",   "heldValue9",   "heldValue10",     "heldValue11",  "heldCell1",
+          "heldCell2",    "heldValue12",  "heldFlags4",   "selections1",     "selections2",  "floatList1",
+          "floatList2",   "heldInt2",     "heldInt3",     "heldNumber4",     "heldFlags5",   "area1",
+          "area2",        "heldCell3",    "heldNumber5",  "heldFlags6",      "heldNumber6",  "heldNumber7",
+          "heldNumber8",  "heldNumber9",  "heldFlag1",    "counts1",         "counts2",      "heldNumber10",
+          "heldNumber11", "heldNumber12", "heldNumber13", "heldFlag2",       "heldInt4",     "heldFlag3",
+          "heldFlags7",   "heldColour2",  "heldNumber14", "timeStamps",      "heldNumber15", "heldFloat2",
+          "heldFlags8",   "heldFloat3"}},
+        // The stream is opened by the user of the file and is not part of its saved form.
+        {RecordInfo<RawImageFile>(),
+         {"imageSize", "buffer", "bufferLength", "tileSize", "tileCount", "filePosition", "rowStride", "tileRect",
+          "bufferRect", "tileOffset", "margin"}},
+        {RecordInfo<ColourRangeRule>(),
+         {"colourLow", "colourHigh", "positionCurve", "outputLow", "outputHigh", "outputCurve", "strength", "mode",
+          "enabled", "showMask", "heldFloat", "heldInt"}},
+        {RecordInfo<ImageColourProcessor>(),
+         {"rules",           "resumeRow",     "resumeColumn", "x",          "y",         "heldNumber", "stepStartTime",
+          "framesPerSecond", "runStartTime",  "runDuration",  "running",    "heldFlags", "probeHit",   "heldFlag",
+          "heldValues",      "heldBytes",     "heldNumber2",  "ringSize",   "walker",    "probePoint", "direction",
+          "phase",           "lastFillPixel", "heldNumber3",  "stepInSide", "source",    "output",     "probeDistance",
+          "heldInt",         "runMode",       "heldCell",     "passIndex",  "passCount", "heldFlag2"}},
+        {RecordInfo<ClipRange>(), {"entry", "exit"}},
+        {RecordInfo<LineSegment2D>(), {"x1", "y1", "x2", "y2"}},
     });
 }
 

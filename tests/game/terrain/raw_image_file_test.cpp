@@ -186,15 +186,23 @@ TEST_F(RawImageFileTest, AShortFileKeepsTheBufferBeyondItsEndAndOtherPixelsAreNo
     }
 }
 
-TEST_F(RawImageFileTest, RectanglesOutsideTheImageReadAndWriteNothing) {
+TEST_F(RawImageFileTest, ATileBeyondTheImageFailsAndLeavesTheFileAsItWas) {
     const std::string original = MadeUpImage(50 * 40 * 3);
-    for (const DetailSyncRecord cell : {DetailSyncRecord{5, 0}, {0, 9}, {-3, -3}}) {
-        Image(50, 40, 16, original).loadTileRect(cell);
-        EXPECT_EQ(image.tileRect.width * image.tileRect.height, 0) << cell.x << ", " << cell.y;
-        image.readBuffer();
-        image.writeTile();
-        EXPECT_TRUE(Contents(*image.stream) == original);
-    }
+    Image(50, 40, 16, original);
+    // Two tiles past an edge, the buffer's edges are cut past each other: it would hold fewer than no bytes.
+    EXPECT_THROW(image.loadTileRect({5, 0}), ArgumentError);
+    EXPECT_THROW(image.loadTileRect({0, 9}), ArgumentError);
+    // One tile past the right edge, the buffer still holds a strip of the image, but the tile is narrower than none.
+    image.loadTileRect({4, 0});
+    EXPECT_EQ(image.tileRect, Rect(59, 0, -9, 21));
+    EXPECT_EQ(image.bufferRect, Rect(39, 0, 11, 40));
+    image.readBuffer();
+    EXPECT_THROW(image.writeTile(), IndexError);
+    // Past both near edges, both rectangles have no rows at all.
+    image.loadTileRect({-3, -3});
+    image.readBuffer();
+    image.writeTile();
+    EXPECT_TRUE(Contents(*image.stream) == original);
 }
 
 TEST_F(RawImageFileTest, CopyingIntoAShorterArrayStopsAtItsEndAndAMissingStreamIsAnError) {

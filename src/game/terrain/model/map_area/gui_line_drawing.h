@@ -10,10 +10,14 @@ class Texture2D;
 /// The part of a segment that is still inside, in shares of its length.
 struct ClipRange {
     float entry = 0, exit = 1;
+
+    RECORD(ClipRange, entry, exit)
 };
 
 struct LineSegment2D {
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+
+    RECORD(LineSegment2D, x1, y1, x2, y2)
 };
 
 /// Lines, boxes and curves inside `OnGUI`, in pixels from the top left.

@@ -125,7 +125,6 @@ struct ImageColourProcessor : SpiralWalk {
            probeDistance, heldInt, runMode, heldCell, passIndex, passCount, heldFlag2)
 
 private:
-    void beginRow();
     bool pauseIfOutOfTime();
     Color applyRules(Color original);
     Color fillByRule(const ColourRangeRule& rule);

@@ -9,14 +9,12 @@ namespace {
 
 constexpr float tileBorder = 5, leastMargin = 20;  // pixels
 
-/// In whole pixels; empty when it misses the image.
+/// In whole pixels. Each edge is cut to the image on its own, so a rectangle beyond the image turns inside out.
 Rect GrownAndClipped(Rect rect, float by, Vector2 imageSize) {
-    const auto clip = [&](Vector2 corner) {
-        corner = Vector2::Max(Vector2::Min(corner, imageSize), Vector2::zero);
-        return Vector2(Mathf::Floor(corner.x), Mathf::Floor(corner.y));
-    };
-    const Vector2 low = clip(rect.min() - Vector2(by, by)), high = clip(rect.max() + Vector2(by, by));
-    return {low, Vector2::Max(high - low, Vector2::zero)};
+    const Vector2 low = Vector2::Max(rect.min() - Vector2(by, by), Vector2::zero);
+    const Vector2 high = Vector2::Min(rect.max() + Vector2(by, by), imageSize);
+    const auto whole = [](Vector2 corner) { return Vector2(Mathf::Floor(corner.x), Mathf::Floor(corner.y)); };
+    return {whole(low), whole(high) - whole(low)};
 }
 
 uint64_t BytesIn(float pixels) { return uint64_t{RawImageFile::bytesPerPixel} * Mathf::Max(ToInt(pixels), 0); }
@@ -33,9 +31,10 @@ void RawImageFile::loadTileRect(DetailSyncRecord cell) {
     tileRect = GrownAndClipped({{cell.x * tileSize.x, cell.y * tileSize.y}, tileSize}, tileBorder, imageSize);
     bufferRect = GrownAndClipped(tileRect, margin + leastMargin, imageSize);
     tileOffset = tileRect.position() - bufferRect.position();
-    bufferLength = BytesIn(bufferRect.width) * ToInt(bufferRect.height);
-
-    if (bufferLength > INT_MAX) throw ArgumentError("a tile of the raw image is too large to hold");
+    const int64_t length = int64_t{bytesPerPixel} * ToInt(bufferRect.width) * ToInt(bufferRect.height);
+    if (length < 0) throw ArgumentError("this tile is not in the raw image");
+    if (length > INT_MAX) throw ArgumentError("a tile of the raw image is too large to hold");
+    bufferLength = static_cast<uint64_t>(length);
     if (bufferLength != buffer.items().size()) buffer = List<uint8_t>(static_cast<int>(bufferLength));
 }
 

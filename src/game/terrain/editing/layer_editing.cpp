@@ -255,7 +255,7 @@ void TerrainGenerator::ResetStack() {
     groups.Clear();
     ResetMarks();
     ClearOutputFlags();
-    currentGroup = groups.Add(MakeShared<LayerGroup>());
+    currentGroup = groups.Add(MakeShared<LayerGroup>(0, 0));
     currentGroup->area->useOwnArea = false;
     stackName.clear();
     SetAreaStep(*tiles[0], *currentGroup->area);

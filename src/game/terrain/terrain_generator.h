@@ -238,8 +238,9 @@ public:
     void ResetSubGroupLayers(const PlacedPrefabEntry& entry);
 
     // For the placements
-    /// The first position within that many metres in x and in z, or -1.
-    static int FindPointInBox(const List<Vector3>& positions, int rangeX, int rangeZ, Vector3 point);
+    /// The first position within that many metres in x and in z, or -1. The caller reads the rotation found.
+    static int FindPointInBox(const List<Vector3>& positions, const List<Vector3>& rotations, int rangeX, int rangeZ,
+                              Vector3 point);
     /// Adds `auxSettings` to the records if there is room for it.
     bool TryAddSpacedRecord(SpacingRecords& records) const;
 

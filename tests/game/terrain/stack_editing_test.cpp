@@ -139,6 +139,8 @@ TEST_F(StackEditing, TheWayDownToALayerIsFollowed) {
     beside.markText = outer.markText = inner.markText = "a-a";
 
     LayerGroup& top = *generator->groups[0];
+    EXPECT_FALSE(generator->ReplaceInSubGroupTexts(top, top, target, "", "aa"));
+    EXPECT_THROW(generator->ReplaceInSubGroupTexts(top, *generator->groups[2], target, "", "aa"), ArgumentError);
     EXPECT_FALSE(generator->ReplaceInSubGroupTexts(top, top, target, "a", "aa"));
     EXPECT_TRUE(generator->ReplaceInSubGroupTexts(top, *generator->groups[2], target, "a", "aa"));
     EXPECT_THAT(std::vector({beside.markText, outer.markText, inner.markText}), ElementsAre("a-a", "aa-aa", "aa-aa"));
@@ -150,6 +152,15 @@ TEST_F(StackEditing, TheWayDownToALayerIsFollowed) {
     generator->ResetLayerRunState(outer);
     EXPECT_EQ(inner.objectSettings->objectEntries[0]->placedCount, 0);
     EXPECT_EQ(inner.markText, defaultItemName);
+}
+
+TEST_F(StackEditing, AnEntrysSubGroupIsResetBeforeTheNextEntry) {
+    GeneratorLayer& layer = AddLayer(Objects);
+    AddOwner(layer, 1).subAreaGroup = 5;
+    TerrainGenerator::InsertObjectEntry(*layer.objectSettings, 1);
+    layer.objectSettings->objectEntries[1]->placedCount = 4;
+    EXPECT_THROW(generator->ResetLayerRunState(layer), IndexError);
+    EXPECT_EQ(layer.objectSettings->objectEntries[1]->placedCount, 4);
 }
 
 TEST_F(StackEditing, EntriesChangeOwnersWithTheirWeights) {
@@ -352,6 +363,12 @@ TEST_F(StackEditing, ACloneIsLinkedToItsTemplate) {
     EXPECT_EQ(layers[0]->treeSettings->treeEntries[0]->placedCount, 0);
     EXPECT_EQ(layers[1]->objectSettings->objectEntries[0]->countTarget.Lock(), objects->objectEntries[0]);
     EXPECT_EQ(objects->maskSource->rows[0].points.size(), 3);
+
+    // The mask is made ready before the entries are linked, so an entry that the template lacks fails after it.
+    TerrainGenerator::InsertObjectEntry(*layers[1]->objectSettings, 1);
+    clone->objectImagePrepared = false;
+    EXPECT_THROW(clone->LinkCloneToTemplate(), IndexError);
+    EXPECT_TRUE(clone->objectImagePrepared);
 }
 
 TEST_F(StackEditing, TheLastImageIsNeverPicked) {
@@ -408,7 +425,7 @@ TEST_F(StackEditing, ReleasingImagesForgetsTheAlphamapsButDestroysNothing) {
 }
 
 TEST_F(StackEditing, PlacementLookUpsTreatTheirBordersAsTold) {
-    EXPECT_EQ(TerrainGenerator::FindPointInBox({{0, 0, 9}, {3, 50, 1}, {1, 0, 0}}, 3, 1, {}), 1);
+    EXPECT_EQ(TerrainGenerator::FindPointInBox({{0, 0, 9}, {3, 50, 1}, {1, 0, 0}}, {}, 3, 1, {}), 1);
 
     for (const auto& [storedRadius, fits] : {std::pair{2.0f, true}, {3, true}, {4, false}}) {
         SpacingRecords records;

@@ -84,8 +84,8 @@ struct RawInputCheck {
         Debug::Log(Format("Group {}, layer {}, {} file {}: '{}' {}.", groupIndex, layerIndex, ownerKind, slot,
                           file->filePath, *fault),
                    &generator);
-        ForgetFile(generator, fileIndex);
         if (!path && origin) ForgetFile(*origin, origin->FindRawFile(file->filePath));
+        ForgetFile(generator, fileIndex);
         return false;
     }
 

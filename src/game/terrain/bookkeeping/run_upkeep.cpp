@@ -9,15 +9,19 @@
 namespace orvenfold {
 namespace {
 
-template <class Output, class Entry>
-void LinkCounts(Output& output, const Shared<Output>& original, List<Shared<Entry>> Output::*entries,
-                Weak<Entry> Entry::*link) {
+template <class Output>
+void LinkSettings(Output& output, const Shared<Output>& original) {
     output.placedCount = 0;
     output.copySource = original;
+}
+
+template <class Output, class Entry>
+void LinkEntries(const Output& output, const Output& original, List<Shared<Entry>> Output::*entries,
+                 Weak<Entry> Entry::*link) {
     for (int i = 0; i < (output.*entries).size(); ++i) {
         Entry& entry = *(output.*entries)[i];
         entry.placedCount = 0;
-        entry.*link = (*original.*entries)[i];
+        entry.*link = (original.*entries)[i];
     }
 }
 
@@ -39,11 +43,9 @@ void PickImage(FilterBase& filter) {
 }
 
 template <class Entry>
-void ResetEntries(PlacedOutput& output, const List<Shared<Entry>>& entries) {
-    for (const auto& entry : entries) {
-        entry->resetMarks();
-        entry->placedCount = output.placedCount = 0;
-    }
+void ResetEntry(PlacedOutput& output, Entry& entry) {
+    entry.resetMarks();
+    entry.placedCount = output.placedCount = 0;
 }
 
 }  // namespace
@@ -56,15 +58,17 @@ void TerrainGenerator::LinkCloneToTemplate() {
             if (!layer.enabled) continue;
             const auto original = [&] { return templateGenerator->groups[group]->layers[i]; };
             if (layer.kind == LayerOutputKind::Trees) {
-                LinkCounts(*layer.treeSettings, original()->treeSettings, &TreeOutputSettings::treeEntries,
-                           &PrefabBoundsEntry::copySource);
+                LinkSettings(*layer.treeSettings, original()->treeSettings);
+                LinkEntries(*layer.treeSettings, *original()->treeSettings, &TreeOutputSettings::treeEntries,
+                            &PrefabBoundsEntry::copySource);
             } else if (layer.kind == LayerOutputKind::Objects) {
                 ObjectOutputSettings& objects = *layer.objectSettings;
-                LinkCounts(objects, original()->objectSettings, &ObjectOutputSettings::objectEntries,
-                           &PlacedPrefabEntry::countTarget);
+                LinkSettings(objects, original()->objectSettings);
                 if (objects.maskMode == 1) {
                     PrepareObjectMask(*this, group, *objects.maskSource, *objects.copySource->maskSource);
                 }
+                LinkEntries(objects, *original()->objectSettings, &ObjectOutputSettings::objectEntries,
+                            &PlacedPrefabEntry::countTarget);
             }
         }
     }
@@ -113,12 +117,15 @@ void TerrainGenerator::ReleaseImageTextures() {
 
 void TerrainGenerator::ResetLayerRunState(GeneratorLayer& layer) {
     const RecursionGuard cycle;
-    ResetEntries(*layer.objectSettings, layer.objectSettings->objectEntries);
-    for (const auto& entry : layer.objectSettings->objectEntries) ResetSubGroupLayers(*entry);
+    // Each entry's sub-group is reset before the next entry is.
+    for (const auto& entry : layer.objectSettings->objectEntries) {
+        ResetEntry(*layer.objectSettings, *entry);
+        ResetSubGroupLayers(*entry);
+    }
     for (const auto& ramp : layer.colourMapSettings.curves) {
         for (const auto& key : ramp->colourKeys) key->resetMarks();
     }
-    ResetEntries(*layer.treeSettings, layer.treeSettings->treeEntries);
+    for (const auto& entry : layer.treeSettings->treeEntries) ResetEntry(*layer.treeSettings, *entry);
     layer.resetMarks();
 }
 
@@ -127,7 +134,8 @@ void TerrainGenerator::ResetSubGroupLayers(const PlacedPrefabEntry& entry) {
     for (const auto& layer : groups[entry.subAreaGroup]->layers) ResetLayerRunState(*layer);
 }
 
-int TerrainGenerator::FindPointInBox(const List<Vector3>& positions, int rangeX, int rangeZ, Vector3 point) {
+int TerrainGenerator::FindPointInBox(const List<Vector3>& positions, const List<Vector3>& /*rotations*/, int rangeX,
+                                     int rangeZ, Vector3 point) {
     for (int i = 0; i < positions.size(); ++i) {
         if (Mathf::Abs(point.x - positions[i].x) <= rangeX && Mathf::Abs(point.z - positions[i].z) <= rangeZ) return i;
     }

@@ -11,6 +11,12 @@ namespace {
 
 List<int>& LayersOfEntry(const LayerGroup& group, int entry) { return group.entries.entries[entry]->layerIndices; }
 
+/// As the class library replaces text, which refuses to look for an empty one.
+void ReplaceInText(std::string& text, const std::string& oldText, const std::string& newText) {
+    if (oldText.empty()) throw ArgumentError("an empty text to replace");
+    text = ReplaceAll(text, oldText, newText);
+}
+
 }  // namespace
 
 void TerrainGenerator::AddGroup(bool withDepth) {
@@ -88,7 +94,7 @@ bool TerrainGenerator::ReplaceInSubGroupTexts(LayerGroup& group, const LayerGrou
             LayerGroup& subGroup = *groups[entry->subAreaGroup];
             if (std::ranges::any_of(subGroup.layers.items(), isTarget) ||
                 ReplaceInSubGroupTexts(subGroup, rootGroup, target, oldText, newText)) {
-                layer->markText = ReplaceAll(layer->markText, oldText, newText);
+                ReplaceInText(layer->markText, oldText, newText);
                 return true;
             }
         }
@@ -249,7 +255,7 @@ void TerrainGenerator::ResetStack() {
     groups.Clear();
     ResetMarks();
     ClearOutputFlags();
-    currentGroup = groups.Add(MakeShared<LayerGroup>());
+    currentGroup = groups.Add(MakeShared<LayerGroup>(0, 0));
     currentGroup->area->useOwnArea = false;
     stackName.clear();
     SetAreaStep(*tiles[0], *currentGroup->area);

@@ -180,8 +180,8 @@ private:
     }
 
     void TakeNearbyRotation() {
-        const int nearby = TerrainGenerator::FindPointInBox(objects_.storedPositions, objects_.matchRangeX,
-                                                            objects_.matchRangeZ, position_);
+        const int nearby = TerrainGenerator::FindPointInBox(objects_.storedPositions, objects_.storedRotations,
+                                                            objects_.matchRangeX, objects_.matchRangeZ, position_);
         if (nearby < 0) return;
         rotation_ = Quaternion::Euler(objects_.storedRotations[nearby]);
         if (!objects_.randomRotationSteps) return;

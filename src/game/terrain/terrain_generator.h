@@ -423,7 +423,7 @@ public:
     /// Leaves the result in `heightBuffer` too.
     void SmoothTileHeights(TerrainTile& tile, float strength);
     void SmoothSelectedTiles(float strength);
-    static void NormalizeTileAlphamaps(TerrainTile& tile);
+    void NormalizeTileAlphamaps(TerrainTile& tile) const;
 
     // Measuring it; the ranges go to `settings`
     void MeasureTerrainRanges();

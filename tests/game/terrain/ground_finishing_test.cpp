@@ -25,7 +25,7 @@ protected:
     const Ref<TerrainGenerator> generator = Make<TerrainGenerator>();
 };
 
-TEST_F(GroundFinishing, NormalisingLeavesBareCellsAloneAndReadsOnlyTheTilesOwnMap) {
+TEST_F(GroundFinishing, NormalisingLeavesBareCellsAloneAndStaysWithinTheCurrentTilesResolution) {
     TerrainTile& tile = AddTile();
     TerrainData& ground = GroundOf(tile);
     ground.SetSplatPrototypes({SplatPrototype(), SplatPrototype()});
@@ -33,17 +33,29 @@ TEST_F(GroundFinishing, NormalisingLeavesBareCellsAloneAndReadsOnlyTheTilesOwnMa
     Grid<float> weights(4, 4, 2);
     weights(1, 2, 0) = 0.2f;
     weights(1, 2, 1) = 0.6f;
+    weights(3, 0, 0) = 0.4f;  // beyond a bound of 3
+    weights(3, 0, 1) = 0.4f;
     ground.SetAlphamaps(0, 0, weights);
-    tile.alphamapResolution = 512;  // as recorded, and larger than the map
+    const auto current = MakeShared<TerrainTile>();
+    current->alphamapResolution = 3;
+    generator->currentTile = current;
 
-    TerrainGenerator::NormalizeTileAlphamaps(tile);
-
+    generator->NormalizeTileAlphamaps(tile);
     const Grid<float>& normalised = tile.alphamapBuffer;
     EXPECT_NEAR(normalised(1, 2, 0), 0.25f, 1e-6f);
     EXPECT_NEAR(normalised(1, 2, 1), 0.75f, 1e-6f);
     EXPECT_EQ(normalised(0, 0, 0), 0);
     EXPECT_EQ(normalised(0, 0, 1), 0);
+    EXPECT_NEAR(normalised(3, 0, 0), 0.4f, 1 / 255.0f);
     EXPECT_NEAR(ground.GetAlphamaps(2, 1, 1, 1)(0, 0, 1), 0.75f, 1 / 255.0f);  // the map holds bytes
+
+    // A recorded resolution larger than the map reaches its last cells and no further.
+    current->alphamapResolution = 512;
+    generator->NormalizeTileAlphamaps(tile);
+    EXPECT_NEAR(tile.alphamapBuffer(3, 0, 0), 0.5f, 1e-6f);
+
+    generator->currentTile = nullptr;
+    EXPECT_THROW(generator->NormalizeTileAlphamaps(tile), NullReferenceError);
 }
 
 TEST_F(GroundFinishing, SeamsAreBlendedOnlyWhenTheWidthSpansOneAndAHalfSamples) {

@@ -1,4 +1,5 @@
 #include <bit>
+#include <cmath>
 
 #include "engine/render/texture.h"
 #include "game/terrain/arithmetic/colour_arithmetic.h"
@@ -28,13 +29,21 @@ TEST_F(PointRotation, TurnsClockwiseAboutTheCentreAndKeepsTheDistance) {
         {{1, 1}, {0, 0}, 45, {1.41421356f, 0}},
         {{-2, 0}, {0, 0}, 450, {0, 2}},           // past a whole turn
         {{1e6f, -1e-40f}, {0, 0}, 0, {1e6f, 0}},  // so near the axis that its side is lost with the length
+        // Offsets whose square is subnormal: the length comes out shorter than the offset.
+        {{4e-23f, 0}, {0, 0}, 0, {4e-23f, 0}},
+        {{-1e-20f, 0}, {0, 0}, 90, {0, 1e-20f}},
+        {{2e-21f, 1e-45f}, {0, 0}, -90, {0, 2e-21f}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(testing::Message() << each.point.x << ", " << each.point.y << " by " << each.degrees);
         const Vector2 turned =
             RotatePointAroundCentre(each.point.x, each.point.y, each.centre.x, each.centre.y, each.degrees);
-        EXPECT_THAT(turned.x, FloatNear(each.expected.x, 2e-6f));
-        EXPECT_THAT(turned.y, FloatNear(each.expected.y, 2e-6f));
+        ASSERT_FALSE(std::isnan(turned.x) || std::isnan(turned.y));
+        // Tiny offsets lose up to a tenth of their length in the subnormal square.
+        const Vector2 offset = each.point - each.centre;
+        const float tolerance = Mathf::Min(2e-6f, 0.1f * Mathf::Max(Mathf::Abs(offset.x), Mathf::Abs(offset.y)));
+        EXPECT_THAT(turned.x, FloatNear(each.expected.x, tolerance));
+        EXPECT_THAT(turned.y, FloatNear(each.expected.y, tolerance));
     }
 }
 

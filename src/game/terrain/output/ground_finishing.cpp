@@ -143,12 +143,14 @@ void TerrainGenerator::SmoothSelectedTiles(float strength) {
     }
 }
 
-void TerrainGenerator::NormalizeTileAlphamaps(TerrainTile& tile) {
+void TerrainGenerator::NormalizeTileAlphamaps(TerrainTile& tile) const {
     TerrainData& ground = GroundOf(tile);
     const int side = ground.alphamapResolution();
     Grid<float>& weights = tile.alphamapBuffer = ground.GetAlphamaps(0, 0, side, side);
-    for (int row = 0; row < side; ++row) {
-        for (int column = 0; column < side; ++column) {
+    // The current tile's recorded resolution bounds the cells, though never beyond the map itself.
+    const int bound = Mathf::Min(ToInt(currentTile->alphamapResolution), side);
+    for (int row = 0; row < bound; ++row) {
+        for (int column = 0; column < bound; ++column) {
             float total = 0;
             for (int layer = 0; layer < weights.layers(); ++layer) total += weights(row, column, layer);
             if (total == 0) continue;

@@ -191,13 +191,19 @@ TEST_F(Pointing, ADraggerKeepsOneHandleAndLeavesKinematicBodiesAlone) {
     }
 }
 
-TEST_F(Pointing, TheAnchorFindsTheCentreOfMassWhateverTheDraggersRotation) {
-    AddObjects(R"(
-        - {name: Eye, tag: MainCamera, components: [Camera]}
-        - {rotation: [0, 90, 0], components: [SpringJointMouseDrag: {anchorAtCentreOfMass: true}]}
-        - {name: Box, position: [-2, 0, 5], components: [BoxCollider: {center: [2, 0, 0]}, Rigidbody: {useGravity: false}]})");
-    TouchDown(middle);
-    EXPECT_THAT(FindObjectOfType<SpringJoint>()->anchor, IsNear(0, 0, 0.5f, 0.05f));
+// The body's centre of mass lies 2 m along its x, and the handle at the hit point on its near face, (0, 0, 4.5).
+TEST_F(Pointing, TheAnchorTurnsTheCentreOfMassByTheDraggersOwnRotation) {
+    for (const auto& [yaw, anchor] : {std::pair{0.0f, Vector3(0, 0, 0.5f)}, {90.0f, Vector3(-2, 0, -1.5f)}}) {
+        Restart();
+        AddObjects(Format(R"(
+            - {{name: Eye, tag: MainCamera, components: [Camera]}}
+            - {{rotation: [0, {}, 0], components: [SpringJointMouseDrag: {{anchorAtCentreOfMass: true}}]}}
+            - {{name: Box, position: [-2, 0, 5],
+                components: [BoxCollider: {{center: [2, 0, 0]}}, Rigidbody: {{useGravity: false}}]}})",
+                          yaw));
+        TouchDown(middle);
+        EXPECT_THAT(FindObjectOfType<SpringJoint>()->anchor, IsNear(anchor, 0.05f)) << yaw;
+    }
 }
 
 TEST_F(Pointing, AMouseLookWrapsClampsAndNeedsNoSmoothing) {

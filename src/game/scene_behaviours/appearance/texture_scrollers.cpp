@@ -22,7 +22,9 @@ Vector2 OffsetNow(float speedU, float speedV) {
 
 void TextureScrollByTime::Update() {
     const List<Ref<Material>> materials = GetComponent<Renderer>()->materials();
-    OffsetBothTextures(materials[0], OffsetNow(speedU1, speedV1));
+    const Vector2 first = OffsetNow(speedU1, speedV1);
+    materials[0]->SetTextureOffset(secondaryTexture, first);
+    materials[0]->SetMainTextureOffset(first);
     if (materials.size() >= 2) OffsetBothTextures(materials[1], OffsetNow(speedU2, speedV2));
 }
 

@@ -37,7 +37,11 @@ std::optional<float> BodyDragger::Grab(Ref<SpringJoint>& joint, const SpringGrip
     if (!joint) joint = MakeHandle();
     Transform& handle = *joint->transform();
     handle.SetPosition(hit.point);
-    joint->anchor = grip.anchorAtCentreOfMass ? handle.InverseTransformPoint(body->worldCenterOfMass()) : Vector3::zero;
+    // The centre of mass is turned by the dragger's rotation, not the body's: off the centre unless the two agree.
+    joint->anchor =
+        grip.anchorAtCentreOfMass
+            ? handle.InverseTransformPoint(transform()->TransformDirection(body->centerOfMass()) + body->position())
+            : Vector3::zero;
     joint->spring = grip.spring;
     joint->damper = grip.damper;
     joint->maxDistance = grip.distance;

@@ -43,9 +43,9 @@ void MoveTowardsTarget::Update() {
 
 void SpeedChaser::Update() {
     for (int axis = 0; axis < 3; ++axis) {
-        Vector3 position = transform()->position();
+        Vector3 position = self->position();
         position[axis] = Mathf::SmoothDamp(position[axis], target->position()[axis], velocity[axis], smoothTime);
-        transform()->SetPosition(position);
+        self->SetPosition(position);
     }
     if (reportSpeed && speedReceiver) speedReceiver->value = velocity.magnitude();
 }

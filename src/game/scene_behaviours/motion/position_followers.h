@@ -67,10 +67,13 @@ public:
     Ref<Transform> target;
     float heightOffset = 0;
 
-    REFLECT(PositionSetters2, PositionFollower, target, heightOffset)
+    Ref<Transform> self;  // taken at start
+
+    REFLECT(PositionSetters2, PositionFollower, target, heightOffset, self)
 
 private:
-    void Update() { StandAt(target, {0, heightOffset, 0}); }
+    void Start() { self = transform(); }
+    void Update() { self->SetPosition(target->position() + Vector3(0, heightOffset, 0)); }
 };
 
 class FixedOffsetFollower : public PositionFollower {
@@ -101,13 +104,13 @@ public:
     Ref<Transform> start;
     Ref<Transform> point1, point2, end;  // optional
 
-    REFLECT(LineToTarget, MonoBehaviour, start, point1, point2, end)
+    Ref<LineRenderer> line;  // its own, taken at start
+
+    REFLECT(LineToTarget, MonoBehaviour, start, point1, point2, end, line)
 
 private:
     void Start();
     void Update();
-
-    Ref<LineRenderer> line;
 };
 
 // ---- Gradually
@@ -137,14 +140,16 @@ public:
     bool reportSpeed = false;
     Ref<PitchSetter> speedReceiver;  // optional
 
+    Ref<Transform> self;  // taken at start
     Vector3 velocity;
 
-    REFLECT(SpeedChaser, MonoBehaviour, target, smoothTime, reportSpeed, speedReceiver, velocity)
+    REFLECT(SpeedChaser, MonoBehaviour, target, smoothTime, reportSpeed, speedReceiver, self, velocity)
 
 protected:
     SpeedChaser() = default;
 
 private:
+    void Start() { self = transform(); }
     void Update();
 };
 

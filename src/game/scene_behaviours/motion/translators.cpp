@@ -71,7 +71,10 @@ void PositionSetters4::Update() {
     if (sweepX > limit) sweepX = 0;
 }
 
-void AnimatedMover::Start() { GetComponent<Animation>()->Play(clip->name); }
+void AnimatedMover::Start() {
+    animation = GetComponent<Animation>();
+    animation->Play(clip->name);
+}
 
 void AnimatedMover::Update() {
     if (!stopCounting && frameCount++ >= frameLimit) {

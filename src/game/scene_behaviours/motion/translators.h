@@ -127,6 +127,7 @@ private:
     void Update();
 };
 
+class Animation;
 class AnimationClip;
 
 /// Goes forward with a clip playing, and after so many frames hands over to other behaviours.
@@ -138,9 +139,11 @@ public:
     int frameLimit = 500;
     Ref<Behaviour> enableA, enableB, disableC;  // needed once the limit is reached
 
+    Ref<Animation> animation;  // its own, taken at start
     int frameCount = 0;
 
-    REFLECT(AnimatedMover, MonoBehaviour, stopCounting, speed, clip, frameLimit, enableA, enableB, disableC, frameCount)
+    REFLECT(AnimatedMover, MonoBehaviour, stopCounting, speed, clip, frameLimit, enableA, enableB, disableC, animation,
+            frameCount)
 
 private:
     void Start();

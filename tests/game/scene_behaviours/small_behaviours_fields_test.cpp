@@ -34,6 +34,7 @@ TEST(SmallBehavioursFieldsTest, MoversAnimatorsAndScreenHelpersFollowTheirDocume
         {GuiTextFrameRateMeter::StaticClass(), {"framesCounted", "periodEnd", "framesPerSecond", "label"}},
         {GuiScreenFade::StaticClass(),
          {"guiDepth", "fadeStyle", "fadeTexture", "currentColour", "targetColour", "colourStep"}},
+        {RecordInfo<ShaderPair>(), {"fromShader", "toShader"}},
         {RecordInfo<ShaderPairList>(), {"pairs"}},
         {MouseBodyDragger::StaticClass(), {"dragJoint"}},
         {PeriodicGarbageCollector::StaticClass(), {"interval"}},

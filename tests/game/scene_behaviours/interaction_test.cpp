@@ -292,9 +292,11 @@ TEST_F(Appearance, SettersChangeOnlyTheFirstOfTheirOwnMaterials) {
     EXPECT_FLOAT_EQ(slab[1]->GetFloat(floatProperty2), 0);
 }
 
-TEST_F(Appearance, TheSwapperCopiesASharedMaterialOnce) {
+// An empty slot is passed over: it would otherwise end the pass there, with the later renderers left as they were.
+TEST_F(Appearance, TheSwapperCopiesASharedMaterialOnceAndPassesOverEmptySlots) {
     WriteContent("materials/shiny.yaml", "gloss: 1");
     AddObjects(R"(
+        - {name: Gap, components: [MeshRenderer: {material: [null, materials/shiny]}]}
         - {name: A, components: [MeshRenderer: {material: materials/shiny}]}
         - {name: B, components: [MeshRenderer: {material: [{shader: shaders/water}, materials/shiny]}]}
         - components: [MobileShaderSwapper: {shaderPairs: {pairs: [{fromShader: shaders/standard, toShader: shaders/unlit}]}}])");
@@ -303,6 +305,7 @@ TEST_F(Appearance, TheSwapperCopiesASharedMaterialOnce) {
     EXPECT_EQ(swapped->shader, Shader::Find("shaders/unlit"));
     EXPECT_EQ(At<Renderer>("B")->sharedMaterials()[1], swapped);
     EXPECT_EQ(At<Renderer>("B")->sharedMaterial()->shader, Shader::Find("shaders/water"));
+    EXPECT_EQ(At<Renderer>("Gap")->sharedMaterials()[1], swapped);
     EXPECT_EQ(Resources::Load<Material>("materials/shiny")->shader, Shader::Find("shaders/standard"));
 }
 

@@ -17,7 +17,7 @@ public:
     int framesPerSecond = 0;
     Ref<GUIText> label;
 
-    REFLECT(GuiTextFrameRateMeter, MonoBehaviour, framesPerSecond)
+    REFLECT(GuiTextFrameRateMeter, MonoBehaviour, framesCounted, periodEnd, framesPerSecond, label)
 
 private:
     void Start();
@@ -39,7 +39,7 @@ public:
     void setColourNow(Color colour);
     void fadeTo(Color colour, float duration);
 
-    REFLECT(GuiScreenFade, MonoBehaviour, guiDepth, currentColour, targetColour, colourStep)
+    REFLECT(GuiScreenFade, MonoBehaviour, guiDepth, fadeStyle, fadeTexture, currentColour, targetColour, colourStep)
 
 private:
     void Awake();

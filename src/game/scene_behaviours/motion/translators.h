@@ -106,13 +106,13 @@ public:
     RateInSpace moveRate, turnRate;
     bool ignoreTimeScale = false;
 
-    REFLECT(ConstantMover, MonoBehaviour, moveRate, turnRate, ignoreTimeScale)
+    float lastRealTime = 0;  // real seconds, at the last step
+
+    REFLECT(ConstantMover, MonoBehaviour, moveRate, turnRate, ignoreTimeScale, lastRealTime)
 
 private:
     void Start() { lastRealTime = Time::realtimeSinceStartup(); }
     void Update();
-
-    float lastRealTime = 0;
 };
 
 /// Sweeps along the world's x by a step a frame, and jumps back one step past the limit.

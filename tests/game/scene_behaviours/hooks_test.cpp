@@ -153,6 +153,13 @@ TEST_F(Hooks, AFlickerIsTwoFlashesAndARotationIsWrittenRaw) {
     for (int frame = 0; frame < 6; ++frame, RunFrames(1, 0.1f)) seen += At("Flash")->activeSelf() ? '*' : '.';
     EXPECT_EQ(seen, "*..*..");
     EXPECT_THAT(At<Transform>("Storm")->rotation(), IsNear(Quaternion(0, 1, 0, 0.70711f).normalized(), 0.01f));
+
+    // The plain flicker reads its flash time at each wait: one changed during the first flash sets the rest.
+    At("Storm")->SendMessage("flicker");
+    At<RandomTimedActivator>("Storm")->flashTime = 0.2f;
+    seen.clear();
+    for (int frame = 0; frame < 9; ++frame, RunFrames(1, 0.1f)) seen += At("Flash")->activeSelf() ? '*' : '.';
+    EXPECT_EQ(seen, "*....**..");
 }
 
 TEST_F(Hooks, ZonesRunTheirParticlesWhileThePlayerIsInside) {

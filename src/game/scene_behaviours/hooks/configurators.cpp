@@ -52,7 +52,7 @@ void TrailGroupTuner::Gather(const GameObject& group) {
     trails = group.GetComponentsInChildren<TrailRenderer>(true);
 }
 
-void TrailGroupTuner::apply() {
+void TrailGroupTuner::Tune() {
     for (const Ref<TargetChaser2>& chaser : chasers2) chaser->smoothTime = chaseSmoothTime;
     for (const Ref<TargetChaser>& chaser : chasers) chaser->smoothTime = chaseSmoothTime;
     for (const Ref<SmoothLookAtCamera>& look : looks) look->damping = lookDamping;
@@ -69,7 +69,7 @@ void TrailGroupTuner::applyTrails() {
 void TrailToggle::Start() {
     root->gameObject()->SetActive(active);
     Gather(*root->gameObject());
-    apply();
+    Tune();
     if (firstLookTarget) {
         looks[0]->target = firstLookTarget;
         looks[0]->GetComponent<TranslatorCopy>()->velocity.z = translatorSpeed;

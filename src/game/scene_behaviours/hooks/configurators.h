@@ -72,29 +72,31 @@ public:
     float trailTime = 1;  // seconds
     float trailStartWidth = 0.3f;
 
-    void apply();
+    // The group's components, as last gathered.
+    List<Ref<TargetChaser2>> chasers2;
+    List<Ref<TargetChaser>> chasers;
+    List<Ref<SmoothLookAtCamera>> looks;
+    List<Ref<TrailRenderer>> trails;
+
     void applyTrails();
 
-    REFLECT(TrailGroupTuner, MonoBehaviour, chaseSmoothTime, lookDamping, trailTime, trailStartWidth, apply,
-            applyTrails)
+    REFLECT(TrailGroupTuner, MonoBehaviour, chaseSmoothTime, lookDamping, trailTime, trailStartWidth, chasers2, chasers,
+            looks, trails, applyTrails)
 
 protected:
     TrailGroupTuner() = default;
 
     void Gather(const GameObject& group);
-
-    List<Ref<TargetChaser2>> chasers2;
-    List<Ref<TargetChaser>> chasers;
-    List<Ref<SmoothLookAtCamera>> looks;
-    List<Ref<TrailRenderer>> trails;
+    void Tune();
 };
 
 /// Tunes what is below it.
 class TrailRendererSetup : public TrailGroupTuner {
 public:
     void collect() { Gather(*gameObject()); }
+    void apply() { Tune(); }
 
-    REFLECT(TrailRendererSetup, TrailGroupTuner, collect)
+    REFLECT(TrailRendererSetup, TrailGroupTuner, collect, apply)
 
 private:
     void Awake() { collect(); }
@@ -110,7 +112,8 @@ public:
     float firstLookDamping = 2;
     Ref<Transform> firstLookTarget;  // optional; the leader heads for it
 
-    REFLECT(TrailToggle, TrailGroupTuner, root, active, translatorSpeed, firstLookDamping, firstLookTarget)
+    REFLECT(TrailToggle, TrailGroupTuner, root, active, chaseSmoothTime, lookDamping, trailTime, trailStartWidth,
+            translatorSpeed, firstLookDamping, firstLookTarget, chasers2, chasers, looks, trails)
 
 private:
     void Start();

@@ -16,6 +16,7 @@ namespace {
 
 constexpr float releaseDelay = 0.1f;
 constexpr float viewerTilt = 16.47f;  // degrees
+constexpr float fixedFlashTime = 0.1f;
 
 }  // namespace
 
@@ -81,16 +82,17 @@ void RandomTimedActivator::Update() {
 
 Routine RandomTimedActivator::flickerFixed() {
     Debug::Log("flicker", this);
-    co_await FlashTwice(0.1f);
+    co_await FlashTwice(true);
 }
 
-Routine RandomTimedActivator::FlashTwice(float seconds) const {
+Routine RandomTimedActivator::FlashTwice(bool fixed) const {
+    const auto seconds = [&] { return fixed ? fixedFlashTime : flashTime; };
     flashObject->SetActive(true);
-    co_await WaitForSeconds(seconds);
+    co_await WaitForSeconds(seconds());
     flashObject->SetActive(false);
-    co_await WaitForSeconds(2 * seconds);
+    co_await WaitForSeconds(2 * seconds());
     flashObject->SetActive(true);
-    co_await WaitForSeconds(seconds);
+    co_await WaitForSeconds(seconds());
     flashObject->SetActive(false);
 }
 

@@ -85,31 +85,30 @@ public:
     float flashTime = 0.05f;
     float lastRoll = 0;
 
-    Routine flicker() { return FlashTwice(flashTime); }
+    Routine flicker() { return FlashTwice(false); }
     Routine flickerFixed();
 
     REFLECT(RandomTimedActivator, MonoBehaviour, flashObject, threshold, flashTime, lastRoll, flicker, flickerFixed)
 
 private:
     void Update();
-    Routine FlashTwice(float seconds) const;
+    Routine FlashTwice(bool fixed) const;  // at `flashTime`, read at each wait, or at the fixed pace
 };
 
 /// Keeps a label filled with the names of the active objects of a group, run together. Being disabled ends it for good.
 class ChildNameTextWriter : public MonoBehaviour {
 public:
     Ref<GameObject> textObject, root;
+    Ref<Text> label;  // found on `textObject` at the start
     std::string names;
 
     Routine refreshLoop();
     void refresh();
 
-    REFLECT(ChildNameTextWriter, MonoBehaviour, textObject, root, names, refreshLoop, refresh)
+    REFLECT(ChildNameTextWriter, MonoBehaviour, textObject, root, label, names, refreshLoop, refresh)
 
 private:
     void Start();
-
-    Ref<Text> label;
 };
 
 }  // namespace orvenfold

@@ -19,8 +19,9 @@ void TagParticleEmission::SetEmission(bool on) const {
 
 void ParticleTagTrigger::Entered() {
     avatar->groundReference = gameObject();
-    avatar->dustFollowsModelHeight = avatar->dustUnderModel = true;
+    avatar->dustFollowsModelHeight = true;
     surfaceHeight = transform()->position().y;
+    avatar->dustUnderModel = true;
     zoneLoop->loop = true;
     zoneLoop->Play();
     entryEffect->Stop();
@@ -28,7 +29,8 @@ void ParticleTagTrigger::Entered() {
 }
 
 void ParticleTagTrigger::Left() {
-    avatar->dustFollowsModelHeight = avatar->dustUnderModel = false;
+    avatar->dustUnderModel = false;
+    avatar->dustFollowsModelHeight = false;
     zoneLoop->loop = false;
     entryEffect->Play();
 }

@@ -88,15 +88,15 @@ public:
     Ref<GameObject> marker;  // without one nothing moves
     Ref<Transform> altTarget;
     bool pickActive = false;
-    bool moveMarker = true;  // else `altTarget` moves, if there is one
+    bool moveMarker = true;          // else `altTarget` moves, if there is one
+    Ref<Transform> markerTransform;  // the marker's, from the start
 
-    REFLECT(NearestCandidateMarker, MonoBehaviour, candidates, origin, marker, altTarget, pickActive, moveMarker)
+    REFLECT(NearestCandidateMarker, MonoBehaviour, candidates, origin, marker, altTarget, pickActive, moveMarker,
+            markerTransform)
 
 private:
     void Start();
     void Update();
-
-    Ref<Transform> markerTransform;
 };
 
 /// Switches each object that has an anchor, and puts it there.

@@ -213,5 +213,31 @@ TEST_F(EntryLinks, ACloneKeepsAnEntrysChildrenAndCountTargetWithinItself) {
     EXPECT_EQ(copy.countTarget.Lock(), entryOf(*clone, 1, 1));
 }
 
+// A run's clone links its tree and object records to the template's, which hear its counts; a copy of that clone
+// keeps the links, and they still reach the template's records, not records of its own.
+TEST_F(EntryLinks, ACopyOfARunsCloneStillTellsTheTemplate) {
+    AddObjects(R"(
+      - name: Generator
+        components:
+          - TerrainGenerator:
+              groups:
+                - layers:
+                    - {kind: Trees, treeSettings: {treeEntries: [{}]}}
+                    - {kind: Objects, objectSettings: {objectEntries: [{}]}}
+    )");
+    const auto original = At<TerrainGenerator>("Generator");
+    const auto run = Instantiate(original);
+    run->templateGenerator = original;
+    run->LinkCloneToTemplate();
+
+    const auto copy = Instantiate(run);
+    const GeneratorLayer &trees = *copy->groups[0]->layers[0], &objects = *copy->groups[0]->layers[1];
+    const GeneratorLayer &treesOf = *original->groups[0]->layers[0], &objectsOf = *original->groups[0]->layers[1];
+    EXPECT_EQ(trees.treeSettings->copySource.Lock(), treesOf.treeSettings);
+    EXPECT_EQ(trees.treeSettings->treeEntries[0]->copySource.Lock(), treesOf.treeSettings->treeEntries[0]);
+    EXPECT_EQ(objects.objectSettings->copySource.Lock(), objectsOf.objectSettings);
+    EXPECT_EQ(objects.objectSettings->objectEntries[0]->countTarget.Lock(), objectsOf.objectSettings->objectEntries[0]);
+}
+
 }  // namespace
 }  // namespace orvenfold

@@ -15,6 +15,7 @@
 #include "game/terrain/model/tiles/mesh_source.h"
 #include "game/terrain/model/tiles/stored_vegetation.h"
 #include "game/terrain/model/tiles/terrain_sets.h"
+#include "game/terrain/model/tool_records.h"
 #include "support/member_lists.h"
 
 namespace orvenfold {
@@ -29,6 +30,7 @@ TEST(PrototypeAndOutputFieldsTest, FieldsFollowTheirDocumentedOrder) {
                               "optionsExpanded",
                               "prototypeIndex",
                               "placedCount",
+                              "copySource",
                               "markText",
                               "locateMark",
                               "fetchMark",
@@ -87,6 +89,7 @@ TEST(PrototypeAndOutputFieldsTest, FieldsFollowTheirDocumentedOrder) {
                                    "rotationSteps",
                                    "storedPositions",
                                    "placedCount",
+                                   "copySource",
                                    "storedRotations",
                                    "objectEntries",
                                    "weights",
@@ -131,10 +134,13 @@ TEST(PrototypeAndOutputFieldsTest, FieldsFollowTheirDocumentedOrder) {
           "maxHeight", "noiseSpread", "bendFactor", "healthyColour", "dryColour", "renderMode", "usePrototypeMesh"}},
         {RecordInfo<TreeOutputSettings>(),
          {"settingsValue", "displayColour", "expanded", "factor", "treeFlagA", "treeFlagB", "defaultEnabled",
-          "allEntriesExpanded", "settingsRef", "label", "instanceScale", "treeEntries", "weights", "placedCount"}},
+          "allEntriesExpanded", "settingsRef", "label", "instanceScale", "treeEntries", "weights", "placedCount",
+          "copySource"}},
         {RecordInfo<PrefabBoundsEntry>(), treeEntry},
         {RecordInfo<ObjectOutputSettings>(), objectSettings},
         {RecordInfo<ObjectMaskSource>(), {"maskValue", "image", "rows", "maskRef"}},
+        {RecordInfo<TileMeshVertices>(), {"vertices"}},
+        {RecordInfo<VertexFrame>(), {"normal", "tangent"}},
         {DataCopyHolder::StaticClass(),
          {"tile", "spareObject", "group", "layer", "filter", "subFilter", "colourRamp", "colourKey", "treeEntry",
           "objectEntry", "imageMask", "curveSetting", "weightRow", "filterList", "subFilterList", "groupList"}},

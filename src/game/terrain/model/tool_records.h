@@ -80,11 +80,15 @@ struct StampPainter {
 /// The vertices of one exported tile.
 struct TileMeshVertices {
     List<Vector3> vertices;
+
+    RECORD(TileMeshVertices, vertices)
 };
 
 /// How the surface lies at a vertex of an exported tile.
 struct VertexFrame {
     Vector3 normal, tangent;
+
+    RECORD(VertexFrame, normal, tangent)
 };
 
 }  // namespace orvenfold

@@ -10,7 +10,8 @@ namespace {
 
 constexpr int mostVerticesAcross = 129;
 
-Ref<Mesh> MeshOf(const TerrainData& ground) {
+/// Fills the mesh with the terrain's heightmap: vertices, then triangles, then texture coordinates.
+void FillFromHeightmap(Mesh& mesh, const TerrainData& ground) {
     const int side = ground.heightmapResolution();
     const Vector3 spacing = ground.heightmapScale();
     List<Vector3> vertices;
@@ -25,11 +26,9 @@ Ref<Mesh> MeshOf(const TerrainData& ground) {
                 triangles.AddRange({v + 1, v, v + side, v + 1, v + side, v + side + 1});
         }
     }
-    Ref<Mesh> mesh = New<Mesh>();
-    mesh->SetVertices(std::move(vertices));
-    mesh->SetTriangles(std::move(triangles));
-    mesh->SetUv(std::move(uv));
-    return mesh;
+    mesh.SetVertices(std::move(vertices));
+    mesh.SetTriangles(std::move(triangles));
+    mesh.SetUv(std::move(uv));
 }
 
 /// `vertexAt(right, up)` gives the vertex that many places from the one in question, if there is one.
@@ -108,9 +107,12 @@ Ref<Mesh> TerrainGenerator::BuildTileMesh(const TerrainTile& tile, const Ref<Gam
     object->transform()->SetPosition(tile.terrain->transform()->position());
     object->transform()->SetParent(parent->transform());
 
-    Ref<Mesh> mesh = MeshOf(GroundOf(tile));
-    object->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
+    // The mesh is given to its filter empty and filled there.
+    Ref<Mesh> mesh = New<Mesh>();
+    const Ref<MeshFilter> filter = object->AddComponent<MeshFilter>();
     object->AddComponent<MeshRenderer>()->SetSharedMaterial(settings.exportMaterial);
+    filter->SetSharedMesh(mesh);
+    FillFromHeightmap(*mesh, GroundOf(tile));
     return mesh;
 }
 

@@ -194,7 +194,7 @@ struct ObjectOutputSettings : PlacedOutput {
     REFLECT(ObjectOutputSettings, PlacedOutput, settingsRef, expanded, displayColour, maskSource, maskMode, objectFlagA,
             defaultEnabled, defaultEntryExpanded, factor, objectFlagD, objectFlagE, label, globalScale, objectValueA,
             objectValueB, matchRangeX, matchRangeZ, useStoredRotations, randomRotationSteps, rotationSteps,
-            storedPositions, placedCount, storedRotations, objectEntries, weights, objectFlagH,
+            storedPositions, placedCount, copySource, storedRotations, objectEntries, weights, objectFlagH,
             destroyDuplicateChildren, importRoot)
 };
 

@@ -44,11 +44,11 @@ struct PrefabBoundsEntry : PlacedEntry {
     void markChanged() { Brighten(displayColour, {0.5f, 0.5f, 0.5f, 0}); }
 
     REFLECT(PrefabBoundsEntry, (PlacedEntry, SurfaceCast, Marks), expanded, optionsExpanded, prototypeIndex,
-            placedCount, markText, locateMark, fetchMark, displayColour, colourRamp, placeFlagA, placeFlagB, placeFlagC,
-            widthMin, widthMax, heightMin, heightMax, heightOffset, widthSpread, jitter, placeFlagE, spacing,
-            spacingScope, auxValueA, auxValueB, scaleSpacingBySize, scaleSpacingBySettings, offsetFlagC, vertexCount,
-            triangleCount, maxPerMesh, boundsSize, spacingRecords, filters, castToSurface, castLayerMask, castDistance,
-            castHeight, castRadius, castDirection, castKind)
+            placedCount, copySource, markText, locateMark, fetchMark, displayColour, colourRamp, placeFlagA, placeFlagB,
+            placeFlagC, widthMin, widthMax, heightMin, heightMax, heightOffset, widthSpread, jitter, placeFlagE,
+            spacing, spacingScope, auxValueA, auxValueB, scaleSpacingBySize, scaleSpacingBySettings, offsetFlagC,
+            vertexCount, triangleCount, maxPerMesh, boundsSize, spacingRecords, filters, castToSurface, castLayerMask,
+            castDistance, castHeight, castRadius, castDirection, castKind)
 };
 
 /// The trees that a layer plants.
@@ -76,7 +76,8 @@ struct TreeOutputSettings : PlacedOutput {
     void completeAfterLoad(const Node&) { weights.fitRows(treeEntries.size()); }
 
     REFLECT(TreeOutputSettings, PlacedOutput, settingsValue, displayColour, expanded, factor, treeFlagA, treeFlagB,
-            defaultEnabled, allEntriesExpanded, settingsRef, label, instanceScale, treeEntries, weights, placedCount)
+            defaultEnabled, allEntriesExpanded, settingsRef, label, instanceScale, treeEntries, weights, placedCount,
+            copySource)
 };
 
 }  // namespace orvenfold

@@ -1,5 +1,6 @@
 #include "engine/render/material.h"
 
+#include "engine/core/content.h"
 #include "engine/core/text.h"
 #include "engine/render/files/shader_file.h"
 #include "engine/scene/register.h"
@@ -44,6 +45,10 @@ Material::Material() : Material(Resources::Load<Shader>(standardShaderName)) {}
 
 Ref<Material> Material::Create(std::string_view shaderName) {
     return New<Material>(Resources::Load<Shader>(shaderName));
+}
+
+Ref<Material> Material::LoadIfPresent(std::string_view name) {
+    return Global<Content>().Exists(std::string(name) + ".yaml") ? Resources::Load<Material>(name) : nullptr;
 }
 
 Ref<Material> Material::Default() {

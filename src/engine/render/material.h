@@ -27,6 +27,9 @@ public:
     static Ref<Material> Create(std::string_view shaderName);
     /// What a renderer without a material is drawn with.
     static Ref<Material> Default();
+    /// The material file of that name under the content folder, or unset, with nothing logged, when there is none. A
+    /// damaged one is reported and gives the placeholder, as `Resources::Load` does.
+    static Ref<Material> LoadIfPresent(std::string_view name);
 
     Color color() const { return GetColor(mainColorName); }
     void SetColor(Color color) { SetColor(mainColorName, color); }

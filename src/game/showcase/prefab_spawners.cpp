@@ -28,11 +28,11 @@ void PrefabCycler::showCurrent() {
 
 void PrefabCycler::Update() {
     if (Input::GetKeyDown(KeyCode::RightArrow)) {
-        prefabIndex = IndexAfter(prefabIndex, cycledPrefabs);
+        prefabIndex = IndexAfterAtEnd(prefabIndex, cycledPrefabs);
         showCurrent();
     }
     if (Input::GetKeyDown(KeyCode::LeftArrow)) {
-        prefabIndex = IndexBefore(prefabIndex, cycledPrefabs);
+        prefabIndex = IndexBeforeAtStart(prefabIndex, cycledPrefabs);
         showCurrent();
     }
 }

@@ -33,11 +33,11 @@ public:
     List<Ref<GameObject>> prefabs;
     Ref<GUIText> indexLabel;
 
-    RaycastHit hit;
+    RaycastHit hit;                               // the last that met the scene
     float spawnCooldown = 0, switchCooldown = 0;  // seconds
     int prefabIndex = 0;
 
-    REFLECT(ClickSpawner, MonoBehaviour, cursor, prefabs, indexLabel, spawnCooldown, switchCooldown, prefabIndex)
+    REFLECT(ClickSpawner, MonoBehaviour, cursor, prefabs, indexLabel, hit, spawnCooldown, switchCooldown, prefabIndex)
 
 private:
     void Start() { ShowIndex(); }

@@ -12,7 +12,7 @@ void RoadKitRuntimeDemo::Start() {
     Debug::Log("Laying a road");
     roadNetwork = RoadNetwork::FindOrCreate();
 
-    const RoadType type{.width = 6, .material = Resources::Load<Material>("materials/road"), .layer = 1, .tag = "Road"};
+    const RoadType type{.width = 6, .material = Material::LoadIfPresent("materials/road"), .layer = 1, .tag = "Road"};
     road = roadNetwork->CreateRoad("Demo Road", type, {{200, 5, 200}, {250, 5, 200}, {250, 5, 250}, {300, 5, 250}});
     road->AddMarker({300, 5, 300});
     road->InsertMarker({275, 5, 235});

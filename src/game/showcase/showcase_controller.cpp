@@ -117,14 +117,14 @@ void ShowcaseController::WriteLabel() {
 
 void ShowcaseController::nextSkybox() {
     if (skyboxes.empty()) return;
-    skyboxIndex = IndexAfter(skyboxIndex, skyboxes.size());
+    skyboxIndex = IndexAfterAtEnd(skyboxIndex, skyboxes.size());
     RenderSettings::SetSkybox(skyboxes[skyboxIndex]);
 }
 
 void ShowcaseController::nextBehaviour() {
     if (behaviours.empty()) return;
     behaviours[behaviourIndex]->SetEnabled(false);
-    behaviourIndex = IndexAfter(behaviourIndex, behaviours.size());
+    behaviourIndex = IndexAfterAtEnd(behaviourIndex, behaviours.size());
     behaviours[behaviourIndex]->SetEnabled(true);
 }
 

@@ -84,6 +84,7 @@ TEST_F(RenderAssetTest, DamagedShadersAndTexturesGiveOneMessageAndAPlaceholder) 
     EXPECT_TRUE(Shader::Find("shaders/loop")->isPlaceholder());
     ExpectError("shaders/loop.glsl: includes itself");
     EXPECT_FALSE(Shader::Find("shaders/absent"));
+    EXPECT_FALSE(Material::LoadIfPresent("materials/absent"));
 
     WriteContent("materials/spelt.yaml", "shader: {queue: Overlay}");
     EXPECT_TRUE(Resources::Load<Material>("materials/spelt")->shader->isPlaceholder());

@@ -1,4 +1,5 @@
 #include "engine/input/input_feed.h"
+#include "engine/physics/collider.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -179,6 +180,20 @@ TEST_F(PrefabSpawners, TheCyclerKeepsToThirteenWhateverItsList) {
     EXPECT_EQ(At<PrefabCycler>("Stand")->prefabIndex, 12);
 }
 
+// It wraps only from 12 to 0 and back: an index set outside steps on outside, and that step fails.
+TEST_F(PrefabSpawners, TheCyclerWrapsOnlyAtItsTwoEnds) {
+    AddObjects(Format("- {{name: Stand, components: [PrefabCycler: {{prefabs: {}}}]}}", ThirteenShapes()));
+    RunFrames();
+    const Ref<PrefabCycler> cycler = At<PrefabCycler>("Stand");
+    for (const auto& [set, key, stepped] :
+         {std::tuple(13, KeyCode::RightArrow, 14), std::tuple(-1, KeyCode::LeftArrow, -2)}) {
+        cycler->prefabIndex = set;
+        PressKey(key);
+        EXPECT_EQ(cycler->prefabIndex, stepped);
+        ExpectError("PrefabCycler");
+    }
+}
+
 class ClickSpawning : public PrefabSpawners {
 protected:
     ClickSpawning() {
@@ -240,6 +255,22 @@ TEST_F(ClickSpawning, KeysChooseThePrefabOnceATenthOfASecond) {
     }
     PressKey(KeyCode::DownArrow);  // too soon after the last
     EXPECT_EQ(spawner->prefabIndex, 1);
+}
+
+// The last hit is one of its fields: a scene can give it, and a clone keeps it.
+TEST_F(ClickSpawning, TheLastHitIsAFieldThatASceneSetsAndACloneKeeps) {
+    AddObjects(R"(
+        - name: Given
+          active: false
+          components: [ClickSpawner: {hit: {point: [1, 2, 3], normal: [0, 1, 0], distance: 4, collider: /Ground}}]
+        )");
+    for (const Ref<GameObject>& holder : {At("Given"), Instantiate(At("Given"))}) {
+        const RaycastHit& hit = holder->GetComponent<ClickSpawner>()->hit;
+        EXPECT_EQ(hit.point, Vector3(1, 2, 3));
+        EXPECT_EQ(hit.normal, Vector3::up);
+        EXPECT_EQ(hit.distance, 4);
+        EXPECT_EQ(hit.collider, At<Collider>("Ground"));
+    }
 }
 
 // ---- The terrain generator's key and the map's markers

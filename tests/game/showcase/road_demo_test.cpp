@@ -1,4 +1,8 @@
 #include "game/showcase/road_demo.h"
+#include "engine/core/content.h"
+#include "engine/core/global.h"
+#include "engine/platform/file.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "kits/roads/road_network.h"
 #include "support/engine_test.h"
@@ -19,6 +23,7 @@ TEST_F(RoadDemo, LaysFiveMarkersAndDrivesTheCubeAMetreAboveTheRoad) {
     EXPECT_TRUE(demo->road->GetComponent<MeshFilter>()->sharedMesh());
     EXPECT_EQ(demo->road->width, 6);
     EXPECT_EQ(demo->road->gameObject()->layer(), 1);
+    EXPECT_EQ(demo->road->GetComponent<MeshRenderer>()->sharedMaterial(), Resources::Load<Material>("materials/road"));
 
     RunFrames(119);  // two seconds in all
     EXPECT_NEAR(demo->distance, 10, 1e-3f);
@@ -30,6 +35,19 @@ TEST_F(RoadDemo, LaysFiveMarkersAndDrivesTheCubeAMetreAboveTheRoad) {
     demo->distance = 1e4f;
     RunFrames();
     EXPECT_THAT(demo->cube->transform()->position(), IsNear(300, 6, 300));
+}
+
+// Without its material file the road is laid all the same, with no material and nothing logged.
+TEST_F(RoadDemo, WithoutItsMaterialTheRoadIsLaidBare) {
+    Resources::Load<Shader>(Material::standardShaderName);  // what the cube needs, read before the folder goes
+    Global<Content>().folders.erase(std::ranges::find_if(Global<Content>().folders, [](const std::string& folder) {
+        return File::Exists(folder + "/materials/road.yaml");
+    }));
+    const Ref<RoadKitRuntimeDemo> demo = Make<RoadKitRuntimeDemo>();
+    RunFrames();
+    EXPECT_TRUE(demo->roadNetwork->isBuilt());
+    EXPECT_EQ(demo->road->markers().size(), 5);
+    EXPECT_FALSE(demo->road->GetComponent<MeshRenderer>()->sharedMaterial());
 }
 
 TEST_F(RoadDemo, GoingAwayTakesTheSurfaceBackOnlyFromABuiltNetwork) {

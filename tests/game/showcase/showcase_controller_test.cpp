@@ -148,6 +148,17 @@ TEST_F(Showcase, TheSecondSkyComesFirstAndTheListWraps) {
     }
 }
 
+// The sky and the behaviours wrap only at their list's end: an index set beyond it steps on, and that step fails.
+TEST_F(Showcase, TheSkyAndTheBehavioursWrapOnlyAtTheEnd) {
+    AddFullShowcase();
+    const Ref<Material> before = RenderSettings::skybox();
+    showcase->skyboxIndex = 2;
+    Click("Showcase/Sky Button");
+    EXPECT_EQ(showcase->skyboxIndex, 3);
+    EXPECT_EQ(RenderSettings::skybox(), before);
+    ExpectError("ShowcaseController");
+}
+
 TEST_F(Showcase, ThePanelKeyHidesAndShowsAllButTheBehaviourButton) {
     AddFullShowcase();
     const char* const parts[] = {"Next Button", "Previous Button", "Sky Button", "Material Swatch", "Name Label"};

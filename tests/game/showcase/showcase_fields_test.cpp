@@ -1,12 +1,21 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/class_info.h"
+#include "game/showcase/animation/animator_demo_controllers.h"
+#include "game/showcase/camera_effects.h"
+#include "game/showcase/demo_controls.h"
 #include "game/showcase/effects/effect_lifetimes.h"
 #include "game/showcase/effects/effect_motion.h"
 #include "game/showcase/effects/effect_pool.h"
 #include "game/showcase/effects/effect_showcase.h"
 #include "game/showcase/effects/effects_data_asset.h"
+#include "game/showcase/flock_control_panel.h"
+#include "game/showcase/frame_rate_display.h"
 #include "game/showcase/photo_test_screen.h"
+#include "game/showcase/prefab_spawners.h"
+#include "game/showcase/road_demo.h"
+#include "game/showcase/showcase_controller.h"
+#include "game/showcase/terrain_demos.h"
 #include "support/engine_test.h"
 #include "support/member_lists.h"
 
@@ -43,6 +52,28 @@ TEST(ShowcaseFieldsTest, FieldsFollowTheirDocumentedOrder) {
         {EffectsDataAsset::StaticClass(), {"smallSize", "mediumSize", "largeSize", "particleCount", "variantCount"}},
         {EffectPool::StaticClass(), {"poolPrefabs", "copiesPerPrefab", "hideCopies", "ready"}},
         {PhotoPluginTestButton::StaticClass(), {"testImage", "screenshotSaved", "imageSaved", "hideControls"}},
+    });
+}
+
+// The demonstration scenes' own components likewise.
+TEST(ShowcaseFieldsTest, DemonstrationFieldsFollowTheirDocumentedOrder) {
+    ExpectMemberLists({
+        {RoadKitRuntimeDemo::StaticClass(), {"roadNetwork", "road", "cube", "currentElement", "distance", "speed"}},
+        {AnimatorDemoController2::StaticClass(), {"animator"}},
+        {MaterialPassEffect2::StaticClass(), {"effectMaterial", "passMode", "effectEnabled"}},
+        {FreeFlyCamera::StaticClass(),
+         {"flySpeed", "lookSensitivity", "forwardKey", "backKey", "rightKey", "leftKey", "upKey", "downKey"}},
+        {DemoRotator::StaticClass(), {"spinSpeed", "aroundX", "aroundY", "aroundZ", "positiveTurn", "turnSign"}},
+        {ShowcaseController::StaticClass(),
+         {"prefabs", "skyboxes", "behaviours", "nextButton", "previousButton", "skyboxButton", "behaviourButton",
+          "materialSwatch", "currentInstance", "prefabIndex", "skyboxIndex", "behaviourIndex", "nameLabel"}},
+        {FrameRateDisplay::StaticClass(), {"sampleInterval", "label", "timeLeft", "rateSum", "frameCount"}},
+        {FlockControlPanel::StaticClass(), {"perchGroup", "flockSpawner"}},
+        {PrefabCycler::StaticClass(), {"prefabs", "prefabIndex", "currentInstance"}},
+        {ClickSpawner::StaticClass(),
+         {"cursor", "prefabs", "indexLabel", "hit", "spawnCooldown", "switchCooldown", "prefabIndex"}},
+        {KeyTriggeredCoroutine::StaticClass(), {"driver"}},
+        {PointMarkerSpawner::StaticClass(), {"map", "points", "origin", "worldOffset"}},
     });
 }
 

@@ -207,11 +207,17 @@ TEST_F(GeneratorFields, FieldsFollowTheirDocumentedOrder) {
         {RecordInfo<TreeImportEntry>(), {"holder", "enabled", "mappings"}},
         {RecordInfo<TreeImportMapping>(), {"prototypeIndex", "keepProbability", "scale"}},
         {RecordInfo<NoiseSettings>(), {"scale", "octaves", "curve", "offsetX", "offsetY"}},
+        {RecordInfo<StampPainter>(), {"clearTarget", "totalCount", "target", "targetSize", "stamps", "current"}},
+        {RecordInfo<Stamp>(),
+         {"enabled",     "placements", "blendMode",     "column",         "row",      "cellOriginX", "cellOriginY",
+          "cellWidth",   "cellHeight", "halfCellWidth", "halfCellHeight", "columns",  "rows",        "sourceStepX",
+          "sourceStepY", "minScale",   "maxScale",      "tint",           "strength", "rotation",    "minRotation",
+          "maxRotation", "ranges",     "image",         "maxCount",       "done"}},
     });
 }
 
-// The run's buffers, its present records and the default ground texture were not listed: a scene can now give them,
-// and a clone keeps them, the present group being the clone's own group 0 and not a copy beside it.
+// The run's buffers, its present records, the default ground texture and the chosen stamp were not listed: a scene can
+// now give them, and a clone keeps them, the present group being the clone's own group 0 and not a copy beside it.
 TEST_F(GeneratorFields, RunStateFromASceneSurvivesACopy) {
     AddObjects(R"(
       - name: Generator
@@ -223,6 +229,7 @@ TEST_F(GeneratorFields, RunStateFromASceneSurvivesACopy) {
               treeInstances: [{prototypeIndex: 2, widthScale: 1.5}]
               castHit: {distance: 3}
               currentMeshSource: {active: false}
+              stampPainter: {current: {maxCount: 7}}
     )");
     const auto original = At<TerrainGenerator>("Generator");
     original->AddGroup(false);
@@ -237,8 +244,15 @@ TEST_F(GeneratorFields, RunStateFromASceneSurvivesACopy) {
         EXPECT_EQ(generator->castHit.distance, 3);
         EXPECT_FALSE(generator->currentMeshSource->active);
         EXPECT_EQ(generator->currentGroup, generator->groups[0]);
+        EXPECT_EQ(generator->stampPainter->current->maxCount, 7);
     }
     EXPECT_NE(clone->currentGroup, original->currentGroup);
+
+    // A clone made between two paints goes on with its own copy of the chosen stamp.
+    original->stampPainter->current = original->stampPainter->stamps.Add(MakeShared<Stamp>());
+    const auto painting = Instantiate(original);
+    EXPECT_EQ(painting->stampPainter->current, painting->stampPainter->stamps[0]);
+    EXPECT_NE(painting->stampPainter->current, original->stampPainter->current);
 }
 
 }  // namespace

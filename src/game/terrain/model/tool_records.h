@@ -72,9 +72,9 @@ struct StampPainter {
     Ref<Texture2D> target;
     Vector2 targetSize{512, 512};  // nothing is painted beyond it
     List<Shared<Stamp>> stamps;
-    Shared<Stamp> current = MakeShared<Stamp>();
+    Shared<Stamp> current = MakeShared<Stamp>();  // the one that the next paint uses, usually one of `stamps`
 
-    RECORD(StampPainter, clearTarget, totalCount, target, targetSize, stamps)
+    RECORD(StampPainter, clearTarget, totalCount, target, targetSize, stamps, current)
 };
 
 /// The vertices of one exported tile.

@@ -79,10 +79,8 @@ std::optional<Color> StampColourAt(const Stamp& stamp, float u, float v) {
     return AnyRangeAccepts(*stamp.ranges, colour) ? std::optional(colour) : std::nullopt;
 }
 
-float Quotient(float under, float over) {
-    if (over != 0) return under / over;
-    return under > 0 ? 1 : 0;
-}
+/// A stamp channel of 0 gives infinity or NaN, which the target stores as 1 or 0.
+float Quotient(float under, float over) { return under / over; }
 
 float Distance(float under, float over) { return Mathf::Abs(under - over); }
 

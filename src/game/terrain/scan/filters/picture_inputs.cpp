@@ -135,8 +135,7 @@ void MatchColourRange(TerrainGenerator& generator, ImageSource& image, const Der
 float FractionalPart(float value) { return value - Mathf::Floor(value); }
 
 int64_t ByteOffset(const TileFileLink& file, float column, float row) {
-    const auto whole = [](float value) -> int64_t { return Mathf::Max(ToInt(value), 0); };
-    return 2 * (whole(row) * whole(file.width) + whole(column));
+    return 2 * (int64_t{ToInt(row)} * ToInt(file.width) + ToInt(column));
 }
 
 /// 0 to 1.

@@ -16,6 +16,7 @@ void TextureOffsetAnimator::play() {
         playing = false;
     }
     GetComponent<Renderer>()->SetEnabled(true);
+    // A single row starts on its own first cell: from `columns`, a single pass would end before it showed one.
     frame = rows == 1 ? 0 : columns;
     animation_ = StartCoroutine(animate());
 }
@@ -36,7 +37,7 @@ void TextureOffsetAnimator::addCallback(const Callback& callback) {
     if (HasCallbackList()) {
         callbacks->Add(callback);
     } else {
-        Debug::LogWarning("cannot add a callback: useCallbacks was off when it awoke", this);
+        Debug::LogWarning("cannot add a callback: useCallbacks is off, or was when it awoke", this);
     }
 }
 
@@ -44,7 +45,7 @@ void TextureOffsetAnimator::removeCallback(const Callback& callback) {
     if (HasCallbackList()) {
         callbacks->Remove(callback);
     } else {
-        Debug::LogWarning("cannot remove a callback: useCallbacks was off when it awoke", this);
+        Debug::LogWarning("cannot remove a callback: useCallbacks is off, or was when it awoke", this);
     }
 }
 

@@ -24,7 +24,7 @@ public:
     float framesPerSecond = 10;
     bool playOnce = false;
     bool hideWhenDone = false;
-    bool useCallbacks = false;  // read once, on waking
+    bool useCallbacks = false;  // the list is made on waking only
     bool playOnStart = true;
     bool instanceMaterial = false;  // so that others with the same material are left alone
 

@@ -9,9 +9,14 @@ namespace orvenfold {
 REGISTER(TextureOffsetAnimator)
 
 void TextureOffsetAnimator::play() {
-    StopCoroutine(animation_);
-    playing = false;
+    if (playing) {
+        // Stopped by its handle: it was started from its iterator, so a stop by name would leave it running beside
+        // the new pass.
+        StopCoroutine(animation_);
+        playing = false;
+    }
     GetComponent<Renderer>()->SetEnabled(true);
+    // A single row starts on its own first cell: from `columns`, a single pass would end before it showed one.
     frame = rows == 1 ? 0 : columns;
     animation_ = StartCoroutine(animate());
 }
@@ -29,18 +34,18 @@ void TextureOffsetAnimator::setMaterial(const Ref<Material>& material, bool make
 }
 
 void TextureOffsetAnimator::addCallback(const Callback& callback) {
-    if (callbacks) {
+    if (HasCallbackList()) {
         callbacks->Add(callback);
     } else {
-        Debug::LogWarning("cannot add a callback: useCallbacks was off when it awoke", this);
+        Debug::LogWarning("cannot add a callback: useCallbacks is off, or was when it awoke", this);
     }
 }
 
 void TextureOffsetAnimator::removeCallback(const Callback& callback) {
-    if (callbacks) {
+    if (HasCallbackList()) {
         callbacks->Remove(callback);
     } else {
-        Debug::LogWarning("cannot remove a callback: useCallbacks was off when it awoke", this);
+        Debug::LogWarning("cannot remove a callback: useCallbacks is off, or was when it awoke", this);
     }
 }
 
@@ -78,7 +83,8 @@ void TextureOffsetAnimator::computeCellScale() {
 void TextureOffsetAnimator::applyFrame() {
     const Vector2 grid{static_cast<float>(columns), static_cast<float>(rows)};
     const float row = static_cast<float>(Divide(frame, columns));
-    const Vector2 corner{static_cast<float>(frame) / grid.x - row, row == 0 ? 0 : 1 - row / grid.y};
+    const float top = 1 - row / grid.y;
+    const Vector2 corner{static_cast<float>(frame) / grid.x - row, top == 1 ? 0 : top};
     const Vector2 margin = (Vector2(1 / grid.x, 1 / grid.y) - cellScale) * 0.5f;
     GetComponent<Renderer>()->sharedMaterial()->SetMainTextureOffset(corner + margin + cellOffset);
 }
@@ -89,9 +95,14 @@ void TextureOffsetAnimator::invokeCallbacks() {
 }
 
 void TextureOffsetAnimator::EndPass() {
-    if (callbacks) invokeCallbacks();
+    if (HasCallbackList()) invokeCallbacks();
     if (hideWhenDone) GetComponent<Renderer>()->SetEnabled(false);
     playing = false;
+}
+
+bool TextureOffsetAnimator::HasCallbackList() const {
+    // Turned on after waking, it has no list to take callbacks or to call.
+    return useCallbacks && callbacks;
 }
 
 void TextureOffsetAnimator::DropMaterialCopy() {

@@ -24,13 +24,14 @@ public:
     float framesPerSecond = 10;
     bool playOnce = false;
     bool hideWhenDone = false;
-    bool useCallbacks = false;  // read once, on waking
+    bool useCallbacks = false;  // the list is made on waking only
     bool playOnStart = true;
     bool instanceMaterial = false;  // so that others with the same material are left alone
 
     int frame = 0;  // counts the top row as 1 and the bottom row as 0
     Vector2 cellScale;
     Ref<Material> materialInstance;
+    // Not listed: a clone would take the original's copy for its own and destroy it on waking.
     bool ownsMaterial = false;
     bool playing = false;
 
@@ -43,7 +44,7 @@ public:
 
     REFLECT(TextureOffsetAnimator, MonoBehaviour, columns, rows, cellScaleDivisor, cellOffset, scaleReduction,
             framesPerSecond, playOnce, hideWhenDone, useCallbacks, playOnStart, instanceMaterial, frame, cellScale,
-            playing, play)
+            materialInstance, playing, callbacks, play)
 
 private:
     void Awake();
@@ -55,6 +56,7 @@ private:
     void applyFrame();
     void invokeCallbacks();
     void EndPass();
+    bool HasCallbackList() const;
     void DropMaterialCopy();
     /// Raises `ArgumentError` for a grid that has none.
     int CellCount() const;

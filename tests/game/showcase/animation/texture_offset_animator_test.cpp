@@ -182,6 +182,15 @@ TEST_F(SpriteSheet, CallbacksNeedTheListMadeOnWaking) {
     listed->removeCallback(callback);  // the first of the two
     RunSeconds(0.5f);
     EXPECT_EQ(calls, 1);
+
+    // Turned off after waking, the list is neither added to nor called.
+    listed->useCallbacks = false;
+    listed->addCallback(callback);
+    ExpectWarning("callback");
+    listed->play();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(listed->playing);
+    EXPECT_EQ(calls, 1);
 }
 
 TEST_F(SpriteSheet, AGridWithoutCellsIsAScriptError) {

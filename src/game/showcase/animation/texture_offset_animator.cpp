@@ -16,8 +16,8 @@ void TextureOffsetAnimator::play() {
         playing = false;
     }
     GetComponent<Renderer>()->SetEnabled(true);
-    // A single row starts on its own first cell: from `columns`, a single pass would end before it showed one.
-    frame = rows == 1 ? 0 : columns;
+    // From `columns` the first cell shown is the top-left one; a single row played once is over at its first step.
+    frame = columns;
     animation_ = StartCoroutine(animate());
 }
 

@@ -74,16 +74,17 @@ TEST_F(SpriteSheet, LoopsInReadingOrder) {
     EXPECT_TRUE(sheet->playing);
 }
 
-TEST_F(SpriteSheet, ASingleRowIsShownOnceWhenPlayedOnce) {
-    const Ref<TextureOffsetAnimator> sheet =
-        MakeSheet("{columns: 3, rows: 1, framesPerSecond: 10, playOnce: true, hideWhenDone: true}");
-    EXPECT_THAT(Watch(sheet, 1), OffsetsAre(ReadingOrder(3, 1, 3)));
+TEST_F(SpriteSheet, ASingleRowPlayedOnceEndsAtItsFirstStepWithoutACell) {
+    const Ref<TextureOffsetAnimator> sheet = MakeSheet(
+        "{columns: 3, rows: 1, framesPerSecond: 10, playOnce: true, hideWhenDone: true, cellOffset: [0.01, 0.02]}");
+    // Any cell shown would move the offset off the material's own (0, 0).
+    EXPECT_THAT(Watch(sheet, 1), testing::ElementsAre(Vector2(0, 0)));
     EXPECT_FALSE(sheet->playing);
     EXPECT_FALSE(sheet->GetComponent<Renderer>()->enabled());
 
-    sheet->play();  // shows itself again
-    EXPECT_TRUE(sheet->GetComponent<Renderer>()->enabled());
-    EXPECT_THAT(Watch(sheet, 1), OffsetsAre(ReadingOrder(3, 1, 3)));
+    // Looping, the same row is shown cell by cell from the left.
+    const Ref<TextureOffsetAnimator> looping = MakeSheet("{columns: 3, rows: 1, framesPerSecond: 10}");
+    EXPECT_THAT(Watch(looping, 0.55f), OffsetsAre(ReadingOrder(3, 1, 6)));
 }
 
 TEST_F(SpriteSheet, PlayingAgainRestartsTheOneRunningPass) {

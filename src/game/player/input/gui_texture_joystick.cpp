@@ -115,7 +115,8 @@ void GuiTextureJoystick::Follow(const Touch& touch) {
         position =
             Clamp(InUnitsOf(touchZone.size() * 0.5f, touch.position - fingerDownPos), -Vector2::one, Vector2::one);
     } else {
-        gui->pixelInset.SetPosition(Clamp(touch.position - guiTouchOffset, guiBoundary.min, guiBoundary.max));
+        const Vector2 guiTouchPos = touch.position - guiTouchOffset;
+        gui->pixelInset.SetPosition(Clamp(guiTouchPos, guiBoundary.min, guiBoundary.max));
     }
     if (touch.lifted()) ResetJoystick();
 }

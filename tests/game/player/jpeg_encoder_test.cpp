@@ -93,9 +93,9 @@ TEST_F(JpegEncoderTest, QualityScalesTheQuantisersAndIsClamped) {
     EXPECT_EQ(quantisers(75)[1], 6);
 }
 
-TEST_F(JpegEncoderTest, FillsTheScansLastByteWithOneBits) {
-    // A block of middle grey takes 14 bits: 00 1010, 00 00, 00 00. Four of them end on a byte's end, and a whole
-    // byte of ones follows, stuffed like any other; a decoder takes it without a warning.
+TEST_F(JpegEncoderTest, PadsTheScanOnlyWhenBitsArePending) {
+    // A block of middle grey takes 14 bits: 00 1010, 00 00, 00 00. One block leaves two bits to fill with ones; four
+    // end on a byte's end, and nothing follows but the end marker.
     const auto encode = [](int blocks) {
         const Ref<Texture2D> grey = New<Texture2D>(8 * blocks, 8);
         grey->SetPixels32(List<Color32>(64 * blocks, {128, 128, 128, 255}));
@@ -104,7 +104,7 @@ TEST_F(JpegEncoderTest, FillsTheScansLastByteWithOneBits) {
     const auto afterHeader = [](const Bytes& file) { return Bytes(file.begin() + headerSize, file.end()); };
     EXPECT_THAT(afterHeader(encode(1)), ElementsAre(0x28, 0x03, 0xFF, 0xD9));
     const Bytes aligned = encode(4);
-    EXPECT_THAT(afterHeader(aligned), ElementsAre(0x28, 0x00, 0xA0, 0x02, 0x80, 0x0A, 0x00, 0xFF, 0x00, 0xFF, 0xD9));
+    EXPECT_THAT(afterHeader(aligned), ElementsAre(0x28, 0x00, 0xA0, 0x02, 0x80, 0x0A, 0x00, 0xFF, 0xD9));
     EXPECT_EQ(Decode(aligned).warnings, 0);
 }
 

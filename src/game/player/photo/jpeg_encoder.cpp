@@ -215,7 +215,8 @@ void JpegEncoder::WriteScan(const std::stop_token& stop) {
             std::this_thread::yield();  // so as not to starve the main thread
         }
     }
-    WriteBits({pendingBitPos + 1, 0xFF});  // ones up to the byte's end: a whole byte of them when none is pending
+    // Ones up to the byte's end, only when bits are pending: a scan that ends on a byte's end gets no stray FF 00.
+    if (pendingBitPos < 7) WriteBits({pendingBitPos + 1, 0xFF});
 }
 
 void JpegEncoder::FillBlocks(int x0, int y0) {

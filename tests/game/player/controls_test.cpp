@@ -421,6 +421,15 @@ TEST_F(OtherControls, TheRotationClampSnapsToTheNearerLimit) {
         RunFrames();
         EXPECT_THAT(Place("Head")->eulerAngles(), IsNear(5, kept, 0, slack));
     }
+
+    // A limit that is no number gives no arc to be outside of.
+    AddObjects("[{name: Loose, active: false, components: [AxisRotationClamp: {axis: AxisY, maxAngle: 30}]}]");
+    At<AxisRotationClamp>("Loose")->minAngle = NAN;
+    At("Loose")->SetActive(true);
+    RunFrames();
+    Place("Loose")->SetEulerAngles(Vector3(5, 50, 0));
+    RunFrames();
+    EXPECT_THAT(Place("Loose")->eulerAngles(), IsNear(5, 50, 0, slack));
 }
 
 // ---- Virtual input

@@ -68,11 +68,11 @@ void AxisRotationClamp::Start() {
 void AxisRotationClamp::Update() {
     const float toMin = Quaternion::Angle(RotationAboutAxis(), minRotation);
     const float toMax = Quaternion::Angle(RotationAboutAxis(), maxRotation);
-    if (toMin <= angleRange && toMax <= angleRange) return;
-
-    Vector3 angles = ownTransform->localEulerAngles();
-    angles[axisIndex()] = (toMin <= toMax ? minRotation : maxRotation).eulerAngles()[axisIndex()];
-    ownTransform->SetLocalEulerAngles(angles);
+    if (toMin > angleRange || toMax > angleRange) {  // outside the arc between the limits
+        Vector3 angles = ownTransform->localEulerAngles();
+        angles[axisIndex()] = (toMin <= toMax ? minRotation : maxRotation).eulerAngles()[axisIndex()];
+        ownTransform->SetLocalEulerAngles(angles);
+    }
 }
 
 Quaternion AxisRotationClamp::RotationAboutAxis() const {

@@ -31,7 +31,7 @@ public:
     void SwitchOff() { SetEnabled(false); }
 
     REFLECT(CharacterAnimationByVelocity, MonoBehaviour, animationTarget, runSpeed, character, ownTransform,
-            oneShotAState, oneShotBState, PlayOneShotA, PlayOneShotB, ClearOneShotA, ClearOneShotB, SwitchOff)
+            oneShotAState, oneShotBState, SwitchOff, PlayOneShotA, ClearOneShotA, PlayOneShotB, ClearOneShotB)
 
 private:
     void Start();

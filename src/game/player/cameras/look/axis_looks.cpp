@@ -14,13 +14,14 @@ float WithinRange(float angle, float range) { return range < 360 ? Mathf::Clamp(
 
 void LookWithMouse(Transform& turned, int axes, Vector2 sensitivity, float lowest, float highest,
                    float& verticalAngle) {
-    const float turn = Input::GetAxis(mouseXAxisName) * sensitivity.x;
     if (axes == DirectMouseLook::horizontalOnly) {
-        turned.Rotate(0, turn, 0);
+        turned.Rotate(0, Input::GetAxis(mouseXAxisName) * sensitivity.x, 0);
         return;
     }
+    // Only a look that turns both ways reads the sideways axis.
+    float yaw = turned.localEulerAngles().y;
+    if (axes == DirectMouseLook::bothAxes) yaw += Input::GetAxis(mouseXAxisName) * sensitivity.x;
     verticalAngle = Mathf::Clamp(verticalAngle + Input::GetAxis(mouseYAxisName) * sensitivity.y, lowest, highest);
-    const float yaw = turned.localEulerAngles().y + (axes == DirectMouseLook::bothAxes ? turn : 0);
     turned.SetLocalEulerAngles({-verticalAngle, yaw, 0});
 }
 

@@ -128,6 +128,25 @@ TEST_F(WaterTest, ALakeRemakesItsPicturesAndClearsUpAfterItself) {
     EXPECT_FALSE(lake->reflectionTarget || lake->refractionTarget);
 }
 
+// The flag that keeps a lake from mirroring itself is cleared however a render ends; left set by one failed render, it
+// would stop every lake of the class from mirroring anything again.
+TEST_F(WaterTest, ALakeMirrorsAgainAfterARenderThatFailed) {
+    for (const char* const water : {"ReflectiveWater", "ReflectiveWater2"}) {
+        SCOPED_TRACE(water);
+        AddLake(water);
+        const auto lake = At<ReflectiveWaterBase>("Lake");
+        ASSERT_EQ(SightingsInAFrame(), 2);
+        const Ref<GameObject> mirror = lake->reflectionCameraTable[0].value->gameObject();
+        DestroyImmediate(mirror->GetComponent<Skybox>());
+        EXPECT_EQ(SightingsInAFrame(), 1);
+        ExpectError("null reference");
+
+        mirror->AddComponent<Skybox>();
+        EXPECT_EQ(SightingsInAFrame(), 2);
+        DestroyImmediate(At("Lake"));
+    }
+}
+
 TEST_F(WaterTest, TilesShareOneMirrorImageEvenWhenTheMirrorSeesThem) {
     for (const auto& [set, layer] : {std::pair{"", "Water"}, {"2", "Water"}, {"", "Default"}, {"2", "Default"}}) {
         SCOPED_TRACE(Format("set {} on {}", set, layer));

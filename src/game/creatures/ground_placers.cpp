@@ -66,8 +66,10 @@ void GroundSpawner::place(const Ref<GameObject>& object, bool initial) {
     RaycastHit ground;
     if (!Physics::Raycast(castStart, -Vector3::up, ground, groundRayLength)) return;
     const Ref<Transform> placed = object->transform();
-    const float height = Terrain::activeTerrain()->SampleHeight(ground.point);  // takes the terrain to lie at 0
-    placed->SetPosition({ground.point.x, height, ground.point.z});
+    placed->SetPosition(ground.point);
+    Vector3 onTerrain = placed->position();
+    onTerrain.y = Terrain::activeTerrain()->SampleHeight(onTerrain);  // takes the terrain to lie at 0
+    placed->SetPosition(onTerrain);
     placed->SetRotation(Quaternion::FromToRotation(placed->up(), ground.normal) * placed->rotation());
     placed->SetLocalScale(scale);
 }

@@ -197,6 +197,26 @@ TEST_F(CreatureTest, AGroundSpawnerKeepsItsPopulationAroundAndAhead) {
     EXPECT_EQ(At("Flora/Loose")->transform()->localScale(), Vector3(3, 3, 3));
 }
 
+// Over ground that is no terrain, a placed member comes down onto what the ray hit before the missing terrain is
+// asked for its height; the error leaves it unturned and unscaled.
+TEST_F(CreatureTest, AGroundSpawnerWithoutATerrainLeavesAMemberWhereItsRayHit) {
+    AddObjects(R"(
+      - {name: Deck, position: [0, 2, 0], components: [BoxCollider: {size: [400, 1, 400]}]}
+      - name: Flora
+        children: [{name: Group, tag: SpawnGroup, children: [{name: Fern, tag: SpawnedObject, scale: 0.5}]}]
+      - name: Spawner
+        position: [0, 8, 0]
+        components: [SphereCollider: {isTrigger: true}, GroundSpawner: {anchor: ., root: /Flora, scale: [2, 2, 2]}]
+    )");
+    At("Ground")->SetActive(false);
+    const auto spawner = At<GroundSpawner>("Spawner");
+    const Ref<Transform> fern = At("Flora/Group/Fern")->transform();
+    EXPECT_THROW(spawner->place(fern->gameObject(), true), NullReferenceError);
+    EXPECT_NEAR(fern->position().y, 2.5f, 0.01f);
+    EXPECT_NEAR(fern->position().x, 0, 16);
+    EXPECT_EQ(fern->localScale(), Vector3(0.5f, 0.5f, 0.5f));
+}
+
 TEST_F(CreatureTest, ARandomPlacerGoesHighOverGroundOrBackToItsLastPlace) {
     AddObjects(R"(
       - {name: Plain, position: [750, 50, 750], components: [BoxCollider: {size: [1500, 1, 1500]}]}

@@ -439,6 +439,32 @@ TEST_F(AnimatorZoneTest, PresetsSetTheFiveSwitchesAndALayerWeightTheTimedOneAfte
     EXPECT_EQ(std::pair(walker->currentSpeed, walker->jumpSpeed), std::pair(9.0f, 8.0f));  // -1 leaves the jump
     EXPECT_THAT(switches(), ElementsAre(true, false, false, false, false));
     EXPECT_EQ(animator->GetLayerWeight(1), 1);
+
+    // Without a walker there is nothing to wait for.
+    AddObjects("- {name: Untimed, components: [AnimatorBoolTimed: {avatar: /Player, paramValue4: true}]}");
+    RunFrames();
+    EXPECT_THAT(switches(), ElementsAre(false, false, false, true, false));
+    EXPECT_EQ(animator->GetLayerWeight(1), 0);
+}
+
+// The second zone clears the animator that the player entered with, even when the walker has another one by then.
+TEST_F(AnimatorZoneTest, ASecondZoneClearsTheAnimatorThePlayerEnteredWith) {
+    AddObjects(R"(
+      - {name: Second zone, components: [AnimatorTagTrigger2: {walker: /Player}]}
+      - {name: Other model, components: [Animator: {controller: {states: {Idle: ~}}}]}
+    )");
+    RunFrames();
+    const Ref<Animator> entered = At<Animator>("Player/Model"), other = At<Animator>("Other model");
+    Enter("Second zone", "Untagged");
+    EXPECT_FALSE(entered->GetBool(AnimatorTagTrigger2::secondZoneParameter));
+
+    Enter("Second zone", playerTag);
+    EXPECT_TRUE(entered->GetBool(AnimatorTagTrigger2::secondZoneParameter));
+    walker->animator = other;
+    other->SetBool(AnimatorTagTrigger2::secondZoneParameter, true);
+    Leave("Second zone", playerTag);
+    EXPECT_FALSE(entered->GetBool(AnimatorTagTrigger2::secondZoneParameter));
+    EXPECT_TRUE(other->GetBool(AnimatorTagTrigger2::secondZoneParameter));
 }
 
 TEST_F(AnimatorZoneTest, AGlideZoneOnlyGlidesAndLeavesGravityAlone) {

@@ -116,6 +116,13 @@ TEST(StackRecordFieldsTest, FieldsFollowTheirDocumentedOrder) {
                          "appliedStep",      "resolutionKind", "caption",       "captionB",      "pixelCount",
                          "coarsePixelCount", "maxTextureSize", "areaFlagD",     "areaFlagE"};
     ExpectMemberLists({
+        {RecordInfo<LayerGroup>(),
+         {"groupFlagA",     "inUse",         "tag",         "groupFlagB",   "groupFlagC",   "defaultDisplayFlag",
+          "defaultEnabled", "groupIndex",    "depth",       "layers",       "entries",      "label",
+          "selectedKind",   "groupBlockA",   "groupBlockB", "hasHeightmap", "hasColourMap", "hasSplat",
+          "hasTrees",       "hasGrass",      "hasObjects",  "expanded",     "scanX",        "scanStartZ",
+          "scanZ",          "scanTileIndex", "scanXOffset", "area",         "groupRefB",    "spacingRecords"}},
+        {RecordInfo<LayerEntryList>(), {"entries", "entryNames", "selectedEntry", "foundPosition", "foundEntry"}},
         {RecordInfo<GeneratorLayer>(), layer},
         {RecordInfo<LayerEntry>(),
          {"expanded", "entryName", "tag", "entryFlag1", "entryFlag2", "entryBlock1", "entryBlock2", "subFilters",
@@ -123,6 +130,9 @@ TEST(StackRecordFieldsTest, FieldsFollowTheirDocumentedOrder) {
         {RecordInfo<SplatOutputSettings>(),
          {"settingsFlag", "expanded", "displayColour", "factor", "bandWidths", "allRowsFlag", "label", "spareValue",
           "widthMode", "spareBlock", "bandCurves", "prototypeIndices", "weights", "entryNames", "weightRows"}},
+        {RecordInfo<ColourMapOutputSettings>(),
+         {"settingsFlag", "expanded", "colourFactor", "curveNames", "curves", "label"}},
+        {RecordInfo<GrassEntry>(), {"entryFlag", "active", "prototypeIndex", "entryRef"}},
         {RecordInfo<GrassOutputSettings>(),
          {"settingsFlag", "expanded", "displayColour", "factor", "label", "bandWidths", "widthMode", "bandCurves",
           "grassEntries", "weights", "entryValues"}},

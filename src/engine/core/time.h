@@ -51,7 +51,8 @@ struct Time {
     static void SetFixedDeltaTime(float seconds);
 
     static float timeScale() { return clock().timeScale_; }
-    /// Acts from the next frame on, and is kept within [0, 100].
+    /// Acts from the next frame on, and is kept within [0, 100]; a NaN is passed over, which would leave game time NaN
+    /// for good.
     static void SetTimeScale(float scale);
 
 private:

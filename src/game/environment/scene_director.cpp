@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/platform/player_prefs.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/canvas/text.h"
 #include "engine/ui/controls/toggle.h"
@@ -20,7 +21,6 @@
 #include "game/player/avatar/player_avatar_controller.h"
 #include "game/player/cameras/smooth_look_at.h"
 #include "game/player/movement/avatar_movement_controller.h"
-#include "kits/global_fog.h"
 
 namespace orvenfold {
 namespace {
@@ -30,6 +30,9 @@ constexpr float overridePause = 1;   // seconds before each value
 constexpr float trackFadeRate = 0.1f;
 constexpr float smallAvatarSize = 0.3f;
 constexpr Color solidGrey{0.2f, 0.2f, 0.2f};
+/// The camera's effect that a level may switch off while it runs. Anything but a behaviour of that name stops the start
+/// and the finish there.
+constexpr std::string_view cameraEffectName = "GlobalFog";
 
 /// Lets the player walk on into another level, instead of being put at its beginning.
 void OpenGate(const Ref<GameObject>& level) {
@@ -228,7 +231,9 @@ Routine SceneDirector::ApplyOverrides() {
     co_await OverrideAfterPause(sunIntensity, environmentPanel, &Panel::setSunIntensity);
 }
 
-Ref<Behaviour> SceneDirector::cameraEffect() const { return sceneCamera->GetComponent<GlobalFog>(); }
+Ref<Behaviour> SceneDirector::cameraEffect() const {
+    return sceneCamera->GetComponent(cameraEffectName).As<Behaviour>();
+}
 
 void SceneDirector::SetBackground() {
     if (!sceneCamera) return;

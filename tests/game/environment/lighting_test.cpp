@@ -166,6 +166,18 @@ TEST_F(LightingTest, SwitchesKeepWhatTheyShould) {
     panel->setFogDensity(0);
     EXPECT_FALSE(RenderSettings::fog());
     EXPECT_EQ(RenderSettings::fogDensity(), 0.002f);
+    panel->setFogDensity(0.02f);
+    EXPECT_TRUE(RenderSettings::fog());
+    EXPECT_EQ(RenderSettings::fogDensity(), 0.02f);
+    EXPECT_EQ(panel->fogDensity, 0.02f);
+
+    // Any strength but 0 shows the mist, a negative one too; 0 is stored all the same.
+    for (const float strength : {0.5f, 0.0f, -0.25f}) {
+        SCOPED_TRACE(strength);
+        panel->setFogEffectStrength(strength);
+        EXPECT_EQ(panel->globalFog->heightFogDensity, strength);
+        EXPECT_EQ(panel->globalFog->enabled(), strength != 0);
+    }
 
     panel->setQualityLevel(2);
     panel->setShadowDistance(77);

@@ -246,15 +246,15 @@ TEST_F(ProximityTest, SleepsUntilThePlayerComesNearAndAgainOnceItLeaves) {
     EXPECT_FLOAT_EQ(trigger->radius(), 10);
 }
 
-TEST_F(ProximityTest, ASecondExitWhileAsleepPutsItToSleepAgainInPlace) {
+TEST_F(ProximityTest, ASecondExitWhileAsleepChangesNothing) {
     const auto waker = At<ProximityActivator>("Pen/Waker");
     Put("Player", {0, 0, 25});
     RunFrames(2);
+    ASSERT_TRUE(Awake());
     for (int exit = 0; exit < 2; ++exit) {
         waker->gameObject()->Notify(&Messages::OnTriggerExit, Audience::Awake, Ref<Collider>(At<Collider>("Player")));
     }
-    // The second sleep would make the activator its own parent, which the engine refuses with an error.
-    EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
     EXPECT_FALSE(Awake());
     EXPECT_EQ(At("Pen/Waker")->transform()->parent()->name(), "Pen");
     EXPECT_EQ(beast->transform()->parent()->name(), "Waker");

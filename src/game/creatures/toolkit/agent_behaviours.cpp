@@ -143,7 +143,9 @@ void ProximityActivator::OnTriggerEnter(const Ref<Collider>& other) {
 }
 
 void ProximityActivator::OnTriggerExit(const Ref<Collider>& other) {
-    if (other->CompareTag(playerTag)) sleep();
+    // Only while awake: a player with two colliders leaves twice, and a second sleep would make the activator its own
+    // parent.
+    if (other->CompareTag(playerTag) && !Asleep()) sleep();
 }
 
 }  // namespace orvenfold

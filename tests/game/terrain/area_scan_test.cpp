@@ -351,18 +351,34 @@ TEST_F(AreaScanTest, ARunThroughTheDriverLeavesTheTemplatesStackAsItWas) {
 TEST_F(AreaScanTest, AnAreaWithoutAPositiveStepEndsTheRun) {
     AddLayer(Heightmap, FilterInputKind::Constant);
     generator->heightmapOutputOn = true;
+    const auto messages = [&] {
+        return std::ranges::count_if(
+            logLines(), [](const std::string& line) { return line.find("pixel step") != std::string::npos; });
+    };
     for (const Vector2 step : {Vector2(0, 1), Vector2(1, 0), Vector2(-1, 1), Vector2(1, -0.5f)}) {
         SCOPED_TRACE(testing::Message() << step.x << ", " << step.y);
         ASSERT_EQ(generator->StartGeneration(), StartResult::Started);
         generator->generating = true;
         generator->currentGroup->area->pixelStep = step;
         for (int call = 0; call < 2; ++call) {
+            const auto before = messages();
             EXPECT_EQ(generator->GenerateStep(*generator->currentGroup), StepResult::NoPixelStep);
             EXPECT_FALSE(generator->generating);
             EXPECT_FALSE(generator->stepInProgress);
-            ExpectWarning("pixel step");
+            EXPECT_EQ(messages(), before + 1);
         }
     }
+}
+
+TEST_F(AreaScanTest, AWriteBackThatFailsHasAlreadyEndedTheRun) {
+    AddLayer(Heightmap, FilterInputKind::Constant);
+    generator->heightmapOutputOn = true;
+    ASSERT_EQ(generator->StartGeneration(), StartResult::Started);
+    generator->generating = true;
+    tile().terrain = nullptr;  // a heights-only pass reads no terrain until it writes the heights back
+
+    EXPECT_THROW(generator->GenerateStep(*generator->currentGroup), NullReferenceError);
+    EXPECT_FALSE(generator->generating);
 }
 
 TEST_F(AreaScanTest, TheEndOfASubGroupPassGoesBackToTheParentsTile) {

@@ -743,6 +743,14 @@ TEST_F(Smoothing, AColumnBeyondTheKeptOutputsTakesTheLast) {
     EXPECT_NEAR(filter.rowOutputs[31], generator->filterValue, tolerance);
 }
 
+TEST_F(Smoothing, WithoutALastValueTheColumnIsKeptBeforeTheError) {
+    sub.smoothMode = SubFilterSmoothMode::None;
+    filter.lastOutput.Clear();
+    EXPECT_THROW(EvaluateLayer(), IndexError);
+    EXPECT_EQ(filter.lastColumn, 4);
+    EXPECT_NEAR(filter.rowOutputs[4], 1, tolerance);
+}
+
 // ---- Images
 
 /// A 256 x 256 image whose pixels tell their coordinates.
@@ -959,6 +967,20 @@ TEST_F(FilterEvaluation, ThePreviewAveragesOverOneFilter) {
     average.previewTexture = preview;
     generator->RenderFilterPreview(average);
     EXPECT_THAT(preview->GetPixel(5, 7), IsNear(Color(0.6f, 0.6f, 0.6f, 1), 0.003f));
+}
+
+/// A sixth of a metre is below the spacing of floats a thousand kilometres out, so a sum of steps would never
+/// leave the first column there; the samples are counted instead.
+TEST_F(FilterEvaluation, ThePreviewOfASmallAreaFarOutIsDrawnWhole) {
+    const Ref<Texture2D> preview = New<Texture2D>(128, 128);
+    tile().area->areaRect = {1e6f, 0, 1, 1};
+    LayerFilter& constant = *generator->filters.Add(MakeShared<LayerFilter>());
+    constant.inputKind = Constant;
+    constant.constantValue = 0.6f;
+    constant.curves.Clear();
+    constant.previewTexture = preview;
+    generator->RenderFilterPreview(constant);
+    EXPECT_THAT(preview->GetPixel(127, 127), IsNear(Color(0.6f, 0.6f, 0.6f, 1), 0.003f));
 }
 
 }  // namespace

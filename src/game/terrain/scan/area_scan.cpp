@@ -46,7 +46,7 @@ private:
             return true;
         }
         generator_.generating = false;
-        Debug::LogWarning("The area cannot be generated: its pixel step must be greater than 0.", &generator_);
+        Debug::Log("The area cannot be generated: its pixel step must be greater than 0.", &generator_);
         return false;
     }
 
@@ -191,16 +191,20 @@ private:
         return true;
     }
 
+    /// Whether the run goes on is settled before the write-back, so a write-back that fails ends the run.
     void FinishPass() {
         if (generator_.useGroupArea) {
+            generator_.generating = false;
             for (const auto& tile : generator_.tiles) generator_.ApplyOutputsToTile(*tile);
-        } else if (onTiles_) {
-            generator_.ApplyOutputsToTile(*generator_.tiles[group_.scanTileIndex]);
+        } else {
+            const int passes = onTiles_ ? generator_.tiles.size() : generator_.meshSources.size();
+            if (group_.scanTileIndex >= passes - 1) generator_.generating = false;
+            if (onTiles_) generator_.ApplyOutputsToTile(*generator_.tiles[group_.scanTileIndex]);
         }
-        const int passes = onTiles_ ? generator_.tiles.size() : generator_.meshSources.size();
-        const bool hasMore = generator_.generating && !generator_.useGroupArea && group_.scanTileIndex < passes - 1;
-        generator_.generating = hasMore && (onTiles_ ? OpenNextTile() : OpenNextMeshSource());
-        if (generator_.generating) return;
+        if (generator_.generating) {
+            generator_.generating = onTiles_ ? OpenNextTile() : OpenNextMeshSource();
+            if (generator_.generating) return;
+        }
         if (onTiles_) generator_.LinkTileNeighbours(1);
         generator_.ActivatePlacedObjects();
     }

@@ -124,6 +124,7 @@ void AddLayerToPixel(TerrainGenerator& generator, const GeneratorLayer& layer) {
     } else if (layer.kind == LayerOutputKind::Splat) {
         TerrainTile& tile = *generator.currentTile;
         MoveInto(tile.pixelSplat, tile.layerSplat, tile.splatCount);
+        tile.layerSplat.Fill(0);
     } else if (layer.kind == LayerOutputKind::Grass) {
         PlantGrass(generator, layer);
     }

@@ -215,8 +215,9 @@ void TerrainGenerator::EvaluateFilter(LayerFilter& filter, float z, float x) {
     }
     if (filter.keepsOutputs) {
         const int column = reader.Column(filter);
-        filter.lastOutput[0] = filter.rowOutputs[column] = filterValue;
+        filter.rowOutputs[column] = filterValue;
         filter.lastColumn = column;
+        filter.lastOutput[0] = filterValue;
     }
     // The carry crosses layers and pixels, until a filter takes it.
     if (!filter.valueOnly) filterValue += std::exchange(deferredCarry, 0);

@@ -1,5 +1,7 @@
 #include "engine/core/time.h"
 #include "engine/platform/application.h"
+#include "engine/render/texture.h"
+#include "engine/terrain/terrain.h"
 #include "game/terrain/model/map_area/gui_line_drawing.h"
 #include "game/terrain/model/map_area/layout_cursor.h"
 #include "game/terrain/model/map_area/map_project.h"
@@ -89,6 +91,66 @@ TEST_F(MapToolRecords, TheProjectAndItsImageRecordsListTheirFieldsInTheirDocumen
           "heldInt",         "runMode",       "heldCell",     "passIndex",  "passCount", "heldFlag2"}},
         {RecordInfo<ClipRange>(), {"entry", "exit"}},
         {RecordInfo<LineSegment2D>(), {"x1", "y1", "x2", "y2"}},
+    });
+}
+
+TEST_F(MapToolRecords, TheSettingsAndTerrainSetsListTheirFieldsInTheirDocumentedOrder) {
+    ExpectMemberLists({
+        {RecordInfo<ColourTable>(),
+         {"shadowColour", "tableValue", "colour1", "colour2", "colour3", "colour4", "colour5", "colour6", "colour7",
+          "colour8", "colour9", "colour10", "colour11", "colour12", "colour13"}},
+        {RecordInfo<MapAreaSettings>(),
+         {"flagA",  "flagB",    "colours", "flagC",  "flagD",  "flagE",  "flagF", "flagG", "flagH",  "flagI",
+          "flagJ",  "valueA",   "mode",    "refA",   "refB",   "refC",   "refD",  "flagK", "flagL",  "flagM",
+          "flagN",  "valueB",   "factor",  "refE",   "valueC", "flagO",  "flagP", "refF",  "valueD", "flagQ",
+          "flagR",  "refG",     "valueE",  "valueF", "valueG", "flagS",  "flagT", "flagU", "flagV",  "labels",
+          "valueH", "switches", "count",   "size",   "valueI", "valueJ", "flagW", "flagX", "flagY",  "valueK"}},
+        {RecordInfo<TerrainSet>(),
+         {"tiles",         "setIndex",   "recordA",    "recordB",    "heldNumbers", "setFlag",
+          "origin",        "originB",    "heldFlags1", "heldRects",  "label",       "name",
+          "setRef",        "tag",        "setValue",   "setValueB",  "heldFlags2",  "heightFileName",
+          "imageFileName", "folderPath", "setRef2",    "labelTextA", "labelTextB",  "heldFlags3"}},
+        // A tile's order, with the tree instances after the prototype lists and the neighbours last.
+        {RecordInfo<TerrainSetTile>(),
+         {"selected",
+          "displayColour",
+          "terrain",
+          "area",
+          "splatEntries",
+          "wholeTileSplat",
+          "treeEntries",
+          "detailEntries",
+          "treeInstances",
+          "heightmapChoice",
+          "alphamapChoice",
+          "basemapChoice",
+          "size",
+          "fileLink",
+          "heightmapResolution",
+          "alphamapResolution",
+          "detailResolution",
+          "detailResolutionPerPatch",
+          "basemapResolution",
+          "pixelError",
+          "maximumLOD",
+          "castShadows",
+          "basemapDistance",
+          "treeDistance",
+          "detailObjectDistance",
+          "detailObjectDensity",
+          "treeMaximumFullLODCount",
+          "treeBillboardDistance",
+          "treeCrossFadeLength",
+          "drawVegetation",
+          "vegetationShown",
+          "pendingSettings",
+          "renderingSwitch",
+          "applySettingsDirectly",
+          "wavingGrassSpeed",
+          "wavingGrassAmount",
+          "wavingGrassStrength",
+          "wavingGrassTint",
+          "neighbours"}},
     });
 }
 

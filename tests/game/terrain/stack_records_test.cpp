@@ -303,8 +303,9 @@ TEST_F(StackRecords, PicturesAreStretchedOverWhatTheyCover) {
     }
 }
 
-// Fitting to a given area needs no tile; a file that was never read is 0 by 0 samples and would fit negative.
-TEST_F(StackRecords, RawFilesFitToAnAreaWithoutATileAndOnlyOnceRead) {
+// Fitting to a given area needs no tile; a file is fitted only when its record is `usable`, and a place past the
+// slots fits nothing.
+TEST_F(StackRecords, RawFilesFitToAnAreaWithoutATileAndOnlyWhenUsable) {
     const List files{MakeShared<TileFileLink>()};
     files[0]->width = 11;
     files[0]->height = 21;
@@ -315,11 +316,31 @@ TEST_F(StackRecords, RawFilesFitToAnAreaWithoutATileAndOnlyOnceRead) {
     EXPECT_EQ(raw.metresPerPixel, Vector2::one) << "the file is not usable";
 
     files[0]->usable = true;
+    raw.computeMetresPerPixel(1, nullptr, files, {7, 7, 50, 60});
+    EXPECT_EQ(raw.metresPerPixel, Vector2::one) << "there is no second slot";
     raw.computeMetresPerPixel(0, nullptr, files, {7, 7, 50, 60});
     EXPECT_EQ(raw.metresPerPixel, Vector2(5, 3));
 
     raw.mode = ProjectionMode::PerTile;
     EXPECT_THROW(raw.computeMetresPerPixel(0, nullptr, files, {}), NullReferenceError);
+}
+
+TEST_F(StackRecords, AReferenceListCountsItsIndicesOnceRefreshed) {
+    FilterReferenceList filters;
+    SubFilterReferenceList subFilters;
+    EXPECT_EQ(filters.label, oneFilterLabel);
+    EXPECT_EQ(subFilters.label, oneSubFilterLabel);
+    for (const auto& [indices, filterLabel, subFilterLabel] :
+         {std::tuple<List<int>, std::string_view, std::string_view>{{}, "Filter (0)", "Sub-filter (0)"},
+          {{3}, "Filter (1)", "Sub-filter (1)"},
+          {{3, 0}, "Filters (2)", "Sub-filters (2)"},
+          {{1, 1, 1}, "Filters (3)", "Sub-filters (3)"}}) {
+        filters.filterIndices = subFilters.subFilterIndices = indices;
+        filters.refreshLabel();
+        subFilters.refreshLabel();
+        EXPECT_EQ(filters.label, filterLabel);
+        EXPECT_EQ(subFilters.label, subFilterLabel);
+    }
 }
 
 TEST_F(StackRecords, SettingsAreCopiedToTheEnabledEntries) {

@@ -53,7 +53,7 @@ void ImageProjection::computeMetresPerPixel(int slot, const Shared<TerrainTile>&
                                             const List<Shared<TileFileLink>>& rawFiles, Rect area) {
     if (slot >= fileIndices.size()) return;
     const TileFileLink& file = *rawFiles[fileIndices[slot]];
-    // The size of a file that was never read is 0 by 0, which would make the fit negative.
+    // A file record says itself whether its size may be fitted; none sets `usable` but a scene.
     if (file.usable) Fit(metresPerPixel, {file.width, file.height}, mode, tile, area);
 }
 

@@ -25,9 +25,14 @@ struct TerrainSetTile : TileRendering, TilePrototypes {
     Color displayColour = neutralColour;
     TileNeighbours neighbours;
 
-    REFLECT(TerrainSetTile, (TileRendering, TilePrototypes), terrain, selected, heightmapChoice, alphamapChoice,
-            basemapChoice, size, heightmapResolution, alphamapResolution, detailResolution, detailResolutionPerPatch,
-            basemapResolution, area, wholeTileSplat, treeInstances, fileLink, displayColour, neighbours)
+    // In the order of a tile's fields, but for the neighbours, which come last.
+    REFLECT(TerrainSetTile, (TileRendering, TilePrototypes), selected, displayColour, terrain, area, splatEntries,
+            wholeTileSplat, treeEntries, detailEntries, treeInstances, heightmapChoice, alphamapChoice, basemapChoice,
+            size, fileLink, heightmapResolution, alphamapResolution, detailResolution, detailResolutionPerPatch,
+            basemapResolution, pixelError, maximumLOD, castShadows, basemapDistance, treeDistance, detailObjectDistance,
+            detailObjectDensity, treeMaximumFullLODCount, treeBillboardDistance, treeCrossFadeLength, drawVegetation,
+            vegetationShown, pendingSettings, renderingSwitch, applySettingsDirectly, wavingGrassSpeed,
+            wavingGrassAmount, wavingGrassStrength, wavingGrassTint, neighbours)
 };
 
 /// Besides its tiles, place in the list, names and folder, a set holds what a front end saves with it.

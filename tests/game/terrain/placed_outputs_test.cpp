@@ -38,6 +38,31 @@ TEST_F(PlacedOutputs, ObjectOptionsAreCopiedEntryByEntryUntilOneHasNoPrefab) {
     EXPECT_EQ(source.displayColour, Color(1.5f, 2, 1.5f, 1)) << "the source is marked too";
 }
 
+// An object swap moves the weights and switches of the two rows and rebuilds; a row's centre stays with the row, so
+// a switched-off row keeps the centre it had (a tree swap, which swaps whole rows, carries it along).
+TEST_F(PlacedOutputs, SwappingObjectEntriesLeavesEachRowItsCentre) {
+    ObjectOutputSettings objects;
+    for (int i = 0; i < 3; ++i) TerrainGenerator::InsertObjectEntry(objects, i);
+    const Shared<PlacedPrefabEntry> first = objects.objectEntries[0], last = objects.objectEntries[2];
+    objects.weights.weights[0] = 10;
+    objects.weights.enabled[2] = false;
+    objects.weights.rebuildFromWeights();
+    ASSERT_NEAR(objects.weights.centres[2], 5 / 6.0f, 1e-5f);
+
+    objects.swapEntries(0, 2);
+    EXPECT_EQ(objects.objectEntries[0], last);
+    EXPECT_EQ(objects.objectEntries[2], first);
+    EXPECT_EQ(first->displayColour, Color(1.5f, 2, 1.5f, 1));
+    EXPECT_EQ(last->displayColour, Color(1.5f, 2, 1.5f, 1));
+    EXPECT_THAT(objects.weights.weights, testing::ElementsAre(50, 50, 10));
+    EXPECT_THAT(objects.weights.enabled, testing::ElementsAre(false, true, true));
+    EXPECT_THAT(objects.weights.centres,
+                testing::Pointwise(testing::FloatNear(1e-5f), std::vector{1 / 12.0f, 5 / 12.0f, 11 / 12.0f}));
+
+    objects.swapEntries(0, 3);
+    EXPECT_EQ(objects.objectEntries[0], last) << "a second place past the end changes nothing";
+}
+
 TEST_F(PlacedOutputs, ClearingTreeEntriesTakesTheirFiltersAlong) {
     TreeOutputSettings trees;
     for (int i = 0; i < 3; ++i) trees.insertEntry(i, *generator, /*withFilter=*/true);

@@ -92,7 +92,9 @@ void ObjectOutputSettings::swapEntries(int a, int b) {
     if (b < 0 || b >= objectEntries.size()) return;
     objectEntries.Swap(a, b);
     for (const int moved : {a, b}) objectEntries[moved]->markChanged();
-    weights.swapRows(a, b);
+    // Only the weights and switches change places; each row keeps its range and its centre.
+    weights.exchangeShare(a, weights, b);
+    weights.rebuildFromWeights();
 }
 
 void ObjectOutputSettings::refreshLabel() {

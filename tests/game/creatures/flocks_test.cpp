@@ -1,5 +1,6 @@
 #include "engine/animation/animation.h"
 #include "engine/physics/collider.h"
+#include "engine/render/gizmos.h"
 #include "game/creatures/flocks/flyer_flock.h"
 #include "game/creatures/flocks/flyer_flock_2.h"
 #include "game/creatures/flocks/perches.h"
@@ -461,6 +462,29 @@ TEST_F(PerchTest, APerchWhoseBirdWasRemovedSearchesAgain) {
     flock->members[1]->transform()->SetPosition({10, 10, 0});
     RunSeconds(0.6f);
     EXPECT_EQ(Occupant(), 1);
+}
+
+// The figures stand a tilted perch upright. The line to its bird is drawn only while the bird lives: a perch still
+// claimed by a bird that was removed draws the rest, where reaching for the bird would end the drawing with an error.
+TEST_F(PerchTest, AGizmoStandsThePerchUprightAndLinksItToALiveBirdOnly) {
+    PutBirds({100, 100, 10});
+    Search();
+    ASSERT_EQ(Occupant(), 2);
+    const auto shapes = [this] {
+        perch->transform()->SetEulerAngles({20, 90, -10});
+        Gizmos::Take();
+        perch->OnDrawGizmos();
+        EXPECT_THAT(perch->transform()->eulerAngles(), IsNear(0, 90, 0));
+        std::vector<Gizmos::Shape> drawn;
+        for (const Gizmos::Figure& figure : Gizmos::Take()) drawn.push_back(figure.shape);
+        return drawn;
+    };
+    using enum Gizmos::Shape;
+    EXPECT_THAT(shapes(), testing::ElementsAre(Line, WireCube, WireCube, WireSphere));
+    Destroy(flock->members[2]->gameObject());
+    RunFrames();
+    ASSERT_TRUE(perch->occupied);
+    EXPECT_THAT(shapes(), testing::ElementsAre(WireCube, WireCube, WireSphere));
 }
 
 }  // namespace

@@ -66,10 +66,4 @@ void FlockMember::JoinUpdateGroup(const Flock& flock, int& nextUpdateGroup) {
     nextUpdateGroup = updateGroup % dealtGroups;
 }
 
-void FlockMember::Retire(Flock* flock) {
-    CancelInvoke();
-    // Kept on purpose: one that never started was never counted, and one without a flock has nothing to leave.
-    if (initialised && flock) --flock->activeMembers;
-}
-
 }  // namespace orvenfold

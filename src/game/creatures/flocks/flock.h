@@ -39,7 +39,6 @@ public:
     Vector3 waypoint;
     float stepTime = 0;  // seconds that a member's update stands for
     int currentGroup = 0;
-    int activeMembers = 0;  // started and enabled
 
     void ensureContainer();
     void attachMember(const Ref<Transform>& member) const;
@@ -50,7 +49,7 @@ public:
             parentToSpawner, useContainer, container, containerName, minSpeed, maxSpeed, minTurnSpeed, maxTurnSpeed,
             arrivalDistance, useAvoidanceRays, rayMask, updateGroups, roamX, roamY, roamZ, targetBoxX, targetBoxY,
             targetBoxZ, waypointOffset, moveWaypointOnArrival, replanOnWaypointMove, replanDelay, waypoint, stepTime,
-            currentGroup, activeMembers, ensureContainer, attachMember)
+            currentGroup, ensureContainer, attachMember)
 
 protected:
     Flock() = default;
@@ -60,11 +59,12 @@ protected:
     void AdvanceClock();
 };
 
-/// A flock and the list of its members.
-template <class Member>
+/// A flock and the list of its members, with the count of those started and enabled.
+template <class Member, class Count = int>
 class FlockOf : public Flock {
 public:
     List<Ref<Member>> members;  // oldest first
+    Count activeMembers = 0;
 
     void spawnMembers(int count) {
         if (useContainer) ensureContainer();
@@ -130,7 +130,12 @@ protected:
     /// Deals the members into the groups in turn. Group 0 is never dealt: its frame moves nobody.
     void JoinUpdateGroup(const Flock& flock, int& nextUpdateGroup);
     /// Stops its timed calls and takes it out of the flock's count.
-    void Retire(Flock* flock);
+    template <class Spawner>
+    void Retire(Spawner* flock) {
+        CancelInvoke();
+        // Kept on purpose: one that never started was never counted, and one without a flock has nothing to leave.
+        if (initialised && flock) --flock->activeMembers;
+    }
 
     bool IsDue(const Flock& flock) const { return flock.updateGroups < 2 || flock.currentGroup == updateGroup; }
     bool HasArrived(const Flock& flock) const {

@@ -7,7 +7,7 @@ namespace orvenfold {
 class FlyerAgent;
 
 /// A flock of birds that flap, soar and dive, and that perches can call down.
-class FlyerFlockSpawner : public FlockOf<FlyerAgent> {
+class FlyerFlockSpawner : public FlockOf<FlyerAgent, float> {
 public:
     /// For `roamZ` and `targetBoxZ`, which it starts with.
     static constexpr float sameAsX = -1;

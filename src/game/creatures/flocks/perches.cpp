@@ -216,6 +216,7 @@ void PerchPoint::OnDrawGizmos() {
     FindGroup();
     const Vector3 position = transform()->position(), angles = transform()->eulerAngles();
     Gizmos::SetColor(Color::yellow);
+    // Kept on purpose: a bird removed while claimed would otherwise end the drawing with an error.
     if (occupied && occupant) Gizmos::DrawLine(position, occupant->transform()->position());
     if (angles.x != 0 || angles.z != 0) transform()->SetEulerAngles({0, angles.y, 0});
     Gizmos::DrawWireCube(position, Vector3::one * 0.2f);

@@ -1,10 +1,12 @@
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <thread>
 
 #include "bench/harness/target.h"
 #include "engine/core/text.h"
@@ -18,7 +20,20 @@ struct Cost {
     double seconds, megabytes;
 };
 
+/// The most memory that a running process has held so far, in megabytes, or 0 once it has ended.
+double PeakMegabytes(pid_t process) {
+    std::ifstream status(Format("/proc/{}/status", process));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024.0;
+    }
+    return 0;
+}
+
 /// Runs the program that lies beside this one in the first world, loading included, on a scratch data folder.
+///
+/// Its memory is read from the program's own high-water mark while it runs. The rusage of a child is no use here: a
+/// process that replaces itself with a program is charged the peak of the one it was started from, which is this
+/// benchmark process with whatever the benchmarks before it held.
 Cost RunFirstWorld(std::vector<std::string> arguments) {
     const fs::path data = fs::temp_directory_path() / Format("orvenfold-bench-{}", getpid());
     const fs::path program = fs::read_symlink("/proc/self/exe").replace_filename("orvenfold");
@@ -31,13 +46,17 @@ Cost RunFirstWorld(std::vector<std::string> arguments) {
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = vfork();
     if (child == 0) _exit(execv(words[0], words.data()));
+    // The parent goes on once the child has become the program, so every mark read here is the program's.
     int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
+    double megabytes = 0;
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        megabytes = std::max(megabytes, PeakMegabytes(child));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     fs::remove_all(data);
     if (status != 0) throw std::runtime_error("the first world did not run");
-    return {took.count(), usage.ru_maxrss / 1024.0};
+    return {took.count(), megabytes};
 }
 
 void FirstWorldUnseen(benchmark::State& state) {

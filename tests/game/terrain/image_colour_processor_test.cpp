@@ -257,6 +257,16 @@ TEST_F(ColourProcessing, AStepThatResumesInTheMiddleOfARowStartsItsFillAfresh) {
     EXPECT_THAT(Result(10, 9), IsNear(Color(Grey(128))));
 }
 
+TEST_F(ColourProcessing, AFillThatFailsIsNotTakenForTheLastFilledPixel) {
+    // The corner pixel is in the blob, and its spiral begins beyond the buffer, in a file that is not open.
+    LoadPicture({6, 6}, [](int x, int y) { return x == 0 && y == 0 ? Grey(0) : Grey(128); });
+    AddRule(ColourRuleMode::Fill).colourHigh = {0.1f, 0.1f, 0.1f};
+    processor.runMode = 0;
+    processor.source.stream = {};
+    EXPECT_THROW(processor.processStep(false), NullReferenceError);
+    EXPECT_EQ(processor.lastFillPixel, Vector2(0, -100));
+}
+
 TEST_F(ColourProcessing, ATimedStepPausesAfterThePixelThatUsesUpItsFrame) {
     AddRule(ColourRuleMode::Add);
     LoadPicture({4, 3}, [](int, int) { return Grey(0); });

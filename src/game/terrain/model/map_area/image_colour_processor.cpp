@@ -128,9 +128,10 @@ Color ImageColourProcessor::applyRules(Color original) {
 Color ImageColourProcessor::fillByRule(const ColourRangeRule& rule) {
     const bool carriesOver = Point(x - 1, y) == lastFillPixel && ringSize >= 4;
     if (carriesOver) carrySpiralTo(x, y);
-    lastFillPixel = Point(x, y);
-    return spiralFill(Darkest(rule.colourLow, rule.colourHigh), Brightest(rule.colourLow, rule.colourHigh),
-                      rule.outputLow, x, y, !carriesOver);
+    const Color filled = spiralFill(Darkest(rule.colourLow, rule.colourHigh),
+                                    Brightest(rule.colourLow, rule.colourHigh), rule.outputLow, x, y, !carriesOver);
+    lastFillPixel = Point(x, y);  // only once the pixel is filled
+    return filled;
 }
 
 Color ImageColourProcessor::spiralFill(Color low, Color high, Color dark, int column, int row, bool restart) {

@@ -105,6 +105,19 @@ TEST_F(GenerationDriver, AHeightStageThatCannotStartStillGetsNewNoiseOffsets) {
     EXPECT_EQ(generator->groups[0]->layers[0]->noiseOffset, Vector2::zero);  // the template keeps its own
 }
 
+TEST_F(GenerationDriver, AStageWhoseCloneIsDestroyedElsewhereEndsAndTheNextStageRuns) {
+    const auto driver = Make<RuntimeTerrainGenerationDriver>(
+        [](RuntimeTerrainGenerationDriver& d) { d.heightmapStage = d.splatStage = true; });
+    RunFrames(1);
+    ASSERT_EQ(driver->stageIndex, 1);
+    ASSERT_TRUE(driver->cloneGenerator->generating);
+    DestroyImmediate(driver->cloneObject);
+
+    // Nothing waits on a clone that is gone: the splat stage gets a clone of its own, and the sequence ends.
+    EXPECT_TRUE(RunUntil([&] { return driver->stageIndex == 5 && !driver->cloneObject; }));
+    EXPECT_THAT(Heights(), Each(FloatNear(2, 1e-3f)));  // the height stage never reached its write-back
+}
+
 TEST_F(GenerationDriver, EachStageIsSteppedOncePerFrame) {
     // Simulated real time makes the steps alike, so the splat stage takes as many frames after another as alone.
     const auto framesOfSplatStage = [&](bool afterHeights) {

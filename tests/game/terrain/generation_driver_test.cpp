@@ -105,6 +105,34 @@ TEST_F(GenerationDriver, AHeightStageThatCannotStartStillGetsNewNoiseOffsets) {
     EXPECT_EQ(generator->groups[0]->layers[0]->noiseOffset, Vector2::zero);  // the template keeps its own
 }
 
+TEST_F(GenerationDriver, AStageWhoseCloneIsDestroyedElsewhereEndsAndTheNextStageRuns) {
+    const auto driver = Make<RuntimeTerrainGenerationDriver>(
+        [](RuntimeTerrainGenerationDriver& d) { d.heightmapStage = d.splatStage = true; });
+    RunFrames(1);
+    ASSERT_EQ(driver->stageIndex, 1);
+    ASSERT_TRUE(driver->cloneGenerator->generating);
+    DestroyImmediate(driver->cloneObject);
+
+    // Nothing waits on a clone that is gone: the splat stage gets a clone of its own, and the sequence ends.
+    EXPECT_TRUE(RunUntil([&] { return driver->stageIndex == 5 && !driver->cloneObject; }));
+    EXPECT_THAT(Heights(), Each(FloatNear(2, 1e-3f)));  // the height stage never reached its write-back
+}
+
+TEST_F(GenerationDriver, ARandomOffsetSeedIsTakenFromTheRealTimeEvenWhenNoStageIsLeft) {
+    const auto driver = Make<RuntimeTerrainGenerationDriver>([](RuntimeTerrainGenerationDriver& d) {
+        d.runOnStart = false;
+        d.randomOffsetSeed = true;
+    });
+    RunFrames(1);
+
+    const float before = Time::realtimeSinceStartup();
+    EXPECT_FALSE(driver->AdvanceStage());
+    const float after = Time::realtimeSinceStartup();
+    EXPECT_GE(driver->offsetSeed, static_cast<int>(before * 2000));
+    EXPECT_LE(driver->offsetSeed, static_cast<int>(after * 2000));
+    EXPECT_GT(driver->offsetSeed, 10);  // no longer the default
+}
+
 TEST_F(GenerationDriver, EachStageIsSteppedOncePerFrame) {
     // Simulated real time makes the steps alike, so the splat stage takes as many frames after another as alone.
     const auto framesOfSplatStage = [&](bool afterHeights) {

@@ -26,8 +26,8 @@ protected:
         tile.terrain = Terrain::CreateTerrainGameObject(data)->GetComponent<Terrain>();
     }
 
-    GeneratorLayer& AddLayer(LayerOutputKind kind) {
-        LayerGroup& group = *generator->groups[0];
+    GeneratorLayer& AddLayer(LayerOutputKind kind, int groupIndex = 0) {
+        LayerGroup& group = *generator->groups[groupIndex];
         const int end = group.layers.size();
         generator->NewLayer(group, end, kind, 0, end, /*addFilter=*/false, /*census=*/false, /*heightPreset=*/false);
         return *group.layers.Last();
@@ -89,6 +89,62 @@ TEST_F(StackValidation, ABrokenReferenceIsReportedAndDroppedOnlyByARepair) {
         EXPECT_EQ(layer.filters.indices().Contains(3), kept);
         EXPECT_EQ(generator->filters.size(), 3);
     }
+}
+
+TEST_F(StackValidation, ANegativeIndexIsABrokenReferenceThatNeverReadsItsList) {
+    for (const auto& [request, repaired] : {std::pair{"countReferences", false}, std::pair{"repairReferences", true}}) {
+        SCOPED_TRACE(request);
+        generator->groups[0]->layers.Clear();
+        generator->filters.Clear();
+        generator->subFilters.Clear();
+        GeneratorLayer& layer = AddLayer(Objects);
+        const Shared<LayerFilter> filter = AddFilter(layer.filters);
+        layer.filters.indices().Add(-1);
+        filter->subFilters.indices().Add(-1);
+        TerrainGenerator::InsertObjectEntry(*layer.objectSettings, 0);
+        PlacedPrefabEntry& entry = *layer.objectSettings->objectEntries[0];
+        entry.createsSubArea = true;
+        entry.subAreaGroup = -1;
+
+        Validate(request);
+
+        EXPECT_THAT(logLines(), Contains(HasSubstr("filter -1 is broken")));
+        EXPECT_THAT(logLines(), Contains(HasSubstr("sub-filter -1 is broken")));
+        // Only a repair reports a broken sub-group, and clears it.
+        EXPECT_EQ(std::ranges::count_if(
+                      logLines(),
+                      [](const std::string& line) { return line.find("sub-group -1 is broken") != std::string::npos; }),
+                  repaired ? 1 : 0);
+        EXPECT_EQ(layer.filters.indices().Contains(-1), !repaired);
+        EXPECT_EQ(filter->subFilters.indices().Contains(-1), !repaired);
+        EXPECT_EQ(entry.createsSubArea, !repaired);
+        EXPECT_EQ(entry.subAreaGroup, -1);
+        // Neither counts as a reference.
+        EXPECT_EQ(generator->settings.filterRefCount, 1);
+        EXPECT_EQ(generator->settings.subFilterRefCount, 0);
+        EXPECT_EQ(generator->settings.subGroupRefCount, 0);
+    }
+}
+
+TEST_F(StackValidation, AGroupThatARemovalMovesToAPlaceAlreadyPassedIsPrunedAllTheSame) {
+    generator->ClearOutputFlags();
+    generator->objectOutputOn = true;
+    for (int i = 0; i < 3; ++i) generator->AddGroup(false);
+    // Group 2's switched-off layer places group 1, which sits before it: removing that group brings the last one,
+    // group 3, to place 1, which the walk has passed.
+    GeneratorLayer& off = AddLayer(Objects, 2);
+    off.enabled = false;
+    TerrainGenerator::InsertObjectEntry(*off.objectSettings, 0);
+    off.objectSettings->objectEntries[0]->createsSubArea = true;
+    off.objectSettings->objectEntries[0]->subAreaGroup = 1;
+    const Shared<LayerGroup> last = generator->groups[3];
+    AddLayer(Splat, 3);
+
+    Validate("pruneToOutputs");
+
+    ASSERT_EQ(generator->groups.size(), 3);
+    EXPECT_EQ(generator->groups[1], last);
+    EXPECT_TRUE(last->layers.empty());  // its splat layer would run into buffers that no splat output sized
 }
 
 TEST_F(StackValidation, ARepairGivesASecondReferenceToAFilterACopyOfItsOwn) {

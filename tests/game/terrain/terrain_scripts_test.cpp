@@ -63,6 +63,27 @@ TEST_F(TerrainScripts, TheCullerSwitchesOnlyTheTerrainsWhoseVisibilityItHasSeenC
     EXPECT_FALSE(behind->enabled());
 }
 
+// The frame's planes are a field: a scene may give them, and a clone tests against the same view until it next looks.
+TEST_F(TerrainScripts, TheCullersPlanesAreReadFromTheSceneAndCloned) {
+    AddObjects(R"(
+      - name: Eye
+        components:
+          - TerrainFrustumCuller:
+              planes: [{normal: [1, 0, 0], distance: 4}, {normal: [-1, 0, 0], distance: 4}, {normal: [0, 1, 0]},
+                       {normal: [0, -1, 0]}, {normal: [0, 0, 1], distance: -1}, {normal: [0, 0, -1], distance: 9}]
+    )");
+    const Ref<TerrainFrustumCuller> culler = At<TerrainFrustumCuller>("Eye");
+    EXPECT_EQ(culler->planes[4].normal, Vector3(0, 0, 1));
+    EXPECT_EQ(culler->planes[4].distance, -1);
+    const Ref<TerrainFrustumCuller> clone = Instantiate(culler->gameObject())->GetComponent<TerrainFrustumCuller>();
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(clone->planes[i].normal, culler->planes[i].normal) << i;
+        EXPECT_EQ(clone->planes[i].distance, culler->planes[i].distance) << i;
+    }
+    EXPECT_TRUE(clone->isVisible(Bounds({0, 0, 5}, Vector3::one)));
+    EXPECT_FALSE(clone->isVisible(Bounds({0, 0, 12}, Vector3::one)));
+}
+
 TEST_F(TerrainScripts, SpaceMovesTheFirstGroundLayerIntoTheSecondAndBackLosingWhatLayTwoBelow) {
     const auto data = New<TerrainData>();
     data->SetSplatPrototypes(List<SplatPrototype>(3));

@@ -148,6 +148,19 @@ Node Codec<Bounds>::Write(const Bounds& bounds, const Writer& writer) {
     return node;
 }
 
+// The normal is kept as written, so that a plane read back is the plane that was written.
+void Codec<Plane>::Read(Plane& plane, const Node& node, Reader& reader) {
+    node.AllowKeys({"normal", "distance"});
+    reader.Read(plane.normal, node.Require("normal"));
+    if (const Node* const distance = node.Find("distance")) reader.Read(plane.distance, *distance);
+}
+Node Codec<Plane>::Write(const Plane& plane, const Writer& writer) {
+    Node node = Node::Map();
+    node.Add("normal", writer.Write(plane.normal));
+    node.Add("distance", writer.Write(plane.distance));
+    return node;
+}
+
 void Codec<LayerMask>::Read(LayerMask& mask, const Node& node, Reader& reader) {
     if (node.isScalar()) return reader.Read(mask.value, node);
     mask = 0;

@@ -177,7 +177,7 @@ TEST(FilterAndEntryFieldsTest, FieldsFollowTheirDocumentedOrder) {
          {"weights", "centres", "enabled", "labels", "total", "enabledCount", "curve"}},
         {TerrainHeightSampler::StaticClass(), {"root", "terrains", "areas", "target"}},
         {TerrainFrustumCuller::StaticClass(),
-         {"viewCamera", "enabledStates", "terrains", "bounds", "boundsIndex", "current"}},
+         {"viewCamera", "enabledStates", "terrains", "bounds", "planes", "boundsIndex", "current"}},
         {AlphamapKeyToggler::StaticClass(), {"terrain"}},
         {TerrainWalkerCamera::StaticClass(),
          {"moveSpeed", "turnSpeed", "terrain", "pitchPivot", "switchables", "currentSwitchable"}},

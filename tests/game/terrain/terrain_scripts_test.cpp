@@ -1,4 +1,5 @@
 #include "game/terrain/model/terrain_scripts.h"
+#include "engine/input/input_feed.h"
 #include "engine/terrain/terrain.h"
 #include "support/engine_test.h"
 
@@ -62,6 +63,27 @@ TEST_F(TerrainScripts, TheCullerSwitchesOnlyTheTerrainsWhoseVisibilityItHasSeenC
     EXPECT_FALSE(behind->enabled());
 }
 
+// The frame's planes are a field: a scene may give them, and a clone tests against the same view until it next looks.
+TEST_F(TerrainScripts, TheCullersPlanesAreReadFromTheSceneAndCloned) {
+    AddObjects(R"(
+      - name: Eye
+        components:
+          - TerrainFrustumCuller:
+              planes: [{normal: [1, 0, 0], distance: 4}, {normal: [-1, 0, 0], distance: 4}, {normal: [0, 1, 0]},
+                       {normal: [0, -1, 0]}, {normal: [0, 0, 1], distance: -1}, {normal: [0, 0, -1], distance: 9}]
+    )");
+    const Ref<TerrainFrustumCuller> culler = At<TerrainFrustumCuller>("Eye");
+    EXPECT_EQ(culler->planes[4].normal, Vector3(0, 0, 1));
+    EXPECT_EQ(culler->planes[4].distance, -1);
+    const Ref<TerrainFrustumCuller> clone = Instantiate(culler->gameObject())->GetComponent<TerrainFrustumCuller>();
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(clone->planes[i].normal, culler->planes[i].normal) << i;
+        EXPECT_EQ(clone->planes[i].distance, culler->planes[i].distance) << i;
+    }
+    EXPECT_TRUE(clone->isVisible(Bounds({0, 0, 5}, Vector3::one)));
+    EXPECT_FALSE(clone->isVisible(Bounds({0, 0, 12}, Vector3::one)));
+}
+
 TEST_F(TerrainScripts, SpaceMovesTheFirstGroundLayerIntoTheSecondAndBackLosingWhatLayTwoBelow) {
     const auto data = New<TerrainData>();
     data->SetSplatPrototypes(List<SplatPrototype>(3));
@@ -121,6 +143,36 @@ TEST_F(TerrainScripts, TheWalkerKeepsToTheGroundAndGoesFasterOnADiagonal) {
         EXPECT_EQ(shown(), expected);
     }
     EXPECT_EQ(At<TerrainWalkerCamera>("Walker")->currentSwitchable, 0);
+}
+
+TEST_F(TerrainScripts, TheWalkerTurnsWithTheMouseAndAMouseMovedUpTiltsItsPivotDown) {
+    AddObjects(R"(
+      - {name: Ground, components: [Terrain: {terrainData: {size: [100, 10, 100]}}]}
+      - name: Walker
+        position: [50, 0, 50]
+        components: [TerrainWalkerCamera: {turnSpeed: 60, terrain: /Ground, pitchPivot: ./Head}]
+        children: [{name: Head}]
+    )");
+    InputFeed::TurnMouse({10, 20});  // axes of 1 and 2
+    RunFrames();
+    const float step = 60 * Runtime::fixedFrameSeconds;
+    EXPECT_THAT(At("Walker")->transform()->eulerAngles(), IsNear(0, step, 0, 1e-3f));
+    EXPECT_THAT(At("Walker/Head")->transform()->localEulerAngles(), IsNear(360 - 2 * step, 0, 0, 1e-3f));
+}
+
+// The height is read from the terrain's data: without data the frame fails there, once the step is taken.
+TEST_F(TerrainScripts, TheWalkerOverATerrainWithoutDataStillStepsAndTheHeightFails) {
+    AddObjects(R"(
+      - {name: Ground, position: [0, 2, 0], components: [Terrain]}
+      - name: Walker
+        position: [50, 7, 50]
+        components: [TerrainWalkerCamera: {moveSpeed: 6, terrain: /Ground, pitchPivot: ./Head}]
+        children: [{name: Head}]
+    )");
+    At<Terrain>("Ground")->terrainData = nullptr;
+    KeyDown(KeyCode::W);
+    ExpectError("TerrainData");
+    EXPECT_THAT(At("Walker")->transform()->position(), IsNear(50, 7, 50 + 6 * Runtime::fixedFrameSeconds, 1e-4f));
 }
 
 }  // namespace

@@ -107,11 +107,18 @@ void TerrainWalkerCamera::look() {
 }
 
 void TerrainWalkerCamera::walk() {
-    Vector3 position = transform()->position();
-    position += transform()->forward() * moveSpeed * Time::deltaTime() * KeyAxis(KeyCode::S, KeyCode::W);
-    position += transform()->right() * moveSpeed * Time::deltaTime() * KeyAxis(KeyCode::A, KeyCode::D);
-    position.y = terrain->SampleHeight(position) + terrain->transform()->position().y;
-    transform()->SetPosition(position);
+    const Ref<Transform> self = transform();
+    Vector3 position = self->position();
+    position += self->forward() * moveSpeed * Time::deltaTime() * KeyAxis(KeyCode::S, KeyCode::W);
+    position += self->right() * moveSpeed * Time::deltaTime() * KeyAxis(KeyCode::A, KeyCode::D);
+    self->SetPosition(position);
+
+    // Then onto the ground: a terrain without data fails here, after the step.
+    const TerrainData& data = *terrain->terrainData;
+    const Vector3 corner = terrain->transform()->position(), size = data.size();
+    position.y =
+        data.GetInterpolatedHeight((position.x - corner.x) / size.x, (position.z - corner.z) / size.z) + corner.y;
+    self->SetPosition(position);
 }
 
 }  // namespace orvenfold

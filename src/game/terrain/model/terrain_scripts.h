@@ -44,8 +44,8 @@ public:
     void refreshPlanes();
     bool isVisible(const Bounds& box) const { return GeometryUtility::TestPlanesAABB(planes, box); }
 
-    REFLECT(TerrainFrustumCuller, MonoBehaviour, viewCamera, enabledStates, terrains, bounds, boundsIndex, current,
-            computeBounds, refreshPlanes)
+    REFLECT(TerrainFrustumCuller, MonoBehaviour, viewCamera, enabledStates, terrains, bounds, planes, boundsIndex,
+            current, computeBounds, refreshPlanes)
 
 private:
     void Start();

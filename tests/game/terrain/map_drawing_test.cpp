@@ -145,6 +145,7 @@ TEST_F(MapDrawingTest, AScrollingGridCrossesAtItsOffsetAndDrawsOnlyItsAxesWithou
     const Case cases[] = {
         {{7, 3}, 40, false, 7, 3},
         {{-150, 3}, 40, false, 8, 3},  // the first line at x 10, left of the rectangle
+        // No grid lines, only the axes where they are shown:
         {{7, 3}, 0, true, 1, 1},
         {{7, 3}, -40, true, 1, 1},
         {{7, 3}, Mathf::Infinity, false, 0, 0},

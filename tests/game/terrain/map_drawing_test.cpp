@@ -111,7 +111,7 @@ TEST_F(MapDrawingTest, ATurnedLabelTurnsAboutThePointOfItsPivotAndLeavesTheIdent
     }
 }
 
-TEST_F(MapDrawingTest, GridsDrawALineMoreThanTheirCellsAndNoneWhereTheirLinesWouldNeverEnd) {
+TEST_F(MapDrawingTest, GridsDrawALineMoreThanTheirCellsAndNoneWithoutAPositiveFiniteSpacing) {
     struct Case {
         int columns, rows;
         Rect rect;
@@ -145,10 +145,11 @@ TEST_F(MapDrawingTest, AScrollingGridCrossesAtItsOffsetAndDrawsOnlyItsAxesWithou
     const Case cases[] = {
         {{7, 3}, 40, false, 7, 3},
         {{-150, 3}, 40, false, 8, 3},  // the first line at x 10, left of the rectangle
+        // No grid lines, only the axes where they are shown:
         {{7, 3}, 0, true, 1, 1},
         {{7, 3}, -40, true, 1, 1},
-        // The remainder by an endless spacing is NaN, which counts as 0: one line each along the rectangle's edges.
-        {{7, 3}, Mathf::Infinity, false, 1, 1},
+        {{7, 3}, Mathf::Infinity, false, 0, 0},
+        {{7, 3}, 1e-7f, false, 0, 0},  // too fine to move on from a line before the far edge
     };
     for (const Case& c : cases) {
         Render([&](TerrainAreaMapComponent&) {
@@ -178,10 +179,10 @@ TEST_F(MapDrawingTest, ATileGridIsRedAndFalseUnlessTheAreaIsWholeStepsAcross) {
         {{200, 120}, 50, 2, 2, false, 4, 3},
         {{1023.995f, 1023.995f}, 256, 3, 3, true, -1, -1},
         {{1000, 1000}, 256, 3, 3, false, -1, -1},
-        // Lines that would never reach the far edge are not drawn; the fit is still tested.
+        // A spacing that is not a positive finite number draws no lines and never fits.
         {{200, 120}, 0, 2, 2, false, 0, 0},
-        {{200, 120}, -40, 2, 2, true, 0, 0},    // -5 by -3 steps
-        {{200, 120}, 40, -200, 2, true, 1, 1},  // an infinite spacing: no step across, and a line at the origin
+        {{200, 120}, -40, 2, 2, false, 0, 0},    // though the area is -5 by -3 such steps
+        {{200, 120}, 40, -200, 2, false, 0, 0},  // an infinite spacing, though the area is no step across
     };
     for (const Case& c : cases) {
         // Round the middle of the map, where the view is centred.

@@ -208,6 +208,7 @@ TEST_F(MapAreas, SnapsTheDraggedEdgesToWholeStepsOfAtLeastOne) {
         {"square, north-east", {600, 100}, true, NorthEast, {0, 100 - 256}, {512, 100}},
         // The width rounds to no step, yet the moved edge keeps one.
         {"square and thin, south", {50, 600}, true, South, {0, 0}, {50, 256}},
+        {"square and reversed, north", {-300, 600}, true, North, {0, 600 - 256}, {-300, 600}},
         {"no handle", {600, 300}, false, None, {0, 0}, {600, 300}},
     };
     for (const Case& each : cases) {

@@ -71,13 +71,15 @@ std::optional<Vector2> PivotShare(LabelPivot pivot) {
 
 Color FrameColour(Color colour, bool isEnabled) { return isEnabled ? colour : colour + Color(-0.3f, -0.3f, -0.3f, 1); }
 
-/// Every `spacing` from `first` up to and including `last`. None where the walk would never pass `last`: a spacing
-/// of zero or less, one too small to move on from a line, or an endless `last` that the lines reach.
+bool IsUsableSpacing(float spacing) { return spacing > 0 && std::isfinite(spacing); }
+
+/// Every `spacing` from `first` up to and including `last`. None for a spacing that is not a positive finite number,
+/// and none where the walk would never pass `last` because the spacing is too small to move on from a line.
 List<float> LinePositions(float first, float last, float spacing) {
+    if (!IsUsableSpacing(spacing)) return {};
     List<float> positions;
     for (float at = first; at <= last; at += spacing) {
-        const float next = at + spacing;
-        if (next <= at && next <= last) return {};
+        if (at + spacing == at) return {};
         positions.Add(at);
     }
     return positions;
@@ -101,9 +103,10 @@ struct Pen {
         Down(rect, rect.xMax());
     }
 
-    void Lattice(Rect rect, Vector2 first, Vector2 last, Vector2 spacing) const {
-        for (const float x : LinePositions(first.x, last.x, spacing.x)) Down(rect, x);
-        for (const float y : LinePositions(first.y, last.y, spacing.y)) Across(rect, y);
+    /// Lines from `first` on, every `spacing` up to `last`, each running from `from` to `to` across its direction.
+    void Lattice(Vector2 from, Vector2 to, Vector2 first, Vector2 last, Vector2 spacing) const {
+        for (const float x : LinePositions(first.x, last.x, spacing.x)) Line({x, from.y}, {x, to.y});
+        for (const float y : LinePositions(first.y, last.y, spacing.y)) Line({from.x, y}, {to.x, y});
     }
 };
 
@@ -209,21 +212,23 @@ bool TerrainAreaMapComponent::drawTileGrid(GeoPosition& first, GeoPosition& seco
                                            Vector2 offset, double stepZoom, double viewZoom, Rect view, Color colour) {
     const Vector2 topLeft = screenOffsetOf(first, viewCentre, viewZoom, view.width, view.height);
     const Vector2 bottomRight = screenOffsetOf(second, viewCentre, viewZoom, view.width, view.height);
-    const Rect area(topLeft + Vector2(-offset.x, offset.y), bottomRight - topLeft);
+    const Vector2 size = bottomRight - topLeft, shift(-offset.x, offset.y);
+    const Vector2 origin = topLeft + shift, end = bottomRight + shift;
     const float spacing = step / Mathf::Pow(2, static_cast<float>(stepZoom - viewZoom));
 
     const auto isWhole = [](float steps) { return Mathf::Abs(steps - Mathf::Round(steps)) <= 0.01f; };
-    const bool fits = isWhole(area.width / spacing) && isWhole(area.height / spacing);
+    const bool fits = IsUsableSpacing(spacing) && isWhole(size.x / spacing) && isWhole(size.y / spacing);
+    // No line on the far edges themselves.
     const auto justBefore = [](float edge) { return std::nextafter(edge, Mathf::NegativeInfinity); };
-    const Pen pen(fits ? colour : Color::red, lineWidth, view);
-    pen.Lattice(area, area.min(), {justBefore(area.xMax()), justBefore(area.yMax())}, {spacing, spacing});
+    const Vector2 last(justBefore(origin.x + size.x), justBefore(origin.y + size.y));
+    Pen(fits ? colour : Color::red, lineWidth, view).Lattice(origin, end, origin, last, {spacing, spacing});
     return fits;
 }
 
 void TerrainAreaMapComponent::drawGrid(int columns, int rows, int lineWidth, Rect rect, Color colour, Rect bounds) {
     const Vector2 cell(rect.width / columns, rect.height / rows);
     // The extra half cell keeps the last line despite rounding.
-    Pen(colour, lineWidth, bounds).Lattice(rect, rect.min(), rect.max() + cell / 2, cell);
+    Pen(colour, lineWidth, bounds).Lattice(rect.min(), rect.max(), rect.min(), rect.max() + cell / 2, cell);
 }
 
 void TerrainAreaMapComponent::drawScrollingGrid(int lineWidth, bool showAxes, Rect rect, Vector2 offset, float spacing,
@@ -232,7 +237,8 @@ void TerrainAreaMapComponent::drawScrollingGrid(int lineWidth, bool showAxes, Re
     // The remainder keeps its sign, so the first line may lie outside the rectangle.
     const auto firstLine = [&](float edge, float axis) { return std::trunc(edge) + floatModulo(axis - edge, spacing); };
     Pen pen(colour, lineWidth, bounds);
-    pen.Lattice(rect, {firstLine(rect.x, crossing.x), firstLine(rect.y, crossing.y)}, rect.max(), {spacing, spacing});
+    const Vector2 first(firstLine(rect.x, crossing.x), firstLine(rect.y, crossing.y));
+    pen.Lattice(rect.min(), rect.max(), first, rect.max(), {spacing, spacing});
     if (!showAxes) return;
 
     pen.width += 2;

@@ -129,16 +129,24 @@ GeoArea TerrainAreaMapComponent::snapAreaToGrid(GeoPosition& first, GeoPosition&
                                                 AreaHandle handle, double zoom) const {
     using enum AreaHandle;
     MapPixel a = geoToPixel(first, zoom), b = geoToPixel(second, zoom);
-    // At least one step, so that a square area too keeps a step along a moved edge where its width rounds to none.
-    const auto snapped = [step](double length) { return 1.0 * step * Mathf::Max(NearestSteps(length, step), 1); };
-    const MapPixel span = b - a;
-    const double width = snapped(span.x);
-    const double height = span.y >= step ? snapped(square ? span.x : span.y) : step;
+    const double width = 1.0 * step * NearestSteps(b.x - a.x, step);
+    // A square area's height is its width, but at least one step: where the width rounds to none or less, a moved
+    // north or south edge would otherwise collapse the area, or turn it over.
+    const double height =
+        square ? 1.0 * step * Mathf::Max(NearestSteps(b.x - a.x, step), 1) : 1.0 * step * NearestSteps(b.y - a.y, step);
 
-    if (handle == West || handle == NorthWest || handle == SouthWest) a.x = b.x - width;
-    if (handle == East || handle == NorthEast || handle == SouthEast) b.x = a.x + width;
-    if (handle == North || handle == NorthWest || handle == NorthEast) a.y = b.y - height;
-    if (handle == South || handle == SouthWest || handle == SouthEast) b.y = a.y + height;
+    if (handle == West || handle == NorthWest || handle == SouthWest) {
+        a.x = a.x <= b.x - step ? b.x - width : b.x - step;
+    }
+    if (handle == East || handle == NorthEast || handle == SouthEast) {
+        b.x = a.x + step <= b.x ? a.x + width : a.x + step;
+    }
+    if (handle == North || handle == NorthWest || handle == NorthEast) {
+        a.y = a.y <= b.y - step ? b.y - height : b.y - step;
+    }
+    if (handle == South || handle == SouthWest || handle == SouthEast) {
+        b.y = a.y + step <= b.y ? a.y + height : a.y + step;
+    }
     return {pixelToGeo(a, zoom), pixelToGeo(b, zoom)};
 }
 

@@ -385,6 +385,22 @@ TEST_F(StackEditing, TheLastImageIsNeverPicked) {
     EXPECT_THAT(picked, ElementsAre(0, 1));
 }
 
+TEST_F(StackEditing, AnEmptyImageListPicksTheFirstAndStillTakesItsDraw) {
+    LayerFilter& filter = AddFilter(AddLayer(Splat).filters);
+    filter.inputKind = FilterInputKind::Image;
+    filter.image.selectMode = ImageSelectMode::Random;
+    filter.image.images.Clear();
+    filter.image.currentImage = 5;
+    Random::SetSeed(7);
+    Random::value();
+    const float second = Random::value();
+
+    Random::SetSeed(7);
+    generator->PickFilterImage(filter);
+    EXPECT_EQ(filter.image.currentImage, 0);
+    EXPECT_EQ(Random::value(), second);
+}
+
 TEST_F(StackEditing, TheObjectsOfAnEarlierRunAreCleared) {
     const auto entry = MakeShared<PlacedPrefabEntry>();
     const Ref<GameObject> parent = MakeObject(), ground = GiveTerrain(*generator->tiles[0], {})->gameObject();

@@ -38,8 +38,8 @@ void PrepareObjectMask(TerrainGenerator& generator, int group, ObjectMaskSource&
 void PickImage(FilterBase& filter) {
     ImageSource& source = filter.image;
     if (filter.inputKind != FilterInputKind::Image || source.selectMode != ImageSelectMode::Random) return;
-    // The last image is never picked; seeded landscapes rest on that.
-    source.currentImage = Random::Range(0, Mathf::Max(source.images.size() - 1, 0));
+    // The last image is never picked, and an empty list still takes its draw; seeded landscapes rest on both.
+    source.currentImage = Random::Range(0, source.images.size() - 1);
 }
 
 template <class Entry>

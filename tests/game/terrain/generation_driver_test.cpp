@@ -201,5 +201,26 @@ TEST_F(GenerationDriver, AGridOfOtherThanSquareShapeIsLaidOutAndGathered) {
                                               Vector3(-96, 0, 0), Vector3(-32, 0, 0), Vector3(32, 0, 0)));
 }
 
+TEST_F(GenerationDriver, AStageStartedAsTheGridIsBuiltRunsOnTheNewTerrains) {
+    // The scene's own terrain goes at the end of the frame in which the grid replaces it, and the first stage starts
+    // in that same frame.
+    generator->tiles[0]->size = {64, 20, 64};
+    generator->wantedGridSize = {2, 2};
+    const Ref<Terrain> former = At<Terrain>("Ground");
+    RunDriver([](RuntimeTerrainGenerationDriver& driver) {
+        driver.buildGridFirst = true;
+        driver.heightmapStage = true;
+    });
+
+    EXPECT_FALSE(former);
+    ASSERT_EQ(generator->tiles.size(), 4);
+    for (const auto& tile : generator->tiles) {
+        const TerrainData& data = *tile->terrain->terrainData;
+        SCOPED_TRACE(tile->terrain->name());
+        EXPECT_NEAR(data.GetHeight(0, 0), 10, 1e-3f);
+        EXPECT_NEAR(data.GetHeight(data.heightmapResolution() - 1, data.heightmapResolution() - 1), 10, 1e-3f);
+    }
+}
+
 }  // namespace
 }  // namespace orvenfold

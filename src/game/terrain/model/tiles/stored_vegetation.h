@@ -25,7 +25,7 @@ struct StoredTreeList {
 class StoredTreeData : public MonoBehaviour {
 public:
     List<StoredTreeList> treeLists;  // by tile
-    Ref<Object> storedRef;           // for a front end
+    Ref<Object> storedRef;           // kept with the set; a run reads only the trees
 
     REFLECT(StoredTreeData, MonoBehaviour, treeLists, storedRef)
 };

@@ -18,12 +18,21 @@ char32_t Lower(char32_t c) {
         Paired(c, 0x179, 0x17E)) {
         return c + 1;
     }
+    // The further Latin letters of Romanian, Vietnamese, Pinyin and the Slavic digraphs
+    if (Within(c, 0x1C4, 0x1CB) && (c - 0x1C4) % 3 != 2) return c + 2 - (c - 0x1C4) % 3;
+    if (c == 0x1F1 || c == 0x1F2) return 0x1F3;
+    if (c == 0x1AF) return 0x1B0;
+    if (Paired(c, 0x1A0, 0x1A5) || Paired(c, 0x1CD, 0x1DC) || Paired(c, 0x1DE, 0x1EF) || c == 0x1F4 ||
+        Paired(c, 0x1F8, 0x21F) || Paired(c, 0x222, 0x233) || Paired(c, 0x246, 0x24F)) {
+        return c + 1;
+    }
     // Greek, with its accented capitals
     if (c == 0x386) return 0x3AC;
     if (Within(c, 0x388, 0x38A)) return c + 37;
     if (c == 0x38C) return 0x3CC;
     if (Within(c, 0x38E, 0x38F)) return c + 63;
     if (Within(c, 0x391, 0x3AB) && c != 0x3A2) return c + 32;
+    if (Paired(c, 0x3D8, 0x3EF)) return c + 1;
     // Cyrillic
     if (Within(c, 0x400, 0x40F)) return c + 80;
     if (Within(c, 0x410, 0x42F)) return c + 32;
@@ -32,6 +41,7 @@ char32_t Lower(char32_t c) {
     if (Paired(c, 0x4C1, 0x4CE)) return c + 1;
     // Armenian, the Latin letters with further marks, and the full-width Latin ones
     if (Within(c, 0x531, 0x556)) return c + 48;
+    if (Within(c, 0x10A0, 0x10C5)) return c + 0x1C60;  // Georgian
     if (Paired(c, 0x1E00, 0x1E95) || Paired(c, 0x1EA0, 0x1EFF)) return c + 1;
     if (Within(c, 0xFF21, 0xFF3A)) return c + 32;
     return c;

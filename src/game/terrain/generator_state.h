@@ -94,17 +94,19 @@ struct GeneratorGround {
     bool allTilesSelected = true, allTilesExpanded = true;
     bool allMeshSourcesActive = true, allMeshSourcesExpanded = true;
 
-    static constexpr std::string_view resolutionLabels[] = {"4097", "2049", "1025", "513", "257", "129", "65", "33"};
-    static constexpr std::string_view sizeLabels[] = {"2048", "1024", "512", "256", "128", "64", "32", "16"};
-    static constexpr std::string_view sizeLabelsLong[] = {"2048", "1024", "512", "256", "128", "64", "32", "16", "8"};
-    static constexpr std::string_view sizeLabelsShortReversed[] = {"8", "16", "32", "64", "128"};
-    static constexpr std::string_view sizeLabelsReversed[] = {"32", "64", "128", "256", "512", "1024", "2048", "4096"};
+    // Choice labels
+    std::array<std::string, 8> resolutionLabels{"4097", "2049", "1025", "513", "257", "129", "65", "33"};
+    std::array<std::string, 8> sizeLabels{"2048", "1024", "512", "256", "128", "64", "32", "16"};
+    std::array<std::string, 9> sizeLabelsLong{"2048", "1024", "512", "256", "128", "64", "32", "16", "8"};
+    std::array<std::string, 5> sizeLabelsShortReversed{"8", "16", "32", "64", "128"};
+    std::array<std::string, 8> sizeLabelsReversed{"32", "64", "128", "256", "512", "1024", "2048", "4096"};
 
     RECORD(GeneratorGround, tiles, editedTile, areaSpan, worldSpaceAreas, wantedGridSize, gridSizeDelta, tilesToAdd,
            nextGridSize, gridWidth, tileNamePrefix, tileParent, terrainRoot, referenceTerrain, trackReferenceTerrain,
            referenceTerrainRect, meshSources, meshSourceRoot, meshSourceLayerFilter, meshPixelStep, meshSourceTop,
            generatorArea, tilesCaption, tileChoiceNames, tileChoiceIndex, allTilesSelected, allTilesExpanded,
-           allMeshSourcesActive, allMeshSourcesExpanded)
+           allMeshSourcesActive, allMeshSourcesExpanded, resolutionLabels, sizeLabels, sizeLabelsLong,
+           sizeLabelsShortReversed, sizeLabelsReversed)
 };
 
 /// Which outputs a run writes, and how it finishes them.

@@ -632,7 +632,7 @@ public:
             // The fields again, in the generator's own order rather than by concern
             stackScratch, subFilters, filters, textureCurves, groups, countLayersByKind, heightLayerCount,
             colourLayerCount, splatLayerCount, treeLayerCount, grassLayerCount, objectLayerCount, settings, dataVersion,
-            stackCaption, stackName, tilesCaption, tiles, allTilesSelected, allTilesExpanded, tilesToAdd,
+            stackCaption, stackName, resolutionLabels, sizeLabels, sizeLabelsLong, sizeLabelsShortReversed, sizeLabelsReversed, tilesCaption, tiles, allTilesSelected, allTilesExpanded, tilesToAdd,
             gridSizeDelta, nextGridSize, wantedGridSize, tileNamePrefix, meshPixelStep, meshSources,
             allMeshSourcesActive, allMeshSourcesExpanded, meshSourceTop, generatorArea, heightReference, areaSpan,
             tileChoiceNames, tileChoiceIndex, trackReferenceTerrain, gridWidth, rawFiles, colourMapResolution,

@@ -37,6 +37,11 @@ TEST_F(GeneratorFields, FieldsFollowTheirDocumentedOrder) {
           "dataVersion",
           "stackCaption",
           "stackName",
+          "resolutionLabels",
+          "sizeLabels",
+          "sizeLabelsLong",
+          "sizeLabelsShortReversed",
+          "sizeLabelsReversed",
           "tilesCaption",
           "tiles",
           "allTilesSelected",
@@ -189,13 +194,12 @@ TEST_F(GeneratorFields, FieldsFollowTheirDocumentedOrder) {
           "subFilterFetchState",
           "editingFlags"}},
         {RecordInfo<GeneratorSettings>(),
-         {"lowestHeight",      "highestHeight",        "lowestSlope",         "highestSlope",
-          "defaultArea",       "objectParentPerTile",  "subGroupRefCount",    "filterRefCount",
-          "subFilterRefCount", "copyMaterialTemplate", "grassDensityScale",   "slopeSampleRadius",
-          "slopeRounding",     "heightScale",          "heightOffset",        "slopeScale",
-          "slopeOffset",       "sharedFirstSplat",     "useTerrainTiles",     "imagesOnWorldRect",
-          "rangeLimitA",       "rangeLimitB",          "defaultSplatEntries", "treeImports",
-          "grassImports",      "separateColourMap",    "exportMaterial"}},
+         {"lowestHeight",         "highestHeight",     "lowestSlope",       "highestSlope",        "defaultArea",
+          "objectParentPerTile",  "subGroupRefCount",  "filterRefCount",    "subFilterRefCount",   "statusTexts",
+          "copyMaterialTemplate", "grassDensityScale", "slopeSampleRadius", "slopeRounding",       "heightScale",
+          "heightOffset",         "slopeScale",        "slopeOffset",       "sharedFirstSplat",    "useTerrainTiles",
+          "imagesOnWorldRect",    "rangeLimitA",       "rangeLimitB",       "defaultSplatEntries", "treeImports",
+          "grassImports",         "separateColourMap", "exportMaterial"}},
         {RecordInfo<LayerSubFilter>(),
          {"expanded",      "optionsExpanded", "displayColour",  "inUse",           "inputKind",     "combineMode",
           "maxCount",      "passCount",       "countThreshold", "strength",        "windowLow",     "windowHigh",
@@ -216,8 +220,9 @@ TEST_F(GeneratorFields, FieldsFollowTheirDocumentedOrder) {
     });
 }
 
-// The run's buffers, its present records, the default ground texture and the chosen stamp were not listed: a scene can
-// now give them, and a clone keeps them, the present group being the clone's own group 0 and not a copy beside it.
+// The run's buffers, its present records, the default ground texture, the chosen stamp and the label tables were not
+// listed: a scene can now give them, and a clone keeps them, the present group being the clone's own group 0 and not a
+// copy beside it.
 TEST_F(GeneratorFields, RunStateFromASceneSurvivesACopy) {
     AddObjects(R"(
       - name: Generator
@@ -230,6 +235,8 @@ TEST_F(GeneratorFields, RunStateFromASceneSurvivesACopy) {
               castHit: {distance: 3}
               currentMeshSource: {active: false}
               stampPainter: {current: {maxCount: 7}}
+              sizeLabelsShortReversed: [a, b, c, d, e]
+              settings: {statusTexts: [v, w, x, y, z]}
     )");
     const auto original = At<TerrainGenerator>("Generator");
     original->AddGroup(false);
@@ -245,6 +252,8 @@ TEST_F(GeneratorFields, RunStateFromASceneSurvivesACopy) {
         EXPECT_FALSE(generator->currentMeshSource->active);
         EXPECT_EQ(generator->currentGroup, generator->groups[0]);
         EXPECT_EQ(generator->stampPainter->current->maxCount, 7);
+        EXPECT_EQ(generator->sizeLabelsShortReversed[4], "e");
+        EXPECT_EQ(generator->settings.statusTexts[0], "v");
     }
     EXPECT_NE(clone->currentGroup, original->currentGroup);
 

@@ -541,8 +541,8 @@ TEST_F(StackEditing, RawFilesAreRemovedAndPruned) {
     generator->tiles[0]->rawFileIndex = 4;
     const ImageProjection& input = ReadRaw(AddFilter(AddLayer(Heightmap).filters), {1, -1});
     EXPECT_EQ(generator->FindRawFile("c"), 2);
-    AddRawFile("Höhen/ÄSTE.raw").keep = true;
-    EXPECT_EQ(generator->FindRawFile("höhen/äste.RAW"), 5) << "letters beyond ASCII match in either case too";
+    AddRawFile("Höhen/ÄSTE_ȘƯǄ.raw").keep = true;
+    EXPECT_EQ(generator->FindRawFile("höhen/äste_șưǆ.RAW"), 5) << "letters beyond ASCII match in either case too";
     generator->rawFiles.RemoveAt(5);
     EXPECT_FALSE(generator->ScanRawFileReferences(1, /*countMode=*/true, false, false));
     EXPECT_FALSE(generator->RemoveRawFile(5));

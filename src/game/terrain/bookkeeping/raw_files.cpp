@@ -152,13 +152,7 @@ void TerrainGenerator::UpdatePatternNames(TileFileName& pattern) {
 
     // Each number takes at least that many digits; a negative count is refused as the class library refuses it.
     if (pattern.digitCount < 0) throw ArgumentError(Format("a digit count of {}", pattern.digitCount));
-    const auto number = [&](int value) {
-        return Format("{}{:0{}}", value < 0 ? "-" : "", std::abs(static_cast<int64_t>(value)),
-                      Mathf::Max(pattern.digitCount, 1));
-    };
-    std::string numberPart = ReplaceAll(pattern.templateText, "%x", number(pattern.x));
-    numberPart = ReplaceAll(numberPart, "%y", number(pattern.y));
-    numberPart = ReplaceAll(numberPart, "%z", number(pattern.z));
+    const std::string numberPart = pattern.numberPart();
     // Nor can an empty text be taken out of another.
     if (numberPart.empty()) throw ArgumentError("an empty number part to take out of the file name");
 

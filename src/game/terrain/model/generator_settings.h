@@ -54,6 +54,8 @@ struct GeneratorSettings {
     // Counted by the last census
     int subGroupRefCount = -1, filterRefCount = -1, subFilterRefCount = -1;
 
+    std::array<std::string, 5> statusTexts{"Idle", "Preparing", "Generating", "Writing", "Done"};  // for a front end
+
     bool copyMaterialTemplate = false;  // a new grid gets the first tile's material
     float grassDensityScale = 32;       // plants in a cell at density 1
 
@@ -73,11 +75,8 @@ struct GeneratorSettings {
     bool separateColourMap = false;  // colours go to the tile's `colourTexture`, not to an alphamap
     Ref<Material> exportMaterial;    // of exported meshes
 
-    /// For a front end.
-    static constexpr std::string_view statusTexts[] = {"Idle", "Preparing", "Generating", "Writing", "Done"};
-
     RECORD(GeneratorSettings, lowestHeight, highestHeight, lowestSlope, highestSlope, defaultArea, objectParentPerTile,
-           subGroupRefCount, filterRefCount, subFilterRefCount, copyMaterialTemplate, grassDensityScale,
+           subGroupRefCount, filterRefCount, subFilterRefCount, statusTexts, copyMaterialTemplate, grassDensityScale,
            slopeSampleRadius, slopeRounding, heightScale, heightOffset, slopeScale, slopeOffset, sharedFirstSplat,
            useTerrainTiles, imagesOnWorldRect, rangeLimitA, rangeLimitB, defaultSplatEntries, treeImports, grassImports,
            separateColourMap, exportMaterial)

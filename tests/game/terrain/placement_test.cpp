@@ -233,6 +233,37 @@ TEST_F(SubGroupPlacement, TheSubGroupsAreaIsFittedToEachObjectAndItsTurn) {
     EXPECT_EQ(area.rotationEuler, Vector3::zero);
 }
 
+// An unturned object gives its surroundings back the area's own turn, not the turn of the object before it.
+TEST_F(SubGroupPlacement, AnUnturnedObjectsSurroundingsKeepTheAreasOwnTurn) {
+    GenerationArea& area = *subGroup().area;
+    area.rotationReady = true;
+    area.rotationEuler = {0, 30, 0};
+    object().rotationMin.y = object().rotationMax.y = 90;
+    ASSERT_TRUE(PlaceAndReturn(openGround));
+    EXPECT_NEAR(area.rotationEuler.y, 90, 1e-3f);
+
+    object().rotationMin.y = object().rotationMax.y = 0;
+    ASSERT_TRUE(PlaceAndReturn(openGround + Vector2(5, 0)));
+    EXPECT_TRUE(area.rotationReady);
+    EXPECT_NEAR(area.rotationEuler.y, 30, 1e-3f);
+}
+
+// A group that is already being scanned cannot be entered again round one of its own objects: that would fit its
+// area to the object and lose where its own scan stands. The object itself is placed and counted.
+TEST_F(SubGroupPlacement, AGroupCannotBeItsOwnSubGroup) {
+    object().subAreaGroup = 0;
+    const Rect ownArea = group().area->areaRect;
+    group().scanStartZ = 60;
+
+    EXPECT_THROW(PlaceObject(Site(1, openGround)), ScriptError);
+    EXPECT_EQ(generator->groupStack, List<int>({0}));
+    EXPECT_EQ(generator->currentGroup, generator->groups[0]);
+    EXPECT_EQ(group().area->areaRect, ownArea);
+    EXPECT_EQ(group().scanStartZ, 60);
+    EXPECT_EQ(generator->placedObjects.size(), 1);
+    EXPECT_EQ(object().placedCount, 1);
+}
+
 TEST_F(SubGroupPlacement, AnObjectOnlyCountedLeavesTheSubEntriesParentsAlone) {
     object().skipInstantiate = true;
     object().lastInstance = At("Rock");  // from earlier, and not this object

@@ -80,6 +80,10 @@ TEST_F(SceneLookups, EntriesFindOnlyTheirMissingPrefabsAndParents) {
     PlacedPrefabEntry& gone = AddObjectEntry();
     gone.prefabName = "Nowhere";
     gone.parentName = "Nowhere";
+    PlacedPrefabEntry& destroyed = AddObjectEntry();
+    destroyed.prefab = MakeObject("Felled");
+    destroyed.prefabName = "Nowhere";
+    DestroyImmediate(destroyed.prefab);
 
     generator->RelinkSceneObjectsByName();
     EXPECT_EQ(lost.prefab, pine);
@@ -88,6 +92,7 @@ TEST_F(SceneLookups, EntriesFindOnlyTheirMissingPrefabsAndParents) {
     EXPECT_EQ(kept.parentTransform, fir->transform());
     EXPECT_FALSE(gone.prefab);
     EXPECT_FALSE(gone.parentTransform);
+    EXPECT_TRUE(destroyed.prefab.wasDestroyed()) << "a name that finds nothing leaves the reference as it was";
 }
 
 TEST_F(SceneLookups, RecordedNamesFindTheObjectsAgain) {

@@ -12,7 +12,9 @@ namespace {
 Ref<GameObject> FindNamed(const std::string& name) { return name.empty() ? nullptr : GameObject::Find(name); }
 
 void Relink(PlacedPrefabEntry& entry) {
-    if (!entry.prefab) entry.prefab = FindNamed(entry.prefabName);
+    if (!entry.prefab) {
+        if (const Ref<GameObject> prefab = FindNamed(entry.prefabName)) entry.prefab = prefab;
+    }
     if (entry.parentTransform) return;
     if (const Ref<GameObject> parent = FindNamed(entry.parentName)) entry.parentTransform = parent->transform();
 }

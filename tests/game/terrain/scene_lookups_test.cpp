@@ -162,6 +162,14 @@ TEST_F(SceneLookups, MeshSourcesAreTheMeshesWhoseLayerHasEveryBitOfTheFilter) {
     EXPECT_EQ(source.mesh, first->sharedMesh());
     EXPECT_EQ(source.meshCollider, first->GetComponent<MeshCollider>());
     EXPECT_FALSE(generator->meshSources[1]->meshCollider);
+
+    // A second filter on one object is a source of its own mesh, not a second copy of the first.
+    const Ref<MeshFilter> second = first->gameObject()->AddComponent<MeshFilter>();
+    second->SetSharedMesh(New<Mesh>());
+    generator->CollectMeshSources();
+    ASSERT_EQ(SourceNames()[1], "L0");
+    EXPECT_EQ(generator->meshSources[1]->meshFilter, second);
+    EXPECT_EQ(generator->meshSources[1]->mesh, second->sharedMesh());
 }
 
 TEST_F(SceneLookups, ARootTakesOnlyTheMeshesBelowIt) {

@@ -45,7 +45,7 @@ void TerrainGenerator::CollectMeshSources() {
         source.sourceObject = filter->gameObject();
         source.sourceTransform = filter->transform();
         source.meshCollider = filter->GetComponent<MeshCollider>();
-        source.meshFilter = filter;
+        source.meshFilter = filter;  // not the object's first one: a second filter on it is a source of its own
         source.mesh = filter->sharedMesh();
     }
 }

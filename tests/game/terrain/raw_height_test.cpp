@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "game/terrain/model/filters/image_inputs.h"
 #include "game/terrain/model/stack/layer_group.h"
 #include "game/terrain/model/tiles/generation_area.h"
@@ -175,10 +176,18 @@ TEST_F(RawHeight, AFileTooShortForItsSampleEndsTheRun) {
     input.rowsFromLowZ = true;
     input.sampledValue = 0.75f;
     generator->generating = true;
+    // At the plain level, as the scan's own reason for stopping is.
+    std::vector<std::pair<Severity, std::string>> said;
+    auto& sink = Global<Log>().sink;
+    const auto before =
+        std::exchange(sink, [&](Severity severity, const std::string& line) { said.emplace_back(severity, line); });
 
     Sample(2, 2);
 
-    ExpectWarning("has 8 bytes, as 2 x 2 would");
+    sink = before;
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_EQ(said[0].first, Severity::Info);
+    EXPECT_THAT(said[0].second, testing::HasSubstr("has 8 bytes, as 2 x 2 would"));
     EXPECT_FALSE(generator->generating);
     EXPECT_EQ(input.sampledValue, 0.75f);
     EXPECT_GT(generator->currentGroup->scanX, 1e11f);

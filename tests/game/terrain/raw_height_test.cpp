@@ -1,5 +1,8 @@
+#include "engine/core/log.h"
 #include "game/terrain/model/filters/image_inputs.h"
 #include "game/terrain/model/stack/layer_group.h"
+#include "game/terrain/model/tiles/generation_area.h"
+#include "game/terrain/model/tiles/mesh_source.h"
 #include "game/terrain/model/tiles/terrain_tile.h"
 #include "game/terrain/model/tiles/tile_files.h"
 #include "game/terrain/terrain_generator.h"
@@ -66,6 +69,68 @@ TEST_F(RawHeight, SamplesAreBlendedBetweenTheFourAround) {
     EXPECT_EQ(Sample(0, 1), 1);
 }
 
+TEST_F(RawHeight, EachPlacementMapsThePositionToItsOwnSample) {
+    // 3 x 3 samples that rise by 100 a column and 1000 a row, so that a blend tells the position it was taken at.
+    AddFile({0, 100, 200, 1000, 1100, 1200, 2000, 2100, 2200}, 3, 3);
+    input.rowsFromLowZ = true;
+    TerrainGenerator& g = *generator;
+    GenerationArea& groupArea = *g.currentGroup->area;
+    groupArea.localRect = {1, 2, 10, 10};
+    groupArea.imageOrigin = {5, 5};  // images subtract it; raw files do not
+    g.currentTile->gridX = 1;
+    g.generatorArea->areaRect = {0, 0, 100, 100};
+    g.currentMeshSource = MakeShared<MeshSource>();
+    g.currentMeshSource->footprint = {10, 10, 20, 40};
+    g.currentGroup->scanX = 15;
+    g.currentGroup->scanZ = 40;
+    struct Case {
+        const char* what;
+        ProjectionMode mode;
+        bool onWorldRect;
+        Vector2 scale, tiling, offset;
+        float x, z, column, row;
+    };
+    const Case cases[] = {
+        {"per tile, in metres per sample", ProjectionMode::PerTile, false, {2, 4}, {1, 1}, {}, 1, 2, 0.5f, 0.5f},
+        {"per tile, offset and then tiled",
+         ProjectionMode::PerTile,
+         false,
+         {1, 1},
+         {2, 1},
+         {0.5f, 0},
+         3,
+         1.5f,
+         1.25f,
+         1.5f},
+        // Column 1 of 2 starts at sample 1 of the span of 2, and the position is rounded.
+        {"across the grid", ProjectionMode::AcrossGrid, false, {1, 1}, {1, 1}, {}, 0.3f, 0.6f, 1, 1},
+        {"over the area's rectangle", ProjectionMode::AreaRect, false, {1, 1}, {1, 1}, {}, 1.5f, 3.25f, 0.5f, 1.25f},
+        // (15, 40) of the area (0, 0, 100, 100) over a span of 2: (0.3, 0.8), rounded.
+        {"across the world's grid", ProjectionMode::AcrossGrid, true, {1, 1}, {1, 1}, {}, 0, 0, 0, 1},
+        // (15, 40) of the footprint (10, 10, 20, 40): (0.5, 1.5), a half going to the even sample.
+        {"over a mesh's footprint", ProjectionMode::PerTile, true, {1, 1}, {1, 1}, {}, 0, 0, 0, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        input.mode = c.mode;
+        g.settings.imagesOnWorldRect = c.onWorldRect;
+        input.metresPerPixel = c.scale;
+        input.imageTiling = c.tiling;
+        input.imageOffset = c.offset;
+        EXPECT_THAT(Sample(c.x, c.z) * 65535, FloatNear(100 * c.column + 1000 * c.row, 0.05f));
+    }
+
+    // Turned about the file's centre divided by the scale: (0.5, 0.5) half round (0.75, 0.75) is (1, 1).
+    input.mode = ProjectionMode::PerTile;
+    g.settings.imagesOnWorldRect = false;
+    input.metresPerPixel = {2, 2};
+    input.imageTiling = {1, 1};
+    input.imageOffset = {};
+    input.rotateImage = true;
+    input.imageAngle = 180;
+    EXPECT_THAT(Sample(1, 1) * 65535, FloatNear(1100, 0.05f));
+}
+
 TEST_F(RawHeight, TheByteOrderDecidesWhichByteIsHigh) {
     TileFileLink& file = AddFile({1}, 1, 1);  // the bytes 0x01 0x00
     EXPECT_EQ(Sample(0, 0), 1 / 65535.0f);
@@ -111,10 +176,18 @@ TEST_F(RawHeight, AFileTooShortForItsSampleEndsTheRun) {
     input.rowsFromLowZ = true;
     input.sampledValue = 0.75f;
     generator->generating = true;
+    // At the plain level, as the scan's own reason for stopping is.
+    std::vector<std::pair<Severity, std::string>> said;
+    auto& sink = Global<Log>().sink;
+    const auto before =
+        std::exchange(sink, [&](Severity severity, const std::string& line) { said.emplace_back(severity, line); });
 
     Sample(2, 2);
 
-    ExpectWarning("has 8 bytes, as 2 x 2 would");
+    sink = before;
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_EQ(said[0].first, Severity::Info);
+    EXPECT_THAT(said[0].second, testing::HasSubstr("has 8 bytes, as 2 x 2 would"));
     EXPECT_FALSE(generator->generating);
     EXPECT_EQ(input.sampledValue, 0.75f);
     EXPECT_GT(generator->currentGroup->scanX, 1e11f);

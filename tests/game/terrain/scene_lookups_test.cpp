@@ -80,6 +80,10 @@ TEST_F(SceneLookups, EntriesFindOnlyTheirMissingPrefabsAndParents) {
     PlacedPrefabEntry& gone = AddObjectEntry();
     gone.prefabName = "Nowhere";
     gone.parentName = "Nowhere";
+    PlacedPrefabEntry& destroyed = AddObjectEntry();
+    destroyed.prefab = MakeObject("Felled");
+    destroyed.prefabName = "Nowhere";
+    DestroyImmediate(destroyed.prefab);
 
     generator->RelinkSceneObjectsByName();
     EXPECT_EQ(lost.prefab, pine);
@@ -88,6 +92,7 @@ TEST_F(SceneLookups, EntriesFindOnlyTheirMissingPrefabsAndParents) {
     EXPECT_EQ(kept.parentTransform, fir->transform());
     EXPECT_FALSE(gone.prefab);
     EXPECT_FALSE(gone.parentTransform);
+    EXPECT_TRUE(destroyed.prefab.wasDestroyed()) << "a name that finds nothing leaves the reference as it was";
 }
 
 TEST_F(SceneLookups, RecordedNamesFindTheObjectsAgain) {
@@ -157,6 +162,14 @@ TEST_F(SceneLookups, MeshSourcesAreTheMeshesWhoseLayerHasEveryBitOfTheFilter) {
     EXPECT_EQ(source.mesh, first->sharedMesh());
     EXPECT_EQ(source.meshCollider, first->GetComponent<MeshCollider>());
     EXPECT_FALSE(generator->meshSources[1]->meshCollider);
+
+    // A second filter on one object is a source of its own mesh, not a second copy of the first.
+    const Ref<MeshFilter> second = first->gameObject()->AddComponent<MeshFilter>();
+    second->SetSharedMesh(New<Mesh>());
+    generator->CollectMeshSources();
+    ASSERT_EQ(SourceNames()[1], "L0");
+    EXPECT_EQ(generator->meshSources[1]->meshFilter, second);
+    EXPECT_EQ(generator->meshSources[1]->mesh, second->sharedMesh());
 }
 
 TEST_F(SceneLookups, ARootTakesOnlyTheMeshesBelowIt) {

@@ -97,6 +97,33 @@ TEST_F(StampPainting, PreparingClearsTheTargetAndCutsTheImagesIntoCells) {
     EXPECT_EQ(painter.target->GetPixel(0, 0), Color::red);
 }
 
+TEST_F(StampPainting, TheTotalCountStopsAtTheEndsOfTheRangeOfCounts) {
+    constexpr int most = std::numeric_limits<int>::max(), least = std::numeric_limits<int>::min();
+    struct Case {
+        std::vector<int> counts;
+        int total;
+    };
+    const Case cases[] = {{{most, most}, most}, {{least, least}, least}, {{most, -5}, most - 5}};
+    for (const Case& c : cases) {
+        painter.stamps.Clear();
+        for (const int count : c.counts) AddStamp(Uniform(4, 4, Color::white)).maxCount = count;
+        EXPECT_EQ(generator->PrepareStamps(), 1);
+        EXPECT_EQ(painter.totalCount, c.total) << c.counts[0];
+    }
+}
+
+TEST_F(StampPainting, ATargetSizeThatIsNotANumberLetsNoPixelThrough) {
+    AddStamp(Uniform(8, 8, Color::white));
+    generator->PrepareStamps();
+    for (const Vector2 size : {Vector2(NAN, 16), Vector2(16, NAN)}) {
+        painter.targetSize = size;
+        for (int i = 0; i < 20; ++i) EXPECT_FALSE(generator->PaintNextStamp());
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 16; ++x) ASSERT_EQ(painter.target->GetPixel(x, y), Color::black) << x << ", " << y;
+        }
+    }
+}
+
 TEST_F(StampPainting, ACopySamplesItsCellAQuarterCellInFromItsCorner) {
     // Cells of 6 x 6, so that the samples fall between the image's pixels and the cell's edges.
     Stamp& stamp = AddStamp(Numbered(12, 6));

@@ -67,6 +67,9 @@ TEST_F(TileHelpers, GridPositionsAndIndicesConvertBothWays) {
             EXPECT_EQ(IndexOfGridPosition(position, {c.width, 0}), c.index);
         }
     }
+    // An index beyond the whole numbers stays beyond every list, rather than wrapping round into one.
+    EXPECT_EQ(IndexOfGridPosition({0, 70000}, {70000, 0}), std::numeric_limits<int>::max());
+    EXPECT_EQ(IndexOfGridPosition({0, -70000}, {70000, 0}), std::numeric_limits<int>::min());
 }
 
 TEST_F(TileHelpers, TheWantedGridTellsHowManyTilesAreMissing) {

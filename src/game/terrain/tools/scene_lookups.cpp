@@ -12,7 +12,9 @@ namespace {
 Ref<GameObject> FindNamed(const std::string& name) { return name.empty() ? nullptr : GameObject::Find(name); }
 
 void Relink(PlacedPrefabEntry& entry) {
-    if (!entry.prefab) entry.prefab = FindNamed(entry.prefabName);
+    if (!entry.prefab) {
+        if (const Ref<GameObject> prefab = FindNamed(entry.prefabName)) entry.prefab = prefab;
+    }
     if (entry.parentTransform) return;
     if (const Ref<GameObject> parent = FindNamed(entry.parentName)) entry.parentTransform = parent->transform();
 }
@@ -43,7 +45,7 @@ void TerrainGenerator::CollectMeshSources() {
         source.sourceObject = filter->gameObject();
         source.sourceTransform = filter->transform();
         source.meshCollider = filter->GetComponent<MeshCollider>();
-        source.meshFilter = filter;
+        source.meshFilter = filter;  // not the object's first one: a second filter on it is a source of its own
         source.mesh = filter->sharedMesh();
     }
 }

@@ -104,12 +104,10 @@ Color Blend(StampBlendMode mode, Color over, Color under) {
 void PaintCopy(const Stamp& stamp, Vector2 corner, Texture2D& target, Vector2 limit) {
     for (float v = 0; v < stamp.cellHeight + stamp.halfCellHeight; v += stamp.sourceStepY) {
         const float y = corner.y + v / stamp.sourceStepY;
-        if (y >= limit.y) break;
-        if (y < 0) continue;
         for (float u = 0; u < stamp.cellWidth + stamp.halfCellWidth; u += stamp.sourceStepX) {
             const float x = corner.x + u / stamp.sourceStepX;
-            if (x >= limit.x) break;
-            if (x < 0) continue;
+            // Written so that a limit that is not a number lets nothing through.
+            if (!(x >= 0 && x < limit.x && y >= 0 && y < limit.y)) continue;
             if (const std::optional<Color> colour = StampColourAt(stamp, u, v)) {
                 target.SetPixel(ToInt(x), ToInt(y),
                                 Blend(stamp.blendMode, *colour, target.GetPixel(ToInt(x), ToInt(y))));
@@ -172,6 +170,7 @@ int TerrainGenerator::PrepareStamps() {
         if (!stamp->image) return 0;  // even for one that is switched off
         stamp->placements.Clear();
         stamp->done = false;
+        // Saturates: counts too large to add up give the largest count, not a negative one.
         painter.totalCount = ToInt(static_cast<double>(painter.totalCount) + stamp->maxCount);
         stamp->cellWidth = CellSize(stamp->image->width(), stamp->columns);
         stamp->cellHeight = CellSize(stamp->image->height(), stamp->rows);

@@ -147,11 +147,10 @@ float RawSample(const TileFileLink& file, float column, float row) {
 
 void StopForShortFile(TerrainGenerator& generator, const TileFileLink& file) {
     constexpr float farRight = 1e12f, farDown = -1e11f;
-    Debug::LogWarning(
-        Format("'{0}' is declared as {1} x {2}, which takes {3} bytes, but has {4} bytes, as {5} x {5} would.",
-               file.filePath, file.width, file.height, 2.0 * file.width * file.height, file.bytes.size(),
-               Mathf::Round(Mathf::Sqrt(file.bytes.size() / 2.0f))),
-        &generator);
+    Debug::Log(Format("'{0}' is declared as {1} x {2}, which takes {3} bytes, but has {4} bytes, as {5} x {5} would.",
+                      file.filePath, file.width, file.height, 2.0 * file.width * file.height, file.bytes.size(),
+                      Mathf::Round(Mathf::Sqrt(file.bytes.size() / 2.0f))),
+               &generator);
     generator.currentGroup->scanX = farRight;
     generator.currentGroup->scanZ = farDown;
     generator.generating = false;

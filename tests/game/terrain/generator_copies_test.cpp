@@ -106,5 +106,36 @@ TEST_F(GeneratorCopies, AGroupEntryIsCopiedInFrontOfTheTargetEntryInItsOrder) {
     EXPECT_EQ(group.entries.entries[1]->entryName, "Hills copy");
 }
 
+TEST_F(GeneratorCopies, AnEntryCopiedIntoItselfGetsCopiesOfTheLayersItHeld) {
+    LayerGroup& group = *generator->groups[0];
+    for (int i = 0; i < 2; ++i) {
+        generator->NewLayer(group, i, LayerOutputKind::Heightmap, 0, i, false, false, false);
+        group.layers[i]->strength = 5.0f + i;
+    }
+
+    generator->CopyGroupEntry(group, 0, group, 0);
+
+    // Read again after each insertion, the entry's own indices would name the new blank layer and the wrong one.
+    ASSERT_EQ(group.layers.size(), 4);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(group.layers[i]->strength, 5.0f + i % 2) << i;
+    EXPECT_NE(group.layers[0], group.layers[2]);
+    EXPECT_NE(group.layers[1], group.layers[3]);
+    EXPECT_THAT(group.entries.entries[0]->layerIndices.items(), ElementsAre(0, 1, 2, 3));
+}
+
+TEST_F(GeneratorCopies, ALayerWhoseCopyFailsLeavesABlankColourMapLayerInItsPlace) {
+    LayerGroup& group = *generator->groups[0];
+    generator->NewLayer(group, 0, LayerOutputKind::Heightmap, 0, 0, false, false, false);
+    group.layers[0]->filters.indices() = {99};  // past the end of the filters
+    group.entries.entries.Add(MakeShared<LayerEntry>());
+
+    EXPECT_THROW(generator->CopyGroupEntry(group, 0, group, 1), IndexError);
+
+    ASSERT_EQ(group.layers.size(), 2);
+    EXPECT_EQ(group.layers[1]->kind, LayerOutputKind::ColourMap);
+    EXPECT_THAT(group.entries.entries[1]->layerIndices.items(), ElementsAre(1));
+    EXPECT_EQ(group.layers[0]->kind, LayerOutputKind::Heightmap);
+}
+
 }  // namespace
 }  // namespace orvenfold

@@ -85,6 +85,16 @@ TEST_F(TilePrototypes, ASharedFirstTextureComesFromTheTargetsOwnEntry) {
     generator->ApplySplatPrototypes(source, target);
 
     EXPECT_THAT(PrototypeTextures(target), ElementsAre(sand, rock));
+
+    // A target without entries fails at the first entry with a texture; only the entries before it are dropped, and
+    // the holder keeps its textures.
+    TerrainTile& bare = AddTile();
+    TileTexturing& texturing = GiveTexturing(source);
+    texturing.textures = {sand};
+    GiveSplatEntries(source, {nullptr, grass, nullptr});
+    EXPECT_THROW(generator->ApplySplatPrototypes(source, bare), IndexError);
+    EXPECT_THAT(EntryTextures(source), ElementsAre(grass, nullptr));
+    EXPECT_THAT(texturing.textures.items(), ElementsAre(sand));
 }
 
 TEST_F(TilePrototypes, SharedTexturesFitAHolderOfATileWithFewerEntries) {
@@ -146,6 +156,10 @@ TEST_F(TilePrototypes, TheWholeTileTextureMovesTheSplatLayersIndicesOnlyWhenItIs
     EXPECT_EQ(tile.wholeTileSplat->texture, wholeTile);
     EXPECT_THAT(splat.prototypeIndices.items(), ElementsAre(0, 2, 0));
     EXPECT_THAT(splat.weights.enabled.items(), ElementsAre(true, true, false));
+
+    // The terrain's width is read before the entries are looked at, so ground without data fails without them too.
+    AddTile().terrain->terrainData = nullptr;
+    EXPECT_THROW(generator->SetColourMapFirstSplat(true, false), NullReferenceError);
 }
 
 TEST_F(TilePrototypes, ReadingBackMakesTheEntriesAsManyAsThePrototypes) {

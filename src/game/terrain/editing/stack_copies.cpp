@@ -137,12 +137,15 @@ void TerrainGenerator::CopyGroupEntry(const LayerGroup& sourceGroup, int sourceE
     target.entryFlag1 = source.entryFlag1;
     target.enabledValue = source.enabledValue;
 
-    List<Shared<GeneratorLayer>> lastFirst;  // taken beforehand, as the insertions may renumber them
+    // Taken beforehand: an entry copied into itself gains each new layer in its own list, and its indices no longer
+    // name the layers it held.
+    List<Shared<GeneratorLayer>> lastFirst;
     for (const int index : source.layerIndices) lastFirst.Insert(0, sourceGroup.layers[index]);
     const int front = LayerIndexAtEntryPosition(0, targetEntry, targetGroup);
     for (const auto& layer : lastFirst) {
-        NewLayer(targetGroup, front, layer->kind, targetEntry, 0, /*addFilter=*/false, /*census=*/false,
-                 /*heightPreset=*/false);
+        // A colour map layer holds the place until its copy arrives, and stays if the copy fails.
+        NewLayer(targetGroup, front, LayerOutputKind::ColourMap, targetEntry, 0, /*addFilter=*/false,
+                 /*census=*/false, /*heightPreset=*/false);
         targetGroup.layers[front] = CopyLayer(*layer, /*deep=*/true, /*withSubGroups=*/true);
     }
     CountLayersByKind();

@@ -86,8 +86,8 @@ void MarkUnlessNeutral(TerrainTile& tile) {
 
 void PutWholeTileSplatFirst(TerrainGenerator& generator, TerrainTile& tile, bool insertEntry) {
     if (insertEntry) tile.insertSplatEntry(0);
-    if (tile.splatEntries.empty()) return;
     const float width = tile.terrain ? GroundOf(tile).size().x : tile.size.x;
+    if (tile.splatEntries.empty()) return;
     SplatPrototypeEntry& wholeTile = *tile.wholeTileSplat;
     SplatPrototypeEntry& first = *tile.splatEntries[0];
     if (insertEntry) first.texture = wholeTile.texture;
@@ -166,24 +166,31 @@ bool DetailAgrees(const DetailPrototypeEntry& entry, const DetailPrototype& prot
 void TerrainGenerator::ApplySplatPrototypes(TerrainTile& source, const TerrainTile& target) {
     if (!source.terrain) return;
     TileTexturing* const texturing = TexturingOf(source);
+    // As long as the entries were, so that the slots of those dropped stay empty at the end.
     const int countBefore = source.splatEntries.size();
-    source.removeSplatEntriesWithoutTexture();
+    List<Ref<Texture2D>> textures(countBefore), secondTextures(countBefore), thirdTextures(countBefore);
 
+    // An entry without a texture is dropped as it is met; one that fails leaves those after it in place.
     List<SplatPrototype> prototypes;
-    for (int i = 0; i < source.splatEntries.size(); ++i) {
-        const SplatPrototypeEntry& entry = *(i == 0 && settings.sharedFirstSplat ? target : source).splatEntries[i];
-        prototypes.Add({entry.texture, entry.normalMap, entry.tileSize, entry.tileOffset});
+    for (int i = 0; i < source.splatEntries.size();) {
+        const SplatPrototypeEntry& entry = *source.splatEntries[i];
+        if (!entry.texture) {
+            source.removeSplatEntry(i);
+            continue;
+        }
+        const SplatPrototypeEntry& shown = i == 0 && settings.sharedFirstSplat ? *target.splatEntries[0] : entry;
+        prototypes.Add({shown.texture, shown.normalMap, shown.tileSize, shown.tileOffset});
+        textures[i] = entry.texture;
+        secondTextures[i] = entry.secondTexture;
+        thirdTextures[i] = entry.thirdTexture;
+        ++i;
     }
     GroundOf(target).SetSplatPrototypes(prototypes);
 
     if (texturing) {
-        ResetTextureLists(*texturing, countBefore);
-        for (int i = 0; i < source.splatEntries.size(); ++i) {
-            const SplatPrototypeEntry& entry = *source.splatEntries[i];
-            texturing->textures[i] = entry.texture;
-            texturing->secondTextures[i] = entry.secondTexture;
-            texturing->thirdTextures[i] = entry.thirdTexture;
-        }
+        texturing->textures = std::move(textures);
+        texturing->secondTextures = std::move(secondTextures);
+        texturing->thirdTextures = std::move(thirdTextures);
     }
     if (&source == editedTile.get()) SyncPrototypesAndValidate("resizeSplatWeights", 0, /*includeInactive=*/true);
 }

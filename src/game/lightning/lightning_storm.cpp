@@ -86,9 +86,7 @@ void LightningStorm::Start() {
     scheduler = MakeShared<LightningStormScheduler>(Ref<LightningStorm>(this));
 }
 
-void LightningStorm::Update() {
-    if (scheduler) scheduler->Tick();
-}
+void LightningStorm::Update() { scheduler->Tick(); }
 
 LightningStormScheduler::LightningStormScheduler(const Ref<LightningStorm>& storm) : storm(storm) { EndStrike(); }
 

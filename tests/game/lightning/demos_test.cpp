@@ -180,10 +180,14 @@ TEST_F(Indicator, SitsOnItsTargetOrPointsToItFromTheEdge) {
         EXPECT_THAT(image->transform()->position().xy(), IsNear(place, 0.1f));
         EXPECT_THAT(image->transform()->rotation(), IsNear(Quaternion::Euler(0, 0, angle), 0.1f));
     }
+    // Without its sprite the side still places the image, with no size, no margins and no turn of its own.
     indicator->offScreenSprite = nullptr;
+    indicator->transform()->SetPosition({90, 0, 30});
     RunFrames();
     ExpectError("no off-screen sprite");
     EXPECT_EQ(image->rectTransform()->sizeDelta(), Vector2::zero);
+    EXPECT_THAT(image->transform()->position().xy(), IsNear(Vector2(size.x, middle.y), 0.1f));
+    EXPECT_THAT(image->transform()->rotation(), IsNear(Quaternion::Euler(0, 0, 0), 0.1f));
 }
 
 TEST_F(Indicator, FadesAlsoInNoTimeAndTakesItsImageWithIt) {

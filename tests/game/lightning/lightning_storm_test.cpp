@@ -59,6 +59,20 @@ TEST_F(Storm, StrikesOnScheduleAndFlashesACopyOfTheSky) {
     EXPECT_EQ(At<Camera>("Eye")->depthTextureMode, DepthTextureMode::Depth);
 }
 
+// With no camera the start fails before the schedule exists, and every later frame fails on the missing schedule:
+// the storm strikes nothing, and says so.
+TEST_F(Storm, WithoutACameraFailsAtTheStartAndEveryFrameAfter) {
+    DestroyImmediate(At("Eye"));
+    AddObjects("[{name: Lone, components: [LightningStorm: {StrikeIntervalRange: {Minimum: 0, Maximum: 0}}]}]");
+    const Ref<LightningStorm> lone = At<LightningStorm>("Lone");
+    lone->BoltEmitter = emitter;
+    RunSeconds(1);
+    EXPECT_THAT(TakeErrors(), testing::IsSupersetOf({testing::HasSubstr("the Camera is not set"),
+                                                     testing::HasSubstr("the LightningStormScheduler is not set")}));
+    EXPECT_FALSE(lone->strikeInProgress);
+    EXPECT_EQ(lone->nextStrikeTime, 0);
+}
+
 TEST_F(Storm, BoltsFallFromTheCloudsInViewEvenWhenTheCameraLooksDown) {
     for (const float pitch : {0.0f, 90.0f}) {
         At("Eye")->transform()->SetEulerAngles({pitch, 0, 0});

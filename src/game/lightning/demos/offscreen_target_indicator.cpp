@@ -18,6 +18,7 @@ constexpr std::string_view layerName = "UI";
 constexpr float pulseTurningPoint = 0.95f;  // of the amount
 /// Between this far outside the view and a whole view outside, the plain projection gives way to that by angle.
 constexpr float blendStart = 0.3f;
+constexpr float blendSpan = -0.7f;   // from there to a whole view outside, negated
 constexpr float scatterRadius = 10;  // metres
 
 struct IndicatorState {
@@ -171,49 +172,49 @@ void OffscreenTargetIndicator::Pulse() {
 }
 
 void OffscreenTargetIndicator::UpdateImage() const {
-    const std::optional<Marker> marker = PlaceMarker();
-    if (!marker) return rectTransform->SetSizeDelta(Vector2::zero);
-    image->color = marker->color;
-    image->sprite = marker->sprite;
+    const Marker marker = PlaceMarker();
+    if (marker.sprite) {
+        image->color = marker.color;
+        image->sprite = marker.sprite;
+    }
     const int halfWidth = Screen::width() / 2, halfHeight = Screen::height() / 2;  // in whole pixels
     const Vector2 middle(static_cast<float>(halfWidth), static_cast<float>(halfHeight));
-    rectTransform->SetSizeDelta(marker->size);
-    rectTransform->SetAnchoredPosition(marker->centre - middle);
-    image->transform()->SetEulerAngles({0, 0, marker->angle});
+    rectTransform->SetSizeDelta(marker.size);
+    rectTransform->SetAnchoredPosition(marker.centre - middle);
+    image->transform()->SetEulerAngles({0, 0, marker.angle});
 }
 
 void OffscreenTargetIndicator::OnGUI() {
     if (renderMode != IndicatorRenderMode::ImmediateGui || !imageEnabled || IsSideHidden()) return;
-    const std::optional<Marker> marker = PlaceMarker();
-    if (!marker) return;
-    const Vector2 centre = marker->centre.WithY(Screen::size().y - marker->centre.y);
-    GUIUtility::RotateAroundPivot(-marker->angle, centre);
-    GUI::SetColor(marker->color);
-    GUI::DrawTexture({centre - marker->size / 2, marker->size}, marker->sprite->texture);
+    const Marker marker = PlaceMarker();
+    const Vector2 centre = marker.centre.WithY(Screen::size().y - marker.centre.y);
+    GUIUtility::RotateAroundPivot(-marker.angle, centre);
+    GUI::SetColor(marker.color);
+    if (marker.sprite) GUI::DrawTexture({centre - marker.size / 2, marker.size}, marker.sprite->texture);
 }
 
-std::optional<OffscreenTargetIndicator::Marker> OffscreenTargetIndicator::PlaceMarker() const {
+OffscreenTargetIndicator::Marker OffscreenTargetIndicator::PlaceMarker() const {
     Marker marker;
     marker.sprite = onScreen ? onScreenSprite : offScreenSprite;
     if (!marker.sprite) {
         Debug::LogError(Format("there is no {} sprite for {}", onScreen ? "on-screen" : "off-screen", name()));
-        return std::nullopt;
     }
-    marker.color = (onScreen ? onScreenColor : offScreenColor).WithAlpha(alpha);
-
-    const Texture& texture = *marker.sprite->texture;
-    const float shorterSide = Mathf::Min(Screen::size().x, Screen::size().y);
-    const float width = shorterSide * (onScreen ? onScreenSize : offScreenSize) * distanceScale * pulseScale;
-    marker.size = {width, width * static_cast<float>(texture.height()) / static_cast<float>(texture.width())};
-
     const Camera& camera = *sharedCamera();
     const Vector2 view(static_cast<float>(camera.pixelWidth()), static_cast<float>(camera.pixelHeight()));
-    const Vector2 margin = onScreen ? Vector2::zero : Vector2::Scale({edgeMarginX, edgeMarginY}, view);
+    Vector2 margin;
+    if (marker.sprite) {
+        marker.color = (onScreen ? onScreenColor : offScreenColor).WithAlpha(alpha);
+        const Texture& texture = *marker.sprite->texture;
+        const float shorterSide = Mathf::Min(Screen::size().x, Screen::size().y);
+        const float width = shorterSide * (onScreen ? onScreenSize : offScreenSize) * distanceScale * pulseScale;
+        marker.size = {width, width * static_cast<float>(texture.height()) / static_cast<float>(texture.width())};
+        if (!onScreen) margin = Vector2::Scale({edgeMarginX, edgeMarginY}, view);
+        marker.angle = onScreen ? onScreenRotation : offScreenRotation;
+    }
+
     const Vector2 place = AdjustedViewportPosition();
     const Vector2 point(Mathf::Lerp(0, view.x, place.x), Mathf::Lerp(0, view.y, place.y));
     marker.centre = ClampIntoMargins(point, marker.size, margin, view);
-
-    marker.angle = onScreen ? onScreenRotation : offScreenRotation;
     if (rotateTowardsTarget) marker.angle += static_cast<float>(rotationOffset) - EdgeAngle(point, margin, view);
     return marker;
 }
@@ -225,7 +226,7 @@ Vector2 OffscreenTargetIndicator::AdjustedViewportPosition() const {
     for (const int axis : {0, 1}) {
         const float outside = Mathf::Max(-plain[axis], plain[axis] - 1);
         if (outside <= blendStart) continue;
-        return Vector2::Lerp(plain, AngleProjection(), Mathf::InverseLerp(blendStart, 1, outside));
+        return Vector2::Lerp(plain, AngleProjection(), (1 - outside) / blendSpan + 1);
     }
     return plain;
 }
@@ -252,6 +253,8 @@ void IndicatorDemoSpawner::addIndicator() {
     indicator.offScreenSprite = offScreenSprite;
     indicator.rotationOffset = rotationOffset;
     indicator.renderMode = renderMode;
+    indicator.hideOnScreen = false;
+    indicator.hideOffScreen = false;
 }
 
 void IndicatorDemoSpawner::removeLastIndicator() {

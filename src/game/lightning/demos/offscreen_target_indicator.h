@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/engine.h"
 
 namespace orvenfold {
@@ -87,10 +85,10 @@ public:
             pulseVelocity, show, hide, hideImmediately, enableImage, disableImage, startForcedPulse, stopForcedPulse)
 
 private:
-    /// What is to be drawn. Lengths are pixels, from the bottom left.
+    /// What is to be drawn. Lengths are pixels, from the bottom left. Without a sprite it is placed with no size.
     struct Marker {
         Ref<Sprite> sprite;
-        Color color;
+        Color color = Color::white;
         Vector2 centre, size;
         float angle = 0;
     };
@@ -112,8 +110,8 @@ private:
     void Pulse();
     void UpdateImage() const;
 
-    /// Logs an error and gives none when the present side has no sprite.
-    std::optional<Marker> PlaceMarker() const;
+    /// Logs an error when the present side has no sprite.
+    Marker PlaceMarker() const;
     Vector2 AdjustedViewportPosition() const;
     Vector2 AngleProjection() const;
 

@@ -244,11 +244,11 @@ TEST_F(Emitters, ShaderTakesTheSettingsInFramesWithBoltsAndLiesFlatOnlyWhenAllow
     }
 }
 
-// In the hops, a dash is a bolt left out and a bang a walk that reads past the end of its row (after an unset entry).
+// In the hops, a dash is a bolt left out.
 TEST_F(Emitters, WalkHopsAlongItsObjects) {
     const std::tuple<std::string_view, float, bool, std::string_view> cases[] = {
         {"ABC", 1, true, "AB BC AB BC "},    {"ABCA", 1, true, "AB BC CA AB "}, {"ABC", 1, false, "AB BC - - "},
-        {"ABC", 0.5f, true, "AB AB BC BC "}, {"AB-C", 1, true, "AB - - - "},    {"-B", 1, true, "- ! - ! "},
+        {"ABC", 0.5f, true, "AB AB BC BC "}, {"AB-C", 1, true, "AB - - - "},    {"-B", 1, true, "- - - - "},
     };
     for (const auto& [posts, speed, repeat, expected] : cases) {
         const auto walk = MakeEmitter<PathWalkLightningEmitter>();
@@ -259,14 +259,34 @@ TEST_F(Emitters, WalkHopsAlongItsObjects) {
         for (int round = 0; round < 2; ++round, walk->ResetPath()) {
             std::string hops;
             for (int i = 0; i < 4; ++i) {
-                try {
-                    const std::optional<BoltSegment> hop = Fire(walk);
-                    hops += hop ? Format("{}{} ", letter(hop->Start), letter(hop->End)) : "- ";
-                } catch (const IndexError&) {
-                    hops += "! ";
-                }
+                const std::optional<BoltSegment> hop = Fire(walk);
+                hops += hop ? Format("{}{} ", letter(hop->Start), letter(hop->End)) : "- ";
             }
             EXPECT_EQ(hops, expected) << posts;
+        }
+    }
+}
+
+// Past the end of its row the walk has nothing to reach, as at an unset entry. Raising there would break off the batch
+// and leave the hops already queued in it unbuilt, for good if every later batch breaks off too.
+TEST_F(Emitters, WalkThatRunsPastItsRowStillBuildsTheHopsBeforeIt) {
+    const auto walk = MakeEmitter<PathWalkLightningEmitter>();
+    const List<Ref<GameObject>> posts = walk->FollowedObjects.Items.emplace(Posts("ABC"));
+    EXPECT_EQ(Fire(walk).value().End, Vector3(1, 0, 0));
+    DestroyImmediate(posts[0]);
+    DestroyImmediate(posts[1]);
+
+    // B to C; then the walk starts over at A and B, which are gone, and the fourth bolt reads past C
+    walk->CountRange = {4, 4};
+    for (int batch = 0; batch < 2; ++batch) {
+        std::optional<BoltSegment> hop;
+        EXPECT_NO_THROW(hop = Fire(walk));
+        if (batch == 0) {
+            ASSERT_TRUE(hop);
+            EXPECT_EQ(hop->Start, Vector3(1, 0, 0));
+            EXPECT_EQ(hop->End, Vector3(2, 0, 0));
+        } else {
+            EXPECT_FALSE(hop) << "nothing left to reach";
         }
     }
 }

@@ -6,11 +6,11 @@
 namespace orvenfold {
 namespace {
 
-/// Unset for an unset entry; an index past the end raises.
+/// Unset for an unset entry, and for an index past the end (which a row of unset entries before its last reaches):
+/// raising there would break off the batch and leave the bolts already queued in it unbuilt.
 std::optional<Vector3> PositionOf(const List<Ref<GameObject>>& objects, int index) {
-    const Ref<GameObject>& object = objects[index];
-    if (!object) return std::nullopt;
-    return object->transform()->position();
+    if (index >= objects.size() || !objects[index]) return std::nullopt;
+    return objects[index]->transform()->position();
 }
 
 void SetCurve(PathBoltParameters& record, const Shared<List<Vector3>>& curve, int controlPoints) {

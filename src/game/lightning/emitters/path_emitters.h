@@ -21,7 +21,12 @@ protected:
 /// Each bolt jumps from one object to the next, and the bolts walk along the row.
 class PathWalkLightningEmitter : public LightningPathEmitterBase {
 public:
-    static constexpr ClampedInlineFieldAttribute staggerRangeField{{"How unevenly the walk moves on"}, 1, 500};
+    static constexpr ClampedInlineFieldAttribute staggerRangeField{
+        {"When each new point is moved to, this can provide a random value to make the movement to the next point "
+         "appear more staggered or random. Leave as 1 and 1 to have constant speed. Use a higher maximum to create "
+         "more randomness."},
+        1,
+        500};
 
     float Speed = 1;                // hops for each bolt: at 0.1 a hop is drawn ten times
     FloatRange StaggerRange{1, 1};  // multiplies the number of bolts that a hop lasts

@@ -38,8 +38,10 @@ private:
 /// Shoots particles, each with a light of its own, that push what they hit.
 class ParticleSpell : public SpellBase, public ICollisionHandler {
 public:
-    static constexpr ClampedInlineFieldAttribute particleLightRangeField{{"Reach of a particle's light"}, 0.001, 100};
-    static constexpr ClampedInlineFieldAttribute particleLightIntensityField{{"Its intensity"}, 0.01, 8};
+    static constexpr ClampedInlineFieldAttribute particleLightRangeField{
+        {"Possible range for particle lights"}, 0.001, 100};
+    static constexpr ClampedInlineFieldAttribute particleLightIntensityField{
+        {"Possible range of intensity for particle lights"}, 0.01, 8};
 
     Ref<ParticleSystem> SpellParticleSystem;  // optional
     float CollisionInterval = 0;              // seconds after a collision in which others are ignored

@@ -15,7 +15,8 @@ namespace {
 
 using testing::ElementsAre;
 
-// The bolt records, the bolt, its mesh pool and the mesh builder list their fields, and so dumps give them, in their documented order.
+// The bolt records, the bolt, its mesh pool and the mesh builder list their fields, and so dumps give them, in their
+// documented order.
 TEST(BoltFieldsTest, RecordsTheBoltAndItsMeshesFollowTheirDocumentedOrder) {
     ExpectMemberLists({
         {RecordInfo<BoltSegment>(), {"Start", "End"}},

@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/class_info.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/lightning/bolts/bolt_instance.h"
 #include "game/lightning/bolts/bolt_mesh_builder.h"
+#include "game/lightning/bolts/bolt_mesh_pool.h"
+#include "game/lightning/emitters/lightning_emitter_base.h"
 #include "support/engine_test.h"
 #include "support/member_lists.h"
 
@@ -11,8 +15,9 @@ namespace {
 
 using testing::ElementsAre;
 
-// The bolt records and the mesh builder list their fields, and so dumps give them, in their documented order.
-TEST(BoltFieldsTest, RecordsAndTheMeshBuilderFollowTheirDocumentedOrder) {
+// The bolt records, the bolt, its mesh pool and the mesh builder list their fields, and so dumps give them, in their
+// documented order.
+TEST(BoltFieldsTest, RecordsTheBoltAndItsMeshesFollowTheirDocumentedOrder) {
     ExpectMemberLists({
         {RecordInfo<BoltSegment>(), {"Start", "End"}},
         {RecordInfo<BoltQualityLimits>(), {"MaxGenerations", "MaxLightPercent", "MaxShadowPercent"}},
@@ -25,6 +30,13 @@ TEST(BoltFieldsTest, RecordsAndTheMeshBuilderFollowTheirDocumentedOrder) {
         {BoltMeshBuilder::StaticClass(),
          {"indices", "vertices", "tangents", "colors", "normals", "uv", "uv2", "uv3", "uv4", "boundsMin", "boundsMax",
           "mesh", "meshRenderer"}},
+        {RecordInfo<BoltMeshPool>(),
+         {"currentBuilder", "idleBuilders", "Script", "GlowMaterial", "PlainMaterial", "GlowWidthMultiplier",
+          "GlowIntensity"}},
+        {RecordInfo<BoltInstance>(),
+         {"elapsedTime", "lifeTime", "meshPool", "flashLight", "flashLightParameters", "HasLight", "groups",
+          "lightGroups", "ParentObject", "MinimumDelay", "HasGlow", "TargetCamera", "UseWorldSpace", "SortingLayerName",
+          "SortingOrder", "Script"}},
     });
 }
 

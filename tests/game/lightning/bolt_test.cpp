@@ -1,6 +1,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/quality_settings.h"
+#include "game/lightning/bolts/bolt_generators.h"
 #include "game/lightning/bolts/bolt_mesh_builder.h"
 #include "lightning_fixture.h"
 #include "support/render_test.h"
@@ -278,7 +279,7 @@ TEST_F(Bolt, LightsKeepToTheBudgetAndTheCap) {
 TEST_F(Bolt, ABatchHasOneFlashAndNoneWithoutSettings) {
     const Shared<BoltParameters> unlit = LitRecord(1, 0);
     unlit->LightParameters = nullptr;
-    Spawn(unlit);
+    EXPECT_EQ(Global<BoltSubdivider>().currentBolt, &Spawn(unlit)) << "a flash too is its generator's bolt";
     EXPECT_EQ(LightCount(), 0);
     emitter->SpawnBolts({LitRecord(1, 0), LitRecord(1, 0), unlit});
     RunSeconds(0.5f);

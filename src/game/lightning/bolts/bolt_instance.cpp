@@ -76,6 +76,7 @@ void BoltInstance::CheckForGlow(const BoltBatch& records) {
 }
 
 void BoltInstance::BuildRecord(BoltParameters& record, int lightBudget) {
+    record.Generator->currentBolt = this;
     MinimumDelay = Mathf::Min(MinimumDelay, record.Delay);
     lifeTime = Mathf::Max(lifeTime, record.Delay + record.LifeTime);
 
@@ -89,7 +90,6 @@ void BoltInstance::BuildRecord(BoltParameters& record, int lightBudget) {
     if (generations < 1) return MakeFlash(lights);
 
     const int first = groups.size();
-    record.Generator->currentBolt = this;
     record.Generator->Generate(record);
     if (first < groups.size()) TimeGroups(record, first, lights, lightBudget);
 }

@@ -41,6 +41,10 @@ public:
     /// Whether it is seen through an orthographic camera.
     bool IsFlat() const;
 
+    RECORD(BoltInstance, elapsedTime, lifeTime, meshPool, flashLight, flashLightParameters, HasLight, groups,
+           lightGroups, ParentObject, MinimumDelay, HasGlow, TargetCamera, UseWorldSpace, SortingLayerName,
+           SortingOrder, Script)
+
 private:
     void CheckForGlow(const BoltBatch& records);
     void BuildRecord(BoltParameters& record, int lightBudget);

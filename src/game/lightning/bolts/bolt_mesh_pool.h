@@ -29,6 +29,10 @@ public:
     void End(BoltInstance& bolt);
     void Release(const BoltInstance& bolt);
 
+    // The builders lent out are keyed by the bolts themselves, which a record cannot name, so they are not listed.
+    RECORD(BoltMeshPool, currentBuilder, idleBuilders, Script, GlowMaterial, PlainMaterial, GlowWidthMultiplier,
+           GlowIntensity)
+
 private:
     void TakeBuilder(const BoltInstance& bolt);
     BoltMeshBuilder& BuilderWithRoom(BoltInstance& bolt, int segmentCount);

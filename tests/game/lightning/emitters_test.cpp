@@ -24,6 +24,21 @@ public:
     REFLECT(RecordingSpawner, LightningSpawner)
 };
 
+/// Raises for one of the records handed to it, counted over all its batches, as a walk that reads past the end of its
+/// row or a mesh with too few normals does.
+class FailingSpawner : public LightningSpawner {
+public:
+    int failing = -1;
+    int handed = 0;
+
+    void SpawnBolt(const Shared<BoltParameters>& record) override {
+        if (handed++ == failing) throw IndexError("no such point");
+        LightningSpawner::SpawnBolt(record);
+    }
+
+    REFLECT(FailingSpawner, LightningSpawner)
+};
+
 /// Hands its own list to the surface walk.
 class HandingSurfaceEmitter : public MeshSurfaceLightningEmitter {
 public:
@@ -35,7 +50,7 @@ protected:
     void PopulatePath(List<Vector3>& /*points*/) override { MeshSurfaceLightningEmitter::PopulatePath(handed); }
 };
 
-REGISTER(RecordingSpawner, HandingSurfaceEmitter)
+REGISTER(RecordingSpawner, FailingSpawner, HandingSurfaceEmitter)
 
 namespace {
 
@@ -111,6 +126,20 @@ TEST_F(Emitters, ABatchIsOneBoltWithItsOwnBudgetAndValuesAboveTheirMaximum) {
     }
     EXPECT_THAT(counts, testing::ElementsAre(3, 4, 5));
     EXPECT_EQ(Global<BoltLights>().MaximumLightsPerBatch, 8);
+}
+
+// The first record was queued when the second raised; it must not come out with the next batch.
+TEST_F(Emitters, ABatchThatFailsHalfwayLeavesNothingForTheNext) {
+    const auto spawner = MakeEmitter<FailingSpawner>();
+    spawner->CountRange = {3, 3};
+    spawner->Forkedness = 0;
+    spawner->failing = 1;
+    EXPECT_THROW(spawner->Trigger(), IndexError);
+    EXPECT_TRUE(spawner->activeBolts().empty());
+
+    spawner->Trigger();
+    ASSERT_EQ(spawner->activeBolts().size(), 1);
+    EXPECT_EQ(NewestBolt(spawner).groups.size(), 3);
 }
 
 TEST_F(Emitters, EachShapePlacesItsEnds) {

@@ -40,11 +40,16 @@ void LightningSpawner::NextInterval(float carry) {
 
 void LightningSpawner::EmitBatch(std::optional<Vector3> start, std::optional<Vector3> end) {
     const int count = SharedRandom()->NextBetween(CountRange.Minimum, CountRange.Maximum);
-    for (int i = 0; i < count; ++i) {
-        Shared<BoltParameters> record = NewRecord();
-        SpawnBolt(record);
-        if (start) record->Start = *start;
-        if (end) record->End = *end;
+    try {
+        for (int i = 0; i < count; ++i) {
+            Shared<BoltParameters> record = NewRecord();
+            SpawnBolt(record);
+            if (start) record->Start = *start;
+            if (end) record->End = *end;
+        }
+    } catch (...) {
+        batch.Clear();  // the records queued before the failure would otherwise join the next batch
+        throw;
     }
     SpawnBatch();
 }

@@ -1,6 +1,6 @@
+#include "engine/physics/mesh_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/gizmos.h"
-#include "engine/physics/mesh_collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "support/engine_test.h"
 
@@ -68,8 +68,8 @@ TEST_F(RenderAssetTest, MaterialAndMeshAreCopiedOnceOnFirstReadAndClonesCopyAgai
     EXPECT_EQ(Instantiate(cube)->vertexCount(), 24);
 }
 
-// A mesh that a filter made for itself is the object's own: a clone draws a copy of it, and what points at it from inside
-// the cloned objects points at the copy. A shared mesh stays shared.
+// A mesh that a filter made for itself is the object's own: a clone draws a copy of it, and what points at it from
+// inside the cloned objects points at the copy. A shared mesh stays shared.
 TEST_F(RenderAssetTest, AClonedObjectDrawsACopyOfItsFiltersOwnMesh) {
     AddObjects(R"(
         - name: Disc

@@ -15,6 +15,13 @@ Ref<Mesh> MeshFilter::mesh() {
     return mesh_;
 }
 
+std::pair<Asset*, Ref<Asset>> MeshFilter::CopyOwnAsset(Component& twin) {
+    if (!mesh_ || mesh_.id() != privateCopy_) return {};
+    Ref<Mesh> copy = New<Mesh>(*mesh_);
+    static_cast<MeshFilter&>(twin).privateCopy_ = copy.id();
+    return {mesh_.get(), std::move(copy)};
+}
+
 void MeshRenderer::OnEnable() {
     Renderer::OnEnable();
     transform()->AddWatcher(*this);

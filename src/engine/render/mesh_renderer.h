@@ -19,6 +19,9 @@ public:
     REFLECT(MeshFilter, Component, mesh_)
 
 private:
+    /// A clone gets its own copy of the private mesh.
+    std::pair<Asset*, Ref<Asset>> CopyOwnAsset(Component& twin) override;
+
     Ref<Mesh> mesh_;
     int64_t privateCopy_ = 0;  // its id
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/class_info.h"
 #include "engine/core/list.h"
@@ -11,6 +12,7 @@
 
 namespace orvenfold {
 
+class Asset;
 class Transform;
 
 /// In a component class, `using Required = Classes<MeshFilter, MeshRenderer>;` has those added before it.
@@ -90,6 +92,9 @@ private:
     void Refresh();
     /// Its object was deactivated, or it is about to be destroyed.
     virtual void Suspend() {}
+    /// While it is cloned: the asset that it made for itself alone, with the copy that `twin` is to own in its place.
+    /// References to that asset from inside the cloned subtree go to the copy. Most components own none.
+    virtual std::pair<Asset*, Ref<Asset>> CopyOwnAsset([[maybe_unused]] Component& twin) { return {}; }
 
     Ref<GameObject> gameObject_;
     Ref<Transform> transform_;

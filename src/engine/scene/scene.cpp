@@ -1,5 +1,6 @@
 #include "engine/scene/scene.h"
 
+#include "engine/core/asset.h"
 #include "engine/core/serial.h"
 #include "engine/core/time.h"
 
@@ -101,6 +102,18 @@ Object& Scene::Clone(Object& original, const detail::Pose* pose) {
     Object& result = *original.twin_;
     GameObject* const clone = static_cast<GameObject*>(source->twin_);
 
+    // Assets that components made for themselves alone are copied for the clone, and pointed at from inside it.
+    std::vector<std::pair<Asset*, Ref<Asset>>> ownAssets;
+    source->Walk([&](GameObject& object) {
+        for (Component* const component : object.components_) {
+            if (!component->twin_) continue;
+            auto own = component->CopyOwnAsset(*static_cast<Component*>(component->twin_));
+            if (own.first) ownAssets.push_back(std::move(own));
+        }
+        return true;
+    });
+    for (auto& [asset, copy] : ownAssets) static_cast<Object*>(asset)->twin_ = copy.get();
+
     const bool isWhole = Guard(source, [&] {
         Copier copier;
         source->Walk([&](const GameObject& object) {
@@ -111,6 +124,7 @@ Object& Scene::Clone(Object& original, const detail::Pose* pose) {
         });
         copier.Finish();
     });
+    for (auto& [asset, copy] : ownAssets) static_cast<Object*>(asset)->twin_ = nullptr;
     source->Walk([](GameObject& object) {
         object.twin_ = nullptr;
         for (Component* const component : object.components_) component->twin_ = nullptr;

@@ -1,3 +1,4 @@
+#include "engine/physics/mesh_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/gizmos.h"
 #include "engine/render/mesh_renderer.h"
@@ -65,6 +66,35 @@ TEST_F(RenderAssetTest, MaterialAndMeshAreCopiedOnceOnFirstReadAndClonesCopyAgai
     filter->mesh()->Clear();
     EXPECT_EQ(filter->mesh()->vertexCount(), 0);
     EXPECT_EQ(Instantiate(cube)->vertexCount(), 24);
+}
+
+// A mesh that a filter made for itself is the object's own: a clone draws a copy of it, and what points at it from
+// inside the cloned objects points at the copy. A shared mesh stays shared.
+TEST_F(RenderAssetTest, AClonedObjectDrawsACopyOfItsFiltersOwnMesh) {
+    AddObjects(R"(
+        - name: Disc
+          components: [MeshFilter, MeshRenderer, MeshCollider]
+          children: [{name: Cube, components: [MeshFilter: {mesh: cube}, MeshRenderer]}]
+    )");
+    const Ref<MeshFilter> filter = At<MeshFilter>("Disc");
+    const Ref<Mesh> own = filter->mesh();
+    own->SetVertices({{0, 0, 0}, {0, 1, 0}, {1, 0, 0}});
+    own->SetTriangles({0, 1, 2});
+    At<MeshCollider>("Disc")->SetSharedMesh(own);
+
+    const Ref<GameObject> clone = Instantiate(At("Disc"));
+    const Ref<MeshFilter> cloneFilter = clone->GetComponent<MeshFilter>();
+    const Ref<Mesh> copy = cloneFilter->sharedMesh();
+    EXPECT_NE(copy, own);
+    EXPECT_EQ(copy->vertices(), own->vertices());
+    EXPECT_EQ(clone->GetComponent<MeshCollider>()->sharedMesh(), copy);
+    EXPECT_EQ(cloneFilter->mesh(), copy);  // already its own: no further copy
+    EXPECT_EQ(clone->transform()->Find("Cube")->GetComponent<MeshFilter>()->sharedMesh(),
+              At<MeshFilter>("Disc/Cube")->sharedMesh());
+
+    own->Clear();
+    EXPECT_EQ(copy->vertexCount(), 3);
+    EXPECT_EQ(filter->mesh(), own);
 }
 
 TEST_F(RenderAssetTest, UnknownPropertiesAreAllowedInCodeButNotInFiles) {

@@ -19,13 +19,30 @@ namespace {
 TEST(BuiltMeshFieldsTest, BuildersListTheirSettingsAndBuildStateInTheirDocumentedOrder) {
     ExpectMemberLists({
         {SectorMeshBuilder::StaticClass(),
-         {"segments",          "startAngle",  "appliedStartAngle",  "arcAngle",
-          "appliedArcAngle",   "innerRadius", "appliedInnerRadius", "ringWidth",
-          "vertices",          "uvs",         "triangles",          "innerUv",
-          "outerUv",           "closed",      "appliedClosed",      "spokeCount",
-          "appliedSpokeCount", "building",    "innerPulseSpeed",    "outerPulseSpeed"}},
+         {"segments",
+          "startAngle",
+          "appliedStartAngle",
+          "arcAngle",
+          "appliedArcAngle",
+          "innerRadius",
+          "appliedInnerRadius",
+          "ringWidth",
+          "vertices",
+          "uvs",
+          "triangles",
+          "innerUv",
+          "outerUv",
+          "mesh",
+          "closed",
+          "appliedClosed",
+          "spokeCount",
+          "appliedSpokeCount",
+          "building",
+          "innerPulseSpeed",
+          "outerPulseSpeed"}},
         {RadialFanMesh::StaticClass(),
-         {"segments", "radius", "vertices", "uvs", "triangles", "centreUv", "rimUv", "building"}},
+         {"segments", "appliedSegments", "radius", "appliedRadius", "vertices", "uvs", "triangles", "centreUv", "rimUv",
+          "mesh", "building"}},
         {ScaledUvBoxMesh::StaticClass(),
          {"uniformTileSize", "upTileSize",   "downTileSize",     "leftTileSize",      "rightTileSize",
           "forwardTileSize", "backTileSize", "uniformOffset",    "upOffset",          "downOffset",
@@ -53,7 +70,8 @@ TEST_F(BuiltMeshFieldsSceneTest, BuildStateIsSetByASceneAndKeptByAClone) {
             - SectorMeshBuilder: {enabled: false, appliedStartAngle: 12, appliedArcAngle: 90, appliedInnerRadius: 7,
                                   vertices: [[1, 2, 3]], uvs: [[0, 1]], triangles: [0, 0, 0], appliedClosed: true,
                                   appliedSpokeCount: 16, building: true}
-            - RadialFanMesh: {enabled: false, vertices: [[4, 5, 6]], triangles: [0, 0, 0], building: true}
+            - RadialFanMesh: {enabled: false, appliedSegments: 5, appliedRadius: 9, vertices: [[4, 5, 6]],
+                              triangles: [0, 0, 0], building: true}
             - ScaledUvBoxMesh: {enabled: false, cachedMeshFilter: ., cachedMeshRenderer: .}
     )");
     const Ref<GameObject> original = At("Ring");
@@ -70,6 +88,8 @@ TEST_F(BuiltMeshFieldsSceneTest, BuildStateIsSetByASceneAndKeptByAClone) {
         EXPECT_TRUE(ring->building);
 
         const Ref<RadialFanMesh> fan = object->GetComponent<RadialFanMesh>();
+        EXPECT_EQ(fan->appliedSegments, 5);
+        EXPECT_EQ(fan->appliedRadius, 9);
         EXPECT_THAT(fan->vertices, testing::ElementsAre(Vector3(4, 5, 6)));
         EXPECT_EQ(fan->triangles.size(), 3);
         EXPECT_TRUE(fan->building);
@@ -80,13 +100,17 @@ TEST_F(BuiltMeshFieldsSceneTest, BuildStateIsSetByASceneAndKeptByAClone) {
     }
 }
 
-// The mesh a ring or fan draws into is its own: a clone of a built one must not reshape the original, nor follow it.
+// The mesh a ring or fan draws into is its object's own: a clone of a built one keeps drawing into a copy of its own,
+// neither reshaping the original nor following it.
 TEST_F(BuiltMeshFieldsSceneTest, AClonedRingDrawsIntoAMeshOfItsOwn) {
     AddObjects("- {name: Ring, components: [MeshFilter, MeshRenderer, SectorMeshBuilder]}");
     RunFrames();
     const Ref<GameObject> original = At("Ring");
     const Ref<GameObject> clone = Instantiate(original);
-    clone->GetComponent<SectorMeshBuilder>()->arcAngle = 240;
+    const Ref<SectorMeshBuilder> ring = clone->GetComponent<SectorMeshBuilder>();
+    EXPECT_EQ(ring->mesh, clone->GetComponent<MeshFilter>()->sharedMesh());
+    EXPECT_NE(ring->mesh, original->GetComponent<SectorMeshBuilder>()->mesh);
+    ring->arcAngle = 240;
     RunFrames();
     EXPECT_EQ(original->GetComponent<MeshFilter>()->sharedMesh()->vertexCount(), 120);
     EXPECT_EQ(clone->GetComponent<MeshFilter>()->sharedMesh()->vertexCount(), 82);
@@ -98,10 +122,16 @@ TEST_F(BuiltMeshFieldsSceneTest, AClonedFanKeepsItsShapeWhenTheOriginalChanges) 
     const Ref<GameObject> original = At("Fan");
     const Ref<GameObject> clone = Instantiate(original);
     RunFrames();
+    EXPECT_EQ(clone->GetComponent<RadialFanMesh>()->appliedRadius, 50);
+    EXPECT_EQ(clone->GetComponent<RadialFanMesh>()->mesh, clone->GetComponent<MeshFilter>()->sharedMesh());
     original->GetComponent<RadialFanMesh>()->radius = 25;
     RunFrames();
     EXPECT_THAT(original->GetComponent<MeshFilter>()->sharedMesh()->vertices()[1], IsNear(0, 25, 0));
     EXPECT_THAT(clone->GetComponent<MeshFilter>()->sharedMesh()->vertices()[1], IsNear(0, 50, 0));
+    clone->GetComponent<RadialFanMesh>()->radius = 10;
+    RunFrames();
+    EXPECT_THAT(clone->GetComponent<MeshFilter>()->sharedMesh()->vertices()[1], IsNear(0, 10, 0));
+    EXPECT_THAT(original->GetComponent<MeshFilter>()->sharedMesh()->vertices()[1], IsNear(0, 25, 0));
 }
 
 }  // namespace

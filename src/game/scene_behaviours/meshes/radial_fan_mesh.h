@@ -27,10 +27,8 @@ public:
     void buildFan();
     void OnDrawGizmos() const;
 
-    // Left out: `mesh`, which a clone would share, and the applied values, with which a clone of a built fan would not
-    // build and would go on drawing the original's mesh.
-    REFLECT(RadialFanMesh, MonoBehaviour, segments, radius, vertices, uvs, triangles, centreUv, rimUv, building,
-            buildFan)
+    REFLECT(RadialFanMesh, MonoBehaviour, segments, appliedSegments, radius, appliedRadius, vertices, uvs, triangles,
+            centreUv, rimUv, mesh, building, buildFan)
 
 private:
     void Update();

@@ -38,9 +38,8 @@ public:
     Routine buildWhenIdle();
     void OnDrawGizmos() const;
 
-    // `mesh` is left out: a clone would share it and reshape the original's ring.
     REFLECT(SectorMeshBuilder, MonoBehaviour, segments, startAngle, appliedStartAngle, arcAngle, appliedArcAngle,
-            innerRadius, appliedInnerRadius, ringWidth, vertices, uvs, triangles, innerUv, outerUv, closed,
+            innerRadius, appliedInnerRadius, ringWidth, vertices, uvs, triangles, innerUv, outerUv, mesh, closed,
             appliedClosed, spokeCount, appliedSpokeCount, building, innerPulseSpeed, outerPulseSpeed, rebuild)
 
 private:

@@ -2,7 +2,9 @@
 
 #include "engine/core/class_info.h"
 #include "engine/render/camera.h"
+#include "game/scene_behaviours/appearance/light_tuners.h"
 #include "game/scene_behaviours/interaction/switches.h"
+#include "game/scene_behaviours/interaction/viewers.h"
 #include "game/scene_behaviours/motion/camera_motion_effects.h"
 #include "game/scene_behaviours/motion/waypoint_route.h"
 #include "game/scene_behaviours/timing/self_destruction.h"
@@ -14,7 +16,8 @@ namespace orvenfold {
 namespace {
 
 // The route keeps what it measured and the tracker where it last was, so a dump shows both and a clone starts from
-// them; the timed actions and the camera effects list their records in their documented order.
+// them; the timed actions, switches, camera effects, shadow tuner and mouse look list their fields in their documented
+// order.
 TEST(RoutesAndTimersFieldsTest, RoutesTimersAndCameraEffectsFollowTheirDocumentedOrder) {
     ExpectMemberLists({
         {WaypointLoop::StaticClass(),
@@ -29,8 +32,20 @@ TEST(RoutesAndTimersFieldsTest, RoutesTimersAndCameraEffectsFollowTheirDocumente
         {ParticleLifetimeDestroyer::StaticClass(), {"minEmitTime", "maxEmitTime", "longestParticleLifetime", "hold"}},
         {TransformResetter::StaticClass(), {"startChildren", "startPosition", "startRotation", "body"}},
         {TriggerActionRelay2::StaticClass(), {"action", "target", "replacement", "triggersLeft", "repeatable"}},
+        {DistanceVisibilityToggler::StaticClass(),
+         {"maxDistance", "viewer", "useMainCamera", "firstInterval", "secondInterval", "hideAtStart"}},
+        {ObjectCycleMenu::StaticClass(), {"label", "objects", "current"}},
         {RecordInfo<FieldOfViewKick>(),
          {"camera", "baseFieldOfView", "fovIncrease", "timeToIncrease", "timeToDecrease", "increaseCurve"}},
+        {RecordInfo<CurveHeadBob>(),
+         {"horizontalRange", "verticalRange", "bobCurve", "verticalToHorizontalRatio", "cyclePositionX",
+          "cyclePositionY", "bobInterval", "restLocalPosition", "curveEnd"}},
+        {HeightShadowTuner::StaticClass(),
+         {"sunLight", "lowHeight", "lowShadowDistance", "lowShadowBias", "highHeight", "highShadowDistance",
+          "highShadowBias", "adaptTime", "smoothedHeight", "heightVelocity", "baseShadowStrength"}},
+        {SmoothAxisMouseLook::StaticClass(),
+         {"lookAxes", "yawSpeed", "pitchSpeed", "yawMin", "yawMax", "pitchMin", "pitchMax", "yawTotal", "pitchTotal",
+          "recentYaw", "recentPitch", "yawAverage", "pitchAverage", "smoothingFrames", "restRotation"}},
     });
 }
 
@@ -61,6 +76,14 @@ TEST_F(RoutesAndTimersSceneTest, RouteStateAndEmptyEntriesAreSetByASceneAndKeptB
         ASSERT_EQ(items.size(), 2);
         EXPECT_EQ(items[0]->delay, 2);
         EXPECT_FALSE(items[1]);
+    }
+}
+
+// The bases that twins share hold their fields and steps, but only the twins are components that a scene places.
+TEST_F(RoutesAndTimersSceneTest, TheTwinsSharedBasesAreNoComponentsOfTheirOwn) {
+    for (const char* base : {"TriggerRelay", "DistanceSwitch", "SelfDestructTimer", "Facing"}) {
+        EXPECT_THAT([&] { AddObjects(Format("[{{components: [{}]}}]", base)); },
+                    testing::ThrowsMessage<std::exception>(testing::HasSubstr(Format("unknown component '{}'", base))));
     }
 }
 

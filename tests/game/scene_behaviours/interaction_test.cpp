@@ -191,18 +191,27 @@ TEST_F(Pointing, ADraggerKeepsOneHandleAndLeavesKinematicBodiesAlone) {
     }
 }
 
-// The body's centre of mass lies 2 m along its x, and the handle at the hit point on its near face, (0, 0, 4.5).
-TEST_F(Pointing, TheAnchorTurnsTheCentreOfMassByTheDraggersOwnRotation) {
-    for (const auto& [yaw, anchor] : {std::pair{0.0f, Vector3(0, 0, 0.5f)}, {90.0f, Vector3(-2, 0, -1.5f)}}) {
+// The box's centre of mass lies 2 m along its own x, at (0, 0, 5) in the world in every case, and the handle stands at
+// the hit point on the near face, (0, 0, 4.5): the anchor points at the centre of mass whichever way either is turned.
+TEST_F(Pointing, TheAnchorFindsTheCentreOfMassWhateverTheDraggersRotation) {
+    struct Case {
+        float draggerYaw;
+        Vector3 boxPosition;
+        float boxYaw;
+    };
+    for (const Case& c : {Case{0, {-2, 0, 5}, 0}, Case{90, {-2, 0, 5}, 0}, Case{0, {0, 0, 7}, 90}}) {
         Restart();
         AddObjects(Format(R"(
             - {{name: Eye, tag: MainCamera, components: [Camera]}}
             - {{rotation: [0, {}, 0], components: [SpringJointMouseDrag: {{anchorAtCentreOfMass: true}}]}}
-            - {{name: Box, position: [-2, 0, 5],
+            - {{name: Box, position: [{}, {}, {}], rotation: [0, {}, 0],
                 components: [BoxCollider: {{center: [2, 0, 0]}}, Rigidbody: {{useGravity: false}}]}})",
-                          yaw));
+                          c.draggerYaw, c.boxPosition.x, c.boxPosition.y, c.boxPosition.z, c.boxYaw));
         TouchDown(middle);
-        EXPECT_THAT(FindObjectOfType<SpringJoint>()->anchor, IsNear(anchor, 0.05f)) << yaw;
+        const Ref<SpringJoint> joint = FindObjectOfType<SpringJoint>();
+        ASSERT_TRUE(joint) << c.draggerYaw << " " << c.boxYaw;
+        ASSERT_THAT(At<Rigidbody>("Box")->worldCenterOfMass(), IsNear(0, 0, 5, 0.01f));
+        EXPECT_THAT(joint->anchor, IsNear(0, 0, 0.5f, 0.05f)) << c.draggerYaw << " " << c.boxYaw;
     }
 }
 

@@ -37,11 +37,8 @@ std::optional<float> BodyDragger::Grab(Ref<SpringJoint>& joint, const SpringGrip
     if (!joint) joint = MakeHandle();
     Transform& handle = *joint->transform();
     handle.SetPosition(hit.point);
-    // The centre of mass is turned by the dragger's rotation, not the body's: off the centre unless the two agree.
-    joint->anchor =
-        grip.anchorAtCentreOfMass
-            ? handle.InverseTransformPoint(transform()->TransformDirection(body->centerOfMass()) + body->position())
-            : Vector3::zero;
+    // The body's own rotation turns its centre of mass into the world; the dragger's has no part in it.
+    joint->anchor = grip.anchorAtCentreOfMass ? handle.InverseTransformPoint(body->worldCenterOfMass()) : Vector3::zero;
     joint->spring = grip.spring;
     joint->damper = grip.damper;
     joint->maxDistance = grip.distance;

@@ -2,6 +2,7 @@
 
 #include "engine/render/effects/line_renderer.h"
 #include "engine/render/material.h"
+#include "engine/render/shader.h"
 #include "game/flow/zones/pitch_setter.h"
 #include "game/player/cameras/followers.h"
 #include "game/player/cameras/smooth_look_at.h"
@@ -21,7 +22,7 @@ constexpr float buttonStep = 0.1f;
 
 void LineToTarget::Start() {
     line = GetComponent<LineRenderer>();
-    line->SetMaterial(Material::Create(lineShaderName));
+    line->SetMaterial(New<Material>(Shader::Find(lineShaderName)));
 }
 
 void LineToTarget::Update() {

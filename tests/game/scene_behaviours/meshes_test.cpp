@@ -365,11 +365,12 @@ TEST_F(Bending, AFreshPathKeepsTheShapeAndSwitchingOffGivesTheSourceBack) {
     EXPECT_EQ(Shown()->uv2(), strip->uv2());  // a single copy is never laid out afresh
     EXPECT_THAT(bender->nodes[0]->outHandle, IsNear(0, 0, 4 * 0.333f));
 
-    const Ref<Mesh> bent = Shown();
+    const Ref<Mesh> bent = Shown(), solid = At<MeshCollider>("Shape")->sharedMesh();
     bender->SetEnabled(false);
     RunFrames();
     EXPECT_EQ(Shown(), strip);
     EXPECT_EQ(At<MeshCollider>("Shape")->sharedMesh(), strip);
+    EXPECT_TRUE(bent.wasDestroyed() && solid.wasDestroyed());  // not left behind by the fresh ones
     bender->SetEnabled(true);
     EXPECT_NE(Shown(), bent);  // a fresh clone each time it is switched on
     EXPECT_NE(Shown(), strip);
@@ -433,6 +434,23 @@ TEST_F(Bending, ASegmentOfNoLengthPutsTheWholeMeshAtItsNode) {
     EXPECT_EQ(bender->nodes[1]->normalizedDistance, 0);
     EXPECT_EQ(Shown()->fault(), "");
     for (int i = 0; i < 4; ++i) EXPECT_EQ(Vertex(i), Vector3::zero) << i;
+}
+
+TEST_F(Bending, AChordOfNoLengthInALongerSegmentGivesNoSlope) {
+    // Out and back along x: the middle two samples meet, though the segment as a whole has a length.
+    for (int i = 0; i < 2; ++i) {
+        Node(i)->SetPosition(Vector3::zero);
+        bender->nodes[i]->handleMode = 2;  // keeps the handles as they are set
+    }
+    bender->nodes[0]->inHandle = bender->nodes[1]->outHandle = Vector3::zero;
+    bender->nodes[0]->outHandle = bender->nodes[1]->inHandle = {1, 0, 0};
+    RunFrames(2);
+    const MeshBendPath& start = *bender->nodes[0];
+    ASSERT_EQ(start.samples[4], start.samples[5]);
+    ASSERT_GT(bender->nodes[1]->distance, 0);
+    EXPECT_EQ(start.sampleSlopes[4], 0);
+    for (int k = 0; k < MeshBendPath::sampleCount; ++k) EXPECT_TRUE(std::isfinite(start.sampleSlopes[k])) << k;
+    EXPECT_EQ(Shown()->fault(), "");
 }
 
 TEST_F(Bending, AClosedPathBringsTheEndBackToTheStart) {

@@ -63,7 +63,7 @@ void MeshBendPath::SampleSegment(const MeshBendPath& next) {
             sampleSlopes[k] = 1;
         } else {
             sampleDistances[k + 1] /= length;
-            sampleSlopes[k] = (1.0f / stepCount) / (sampleDistances[k + 1] - sampleDistances[k]);
+            sampleSlopes[k] = QuotientOrZero(1.0f / stepCount, sampleDistances[k + 1] - sampleDistances[k]);
         }
     }
 }

@@ -28,7 +28,12 @@ void MeshBender::OnEnable() {
     Show(bentMesh, bentCollisionMesh);
 }
 
-void MeshBender::OnDisable() { Show(sourceMesh, sourceCollisionMesh); }
+void MeshBender::OnDisable() {
+    Show(sourceMesh, sourceCollisionMesh);
+    // Switching it on again makes fresh clones, so these would be left behind.
+    Destroy(bentMesh);
+    Destroy(bentCollisionMesh);
+}
 
 void MeshBender::Show(const Ref<Mesh>& drawn, const Ref<Mesh>& solid) const {
     if (const Ref<MeshFilter> filter = GetComponent<MeshFilter>(); filter && drawn) filter->SetSharedMesh(drawn);

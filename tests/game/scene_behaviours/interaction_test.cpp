@@ -301,21 +301,40 @@ TEST_F(Appearance, SettersChangeOnlyTheFirstOfTheirOwnMaterials) {
     EXPECT_FLOAT_EQ(slab[1]->GetFloat(floatProperty2), 0);
 }
 
-// An empty slot is passed over: it would otherwise end the pass there, with the later renderers left as they were.
-TEST_F(Appearance, TheSwapperCopiesASharedMaterialOnceAndPassesOverEmptySlots) {
+TEST_F(Appearance, TheSwapperCopiesASharedMaterialOnce) {
     WriteContent("materials/shiny.yaml", "gloss: 1");
     AddObjects(R"(
-        - {name: Gap, components: [MeshRenderer: {material: [null, materials/shiny]}]}
         - {name: A, components: [MeshRenderer: {material: materials/shiny}]}
         - {name: B, components: [MeshRenderer: {material: [{shader: shaders/water}, materials/shiny]}]}
+        - {name: C, components: [MeshRenderer: {material: materials/shiny}]}
         - components: [MobileShaderSwapper: {shaderPairs: {pairs: [{fromShader: shaders/standard, toShader: shaders/unlit}]}}])");
     RunFrames();
     const Ref<Material> swapped = At<Renderer>("A")->sharedMaterial();
     EXPECT_EQ(swapped->shader, Shader::Find("shaders/unlit"));
     EXPECT_EQ(At<Renderer>("B")->sharedMaterials()[1], swapped);
+    EXPECT_EQ(At<Renderer>("C")->sharedMaterial(), swapped);
     EXPECT_EQ(At<Renderer>("B")->sharedMaterial()->shader, Shader::Find("shaders/water"));
-    EXPECT_EQ(At<Renderer>("Gap")->sharedMaterials()[1], swapped);
     EXPECT_EQ(Resources::Load<Material>("materials/shiny")->shader, Shader::Find("shaders/standard"));
+    EXPECT_THAT(logLines(), testing::Contains(testing::HasSubstr("3 material slots replaced")));
+    EXPECT_THAT(logLines(), testing::Contains(testing::HasSubstr("1 materials made")));
+}
+
+// An empty slot is the scene's mistake: its null reference is logged and ends the pass, so the renderers after it
+// keep their materials and no summary is given.
+TEST_F(Appearance, TheSwapperStopsAtAnEmptySlot) {
+    WriteContent("materials/shiny.yaml", "gloss: 1");
+    AddObjects(R"(
+        - {name: A, components: [MeshRenderer: {material: materials/shiny}]}
+        - {name: Gap, components: [MeshRenderer: {material: [null, materials/shiny]}]}
+        - {name: B, components: [MeshRenderer: {material: materials/shiny}]}
+        - components: [MobileShaderSwapper: {shaderPairs: {pairs: [{fromShader: shaders/standard, toShader: shaders/unlit}]}}])");
+    RunFrames();
+    ExpectError("null reference");
+    const Ref<Material> shiny = Resources::Load<Material>("materials/shiny");
+    EXPECT_EQ(At<Renderer>("A")->sharedMaterial()->shader, Shader::Find("shaders/unlit"));
+    EXPECT_EQ(At<Renderer>("Gap")->sharedMaterials()[1], shiny);
+    EXPECT_EQ(At<Renderer>("B")->sharedMaterial(), shiny);
+    EXPECT_THAT(logLines(), testing::Not(testing::Contains(testing::HasSubstr("material slots replaced"))));
 }
 
 TEST_F(Appearance, ShadowsReachFartherAndFadeWithHeightAndAClickSwapsTheFlare) {

@@ -18,8 +18,8 @@ public:
         const List<Ref<Material>> shared = renderer.sharedMaterials();
         List<Ref<Material>> own;
         for (int slot = 0; slot < shared.size(); ++slot) {
-            // An empty slot is passed over; it would end the pass half done.
-            if (!shared[slot] || shared[slot]->shader != pair.fromShader) continue;
+            // An empty slot is the scene's mistake: the null reference ends the pass there.
+            if (shared[slot]->shader != pair.fromShader) continue;
             if (own.empty()) own = renderer.materials();
             own[slot] = ReplacementOf(shared[slot], pair.toShader);
             Debug::Log(Format("replacing {} material {} with {}", renderer.name(), slot, own[slot]->name));

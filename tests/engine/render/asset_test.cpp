@@ -115,6 +115,10 @@ TEST_F(RenderAssetTest, DamagedShadersAndTexturesGiveOneMessageAndAPlaceholder) 
     ExpectError("shaders/loop.glsl: includes itself");
     EXPECT_FALSE(Shader::Find("shaders/absent"));
     EXPECT_FALSE(Material::LoadIfPresent("materials/absent"));
+    WriteContent("materials/bent.yaml", "shader: {queue: Overlay}");  // there, but damaged: not passed over in silence
+    const Ref<Material> bent = Material::LoadIfPresent("materials/bent");
+    EXPECT_TRUE(bent && bent->shader->isPlaceholder());
+    ExpectError("materials/bent");
 
     WriteContent("materials/spelt.yaml", "shader: {queue: Overlay}");
     EXPECT_TRUE(Resources::Load<Material>("materials/spelt")->shader->isPlaceholder());

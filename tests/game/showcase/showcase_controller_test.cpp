@@ -148,8 +148,9 @@ TEST_F(Showcase, TheSecondSkyComesFirstAndTheListWraps) {
     }
 }
 
-// The sky and the behaviours wrap only at their list's end: an index set beyond it steps on, and that step fails.
-TEST_F(Showcase, TheSkyAndTheBehavioursWrapOnlyAtTheEnd) {
+// The sky wraps only at its list's end: an index set beyond it steps on, and that step fails. (The behaviours step the
+// same way, but an index outside their list fails already as the old one is switched off.)
+TEST_F(Showcase, TheSkyWrapsOnlyAtTheEndOfItsList) {
     AddFullShowcase();
     const Ref<Material> before = RenderSettings::skybox();
     showcase->skyboxIndex = 2;

@@ -92,6 +92,13 @@ TEST_F(Hooks, TheStoryMovesOnOnceWhenTheWatchedAreOffOrTheDelayIsOver) {
         RunSeconds(1);
         EXPECT_EQ(At<ScenarioDirector>("On")->currentStepIndex, advances ? 1 : 0) << settings;
     }
+
+    // A delay that is not a number is no delay, so the watch decides, and On is still on.
+    Restart();
+    AddObjects("[{name: On, components: [ScenarioDirector, DelayedActiveCheck: {director: ., watched: [/On]}]}]");
+    At<DelayedActiveCheck>("On")->delay = std::numeric_limits<float>::quiet_NaN();
+    RunSeconds(1);
+    EXPECT_EQ(At<ScenarioDirector>("On")->currentStepIndex, 0);
 }
 
 TEST_F(Hooks, PlacersPutThingsOnTheirAnchors) {
@@ -105,6 +112,9 @@ TEST_F(Hooks, PlacersPutThingsOnTheirAnchors) {
         {"TimedMoveActivate: {replacement: /Prop, spawnPoint: /Far}", {9, 0, 0}},
         {"NearestCandidateMarker: {candidates: [/Far, null, /Near], origin: ., marker: /Prop}", {9, 0, 0}},
         {"NearestCandidateMarker: {candidates: [/Far, /Near], origin: ., marker: /Prop, pickActive: true}", {2, 0, 0}},
+        // The marker is the origin and moves at once onto Near, which it then matches as a candidate itself.
+        {"NearestCandidateMarker: {candidates: [/Near, /Prop], origin: /Prop, marker: /Prop, pickActive: true}",
+         {2, 0, 0}},
     };
     for (const auto& [placer, position] : cases) {
         Restart();

@@ -50,7 +50,8 @@ TEST_F(Configurators, TheTrailToggleLetsTheFirstLookLeadTheGroup) {
     EXPECT_EQ(follower->damping, 5);
 
     Restart();
-    AddObjects("[{name: Group, components: [TrailRenderer]}, {components: [TrailToggle: {root: /Group, trailTime: 4}]}]");
+    AddObjects(
+        "[{name: Group, components: [TrailRenderer]}, {components: [TrailToggle: {root: /Group, trailTime: 4}]}]");
     RunFrames();
     ExpectError("index out of range");
     EXPECT_EQ(At<TrailRenderer>("Group")->time, 4);

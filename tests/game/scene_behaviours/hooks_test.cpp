@@ -5,6 +5,8 @@
 #include "game/creatures/movers/walkers.h"
 #include "game/creatures/nav_creature.h"
 #include "game/flow/scenario/scenario_director.h"
+#include "game/player/cameras/camera_boom.h"
+#include "game/player/cameras/smooth_look_at.h"
 #include "game/scene_behaviours/hooks/story_hooks.h"
 #include "game/scene_behaviours/hooks/timed_sequences.h"
 #include "game/scene_behaviours/interaction/hit_counter.h"
@@ -72,6 +74,24 @@ TEST_F(Hooks, TogglesAndSequencesSwitchWhatTheyName) {
         {"{components: [SmoothLookAtCamera, TimedRotate: {viewer: ., resetAndTilt: true}]}",
          "SmoothLookAtCamera.enabled", 0},
     });
+}
+
+// A viewer is either pointed at its target, or held still, squared up and then tilted down after the delay.
+TEST_F(Hooks, ATimedRotationPointsTheViewerOrTiltsIt) {
+    AddObjects(R"(
+        - {name: Aim, rotation: [0, 90, 0], components: [SmoothLookAtCamera]}
+        - {name: Point, components: [SmoothLookAtCamera: {enabled: false}, CameraCollisionFollow: {enabled: false}]}
+        - {name: Sight}
+        - components: [TimedRotate: {viewer: /Aim, resetAndTilt: true, delay: 0.3}]
+        - components: [TimedRotate: {viewer: /Point, viewerTarget: /Sight, second: /Point}])");
+    RunFrames();
+    EXPECT_FALSE(At<SmoothLookAtCamera>("Aim")->enabled());
+    EXPECT_THAT(At<Transform>("Aim")->localRotation(), IsNear(Quaternion::identity));
+    EXPECT_TRUE(At<SmoothLookAtCamera>("Point")->enabled());
+    EXPECT_EQ(At<SmoothLookAtCamera>("Point")->target, At<Transform>("Sight"));
+    EXPECT_EQ(At<CameraCollisionFollow>("Point")->smoothTime, 0.3f);
+    RunSeconds(0.4f);
+    EXPECT_THAT(At<Transform>("Aim")->localRotation(), IsNear(Quaternion::Euler(16.47f, 0, 0)));
 }
 
 TEST_F(Hooks, TheStoryMovesOnOnceWhenTheWatchedAreOffOrTheDelayIsOver) {

@@ -5,6 +5,8 @@
 #include "game/creatures/movers/walkers.h"
 #include "game/creatures/nav_creature.h"
 #include "game/flow/scenario/scenario_director.h"
+#include "game/player/cameras/camera_boom.h"
+#include "game/player/cameras/smooth_look_at.h"
 #include "game/scene_behaviours/hooks/story_hooks.h"
 #include "game/scene_behaviours/hooks/timed_sequences.h"
 #include "game/scene_behaviours/interaction/hit_counter.h"
@@ -74,6 +76,24 @@ TEST_F(Hooks, TogglesAndSequencesSwitchWhatTheyName) {
     });
 }
 
+// A viewer is either pointed at its target, or held still, squared up and then tilted down after the delay.
+TEST_F(Hooks, ATimedRotationPointsTheViewerOrTiltsIt) {
+    AddObjects(R"(
+        - {name: Aim, rotation: [0, 90, 0], components: [SmoothLookAtCamera]}
+        - {name: Point, components: [SmoothLookAtCamera: {enabled: false}, CameraCollisionFollow: {enabled: false}]}
+        - {name: Sight}
+        - components: [TimedRotate: {viewer: /Aim, resetAndTilt: true, delay: 0.3}]
+        - components: [TimedRotate: {viewer: /Point, viewerTarget: /Sight, second: /Point}])");
+    RunFrames();
+    EXPECT_FALSE(At<SmoothLookAtCamera>("Aim")->enabled());
+    EXPECT_THAT(At<Transform>("Aim")->localRotation(), IsNear(Quaternion::identity));
+    EXPECT_TRUE(At<SmoothLookAtCamera>("Point")->enabled());
+    EXPECT_EQ(At<SmoothLookAtCamera>("Point")->target, At<Transform>("Sight"));
+    EXPECT_EQ(At<CameraCollisionFollow>("Point")->smoothTime, 0.3f);
+    RunSeconds(0.4f);
+    EXPECT_THAT(At<Transform>("Aim")->localRotation(), IsNear(Quaternion::Euler(16.47f, 0, 0)));
+}
+
 TEST_F(Hooks, TheStoryMovesOnOnceWhenTheWatchedAreOffOrTheDelayIsOver) {
     const std::pair<const char*, bool> cases[] = {
         {"watched: []", true},
@@ -92,6 +112,13 @@ TEST_F(Hooks, TheStoryMovesOnOnceWhenTheWatchedAreOffOrTheDelayIsOver) {
         RunSeconds(1);
         EXPECT_EQ(At<ScenarioDirector>("On")->currentStepIndex, advances ? 1 : 0) << settings;
     }
+
+    // A delay that is not a number is no delay, so the watch decides, and On is still on.
+    Restart();
+    AddObjects("[{name: On, components: [ScenarioDirector, DelayedActiveCheck: {director: ., watched: [/On]}]}]");
+    At<DelayedActiveCheck>("On")->delay = std::numeric_limits<float>::quiet_NaN();
+    RunSeconds(1);
+    EXPECT_EQ(At<ScenarioDirector>("On")->currentStepIndex, 0);
 }
 
 TEST_F(Hooks, PlacersPutThingsOnTheirAnchors) {
@@ -105,6 +132,9 @@ TEST_F(Hooks, PlacersPutThingsOnTheirAnchors) {
         {"TimedMoveActivate: {replacement: /Prop, spawnPoint: /Far}", {9, 0, 0}},
         {"NearestCandidateMarker: {candidates: [/Far, null, /Near], origin: ., marker: /Prop}", {9, 0, 0}},
         {"NearestCandidateMarker: {candidates: [/Far, /Near], origin: ., marker: /Prop, pickActive: true}", {2, 0, 0}},
+        // The marker is the origin and moves at once onto Near, which it then matches as a candidate itself.
+        {"NearestCandidateMarker: {candidates: [/Near, /Prop], origin: /Prop, marker: /Prop, pickActive: true}",
+         {2, 0, 0}},
     };
     for (const auto& [placer, position] : cases) {
         Restart();

@@ -12,7 +12,7 @@ namespace orvenfold {
 REGISTER(DelayedActiveCheck, PositionSetters, ParentComponentLookup, PuzzleSolvedMarker, DelayedEnable, DelayedActivate)
 
 Routine DelayedActiveCheck::Start() {
-    if (delay <= 0) co_return;
+    if (!(delay > 0)) co_return;  // a delay that is not a number is no delay
     done = true;
     co_await WaitForSeconds(delay);
     director->AdvanceStep();

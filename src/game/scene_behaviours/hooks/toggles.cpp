@@ -60,9 +60,11 @@ void NearestCandidateMarker::Update() {
             least = distance;
             nearest = candidate->transform();
         }
+        // After each candidate, so a marker that is itself the origin or a candidate moves on as the search goes.
+        if (marker && nearest && (moveMarker || altTarget)) {
+            (moveMarker ? markerTransform : altTarget)->SetPosition(nearest->position());
+        }
     }
-    if (!marker || !nearest) return;
-    if (moveMarker || altTarget) (moveMarker ? markerTransform : altTarget)->SetPosition(nearest->position());
 }
 
 void PlaceAtTarget::Start() {

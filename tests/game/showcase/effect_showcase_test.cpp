@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/core/quoting.h"
 #include "engine/input/input_feed.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
@@ -132,6 +133,30 @@ TEST_F(EffectShowcases, AnIntervalThatIsNoFiniteNumberKeepsTheLastOneThatWas) {
             EXPECT_TRUE(TakeErrors().empty()) << placed << " " << typed;
             DestroyImmediate(showcase->gameObject());
         }
+    }
+}
+
+// Typed numbers are read as written in the invariant style: blanks round them, a sign, an exponent, and commas that
+// group the whole digits. A quarter second gives five spawns in the first 1.125 s; the default half second three.
+TEST_F(EffectShowcases, AnIntervalIsReadWithBlanksSignsExponentsAndGroupedDigits) {
+    struct Case {
+        const char* typed;
+        size_t spawns;
+    };
+    const Case cases[] = {
+        {" +0.25\t", 5}, {"\v0.25\f", 5}, {"2.5e-1", 5},  {"2,50e-3", 5}, {"0,0,0.25", 5},
+        {",25", 3},      {"0.2,5", 3},    {"0.25e,0", 3}, {"0 ,25", 3},
+    };
+    for (const Case& each : cases) {
+        const Ref<EffectShowcase> showcase = MakeShowcase("effectPrefabs: [prefabs/test_flare]");
+        RunFrames();
+        showcase->SetEnabled(false);  // the bar would filter the text
+        showcase->intervalText = each.typed;
+        showcase->StartCoroutine("spawnLoop");
+        RunSeconds(1.125f);
+        EXPECT_EQ(NewClones().size(), each.spawns) << Quoted(each.typed);
+        EXPECT_TRUE(TakeErrors().empty()) << Quoted(each.typed);
+        DestroyImmediate(showcase->gameObject());
     }
 }
 

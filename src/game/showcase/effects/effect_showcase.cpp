@@ -1,6 +1,8 @@
 #include "game/showcase/effects/effect_showcase.h"
 
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "engine/input/input.h"
 #include "engine/particles/particle_system.h"
@@ -37,6 +39,25 @@ constexpr DefaultHeight defaultHeights[] = {
     {"Leaves", 1.5f},    {"Bubble", 1},    {"Star", 2},    {"Heart", 1},    {"Fountain", 0.05f},  {rippleName, 0.05f},
     {splashName, 0.05f}, {"Lightning", 2}, {"Poison", 1},  {"Feather", 1},  {"Cloud", 2.4f},      {"Portal", 0.05f},
 };
+
+/// A typed number as the interval field reads it: blanks round it, a sign, an exponent, and commas grouping the
+/// digits before the point ("1,000.5"). A comma before the first digit or after the point spoils it.
+std::optional<float> ParseTypedNumber(std::string_view text) {
+    constexpr std::string_view blanks = " \t\n\v\f\r";
+    const size_t first = text.find_first_not_of(blanks);
+    if (first == text.npos) return std::nullopt;
+    text = text.substr(first, text.find_last_not_of(blanks) - first + 1);
+
+    std::string ungrouped;
+    bool digitSeen = false, pastWholePart = false;
+    for (const char typed : text) {
+        if (typed == ',' && digitSeen && !pastWholePart) continue;
+        if (typed >= '0' && typed <= '9') digitSeen = true;
+        if (typed == '.' || typed == 'e' || typed == 'E') pastWholePart = true;
+        ungrouped += typed;
+    }
+    return ParseFloat(ungrouped);
+}
 
 bool Mentions(std::string_view text, std::string_view fragment) { return text.find(fragment) != text.npos; }
 
@@ -99,7 +120,7 @@ Vector3 EffectShowcaseBase::NextLoopOffset() {
 }
 
 float EffectShowcaseBase::ReadInterval() {
-    const std::optional<float> typed = ParseFloat(intervalText);
+    const std::optional<float> typed = ParseTypedNumber(intervalText);
     if (typed && std::isfinite(*typed)) interval_ = *typed;
     return interval_;
 }

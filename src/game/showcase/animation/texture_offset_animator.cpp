@@ -1,6 +1,7 @@
 #include "game/showcase/animation/texture_offset_animator.h"
 
 #include <climits>
+#include <cstdint>
 
 #include "engine/render/renderer.h"
 
@@ -60,8 +61,8 @@ void TextureOffsetAnimator::Start() {
 }
 
 Routine TextureOffsetAnimator::animate() {
-    int limit = CellCount();
     playing = true;
+    int limit = CellCount();
     while (true) {
         if (frame >= limit) {
             frame = 0;
@@ -81,6 +82,8 @@ void TextureOffsetAnimator::computeCellScale() {
 }
 
 void TextureOffsetAnimator::applyFrame() {
+    // Without rows every offset would be NaN.
+    if (rows == 0) throw ArgumentError(Format("a sprite sheet of {} columns cannot have no rows", columns));
     const Vector2 grid{static_cast<float>(columns), static_cast<float>(rows)};
     const float row = static_cast<float>(Divide(frame, columns));
     const float top = 1 - row / grid.y;
@@ -111,10 +114,11 @@ void TextureOffsetAnimator::DropMaterialCopy() {
 }
 
 int TextureOffsetAnimator::CellCount() const {
-    if (columns < 1 || rows < 1 || columns > INT_MAX / rows) {
-        throw ArgumentError(Format("a sprite sheet cannot have {} columns and {} rows", columns, rows));
+    const int64_t cells = int64_t{columns} * rows;
+    if (cells < INT_MIN || cells > INT_MAX) {
+        throw ArgumentError(Format("integer overflow: a sprite sheet of {} columns and {} rows", columns, rows));
     }
-    return columns * rows;
+    return static_cast<int>(cells);
 }
 
 }  // namespace orvenfold

@@ -58,7 +58,7 @@ private:
     void EndPass();
     bool HasCallbackList() const;
     void DropMaterialCopy();
-    /// Raises `ArgumentError` for a grid that has none.
+    /// Raises `ArgumentError` when the count overflows.
     int CellCount() const;
 
     std::optional<List<Callback>> callbacks;

@@ -194,22 +194,43 @@ TEST_F(SpriteSheet, CallbacksNeedTheListMadeOnWaking) {
     EXPECT_EQ(calls, 1);
 }
 
-TEST_F(SpriteSheet, AGridWithoutCellsIsAScriptError) {
-    for (const char* grid : {"{columns: 0, rows: 2}", "{columns: 0, rows: 1}", "{columns: 3, rows: 0}",
-                             "{columns: -1, rows: 2}", "{columns: 70000, rows: 70000}"}) {
-        const Ref<TextureOffsetAnimator> sheet = MakeSheet(grid, "Empty");
+TEST_F(SpriteSheet, AGridWithoutRowsOrCountableCellsIsAScriptError) {
+    struct Case {
+        const char* grid;
+        const char* error;  // none: it plays by its own numbers
+    };
+    const Case cases[] = {
+        {"{columns: 3, rows: 0}", "no rows"},  // its offsets would be NaN
+        {"{columns: 0, rows: 2}", "division by zero"},
+        {"{columns: 70000, rows: 70000}", "overflow"},
+        {"{columns: -1, rows: 2}", nullptr},
+    };
+    for (const Case& each : cases) {
+        const Ref<TextureOffsetAnimator> sheet = MakeSheet(each.grid, "Empty");
         RunFrames();
-        ExpectError("sprite sheet");
-        EXPECT_FALSE(sheet->playing) << grid;
+        if (each.error) ExpectError(each.error);
+        EXPECT_TRUE(sheet->playing) << each.grid;
         Destroy(sheet->gameObject());
         RunFrames();
     }
 
-    const Ref<TextureOffsetAnimator> sheet = MakeSheet("{columns: 2, rows: 2}");
+    // A single pass of no columns is over at once, as a single row is.
+    const Ref<TextureOffsetAnimator> none =
+        MakeSheet("{columns: 0, rows: 1, playOnce: true, hideWhenDone: true}", "None");
     RunFrames();
-    sheet->columns = 0;  // while it plays
-    RunSeconds(0.2f);
-    ExpectError("division by zero");
+    EXPECT_FALSE(none->playing);
+    EXPECT_FALSE(none->GetComponent<Renderer>()->enabled());
+
+    for (auto [setting, error] : {std::pair{&TextureOffsetAnimator::columns, "division by zero"},
+                                  std::pair{&TextureOffsetAnimator::rows, "no rows"}}) {
+        const Ref<TextureOffsetAnimator> sheet = MakeSheet("{columns: 2, rows: 2}", "Playing");
+        RunFrames();
+        (*sheet).*setting = 0;  // while it plays
+        RunSeconds(0.2f);
+        ExpectError(error);
+        Destroy(sheet->gameObject());
+        RunFrames();
+    }
 }
 
 }  // namespace

@@ -969,6 +969,22 @@ TEST_F(FilterEvaluation, ThePreviewAveragesOverOneFilter) {
     EXPECT_THAT(preview->GetPixel(5, 7), IsNear(Color(0.6f, 0.6f, 0.6f, 1), 0.003f));
 }
 
+/// A tree entry's filters are evaluated on their layer, which may have no filters of its own: an average over no
+/// filters would make the value infinite (or NaN for a value of 0), so it is an average over one.
+TEST_F(FilterEvaluation, AnAverageOnALayerWithoutFiltersOfItsOwnIsOverOne) {
+    UseLayer(Trees);
+    LayerFilter& entryFilter = *generator->filters.Add(MakeShared<LayerFilter>());
+    entryFilter.inputKind = Constant;
+    entryFilter.combineMode = FilterCombineMode::Average;
+    entryFilter.curves.Clear();
+    for (const float value : {0.4f, 0.0f}) {
+        entryFilter.constantValue = value;
+        generator->layerValue = 0;
+        generator->EvaluateFilter(entryFilter, 6, 4);
+        EXPECT_EQ(generator->layerValue, value);
+    }
+}
+
 /// A sixth of a metre is below the spacing of floats a thousand kilometres out, so a sum of steps would never
 /// leave the first column there; the samples are counted instead.
 TEST_F(FilterEvaluation, ThePreviewOfASmallAreaFarOutIsDrawnWhole) {

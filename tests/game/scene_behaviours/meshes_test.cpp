@@ -124,17 +124,40 @@ TEST_F(Meshes, EachFaceSetterRetexturesItsOwnFaceAtOnce) {
 }
 
 TEST_F(Meshes, ABoxSplitsSharedVerticesAndRefusesWhatIsNoBox) {
-    const Ref<Mesh> ball = Build("components: [MeshFilter: {mesh: sphere}, MeshRenderer, ScaledUvBoxMesh]");
-    EXPECT_GT(ball->vertexCount(), Mesh::LoadAsset("sphere")->vertexCount());
+    Build("components: [MeshFilter: {mesh: sphere}, MeshRenderer, ScaledUvBoxMesh: {enabled: false}]");
+    const Ref<ScaledUvBoxMesh> box = At<ScaledUvBoxMesh>("Shape");
+    const Ref<Mesh> ball = At<MeshFilter>("Shape")->mesh();
+    const int shared = ball->vertexCount();
+    // Colours and a second texture set laid on the shared vertices cannot follow them apart; kept, they would leave a
+    // mesh that cannot be drawn.
+    ball->SetColors32(List<Color32>(shared, Color32(255, 0, 0, 255)));
+    ball->SetUv2(ball->uv());
+    box->rebuildMesh();
+    const int split = ball->vertexCount();
+    EXPECT_GT(split, shared);
     EXPECT_EQ(ball->fault(), "");
+    EXPECT_TRUE(ball->colors32().empty());
+    EXPECT_TRUE(ball->uv2().empty());
+    box->rebuildMesh();
+    EXPECT_EQ(ball->vertexCount(), split);
     EXPECT_EQ(ScaledUvBoxMesh::faceOfDirection({-1, 0, 1}), BoxFace::Left);
     EXPECT_EQ(ScaledUvBoxMesh::faceOfDirection({}), BoxFace::Up);
 
-    ball->SetNormals({});
-    const int revision = ball->revision();
-    At<ScaledUvBoxMesh>("Shape")->rebuildMesh();
-    ExpectError("0 normals");
-    EXPECT_EQ(ball->revision(), revision);
+    const struct {
+        List<Vector3> vertices, normals;
+        const char* error;
+    } refused[] = {
+        {ball->vertices(), {}, "0 normals"},
+        {{Vector3::zero, Vector3::up}, {Vector3::up, Vector3::up}, "2 vertices"},
+    };
+    for (const auto& [vertices, normals, error] : refused) {
+        ball->SetVertices(vertices);
+        ball->SetNormals(normals);
+        const int revision = ball->revision();
+        box->rebuildMesh();
+        ExpectError(error);
+        EXPECT_EQ(ball->revision(), revision) << error;
+    }
 
     AddObjects("- {name: Bare, components: [MeshRenderer, ScaledUvBoxMesh]}");
     RunFrames();
@@ -154,6 +177,21 @@ TEST_F(Meshes, AWatchingBoxRebuildsOnlyWhileItIsStretched) {
     }
     RunFrames(1, 0);
     EXPECT_THAT(UvAt(*mesh, Vector3::one * 0.5f, Vector3::forward), IsNear(Vector2(0.75f, 0.5f)));
+
+    // Starting at its top, it aims where it already is and never moves.
+    AddObjects("- {name: Still, scale: [2, 1, 1], components: [ScaleOscillator]}");
+    RunFrames(4, 0.25f);
+    EXPECT_EQ(At<Transform>("Still")->localScale().x, 2);
+}
+
+// A face may name any sub-mesh; one below the first, or a count past the top, is the runtime's error.
+TEST_F(Meshes, ABoxSubMeshOutOfRangeIsAnErrorThatLeavesTheMesh) {
+    const Ref<Mesh> mesh = Build("components: [MeshFilter, MeshRenderer, ScaledUvBoxMesh]");
+    const Ref<ScaledUvBoxMesh> box = At<ScaledUvBoxMesh>("Shape");
+    const int revision = mesh->revision();
+    EXPECT_THROW(box->SetUpSubMesh(-1), IndexError);
+    EXPECT_THROW(box->SetUpSubMesh(std::numeric_limits<int>::max()), ArgumentError);
+    EXPECT_EQ(mesh->revision(), revision);
 }
 
 TEST_F(Meshes, AFanFacesBackFitsItsBoundsAndFollowsItsSettings) {

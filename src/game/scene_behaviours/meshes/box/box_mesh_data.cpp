@@ -16,7 +16,7 @@ void BoxMeshData::addQuadTriangles() {
 
 void BoxMeshData::addTriangleIndex(int vertexIndex, int subMesh) {
     if (subMesh == 0 && subMeshCount() == 0) setSubMeshCount(1);
-    if (subMesh >= subMeshCount()) return Debug::LogError(Format("BoxMeshData has no sub-mesh {}", subMesh));
+    if (subMesh >= subMeshCount()) return Debug::LogError("BoxMeshData: no such sub-mesh");
     subMeshTriangles[subMesh].Add(vertexIndex);
 }
 

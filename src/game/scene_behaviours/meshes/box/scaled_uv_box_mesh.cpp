@@ -109,7 +109,7 @@ void ScaledUvBoxMesh::Start() {
 
 void ScaledUvBoxMesh::rebuildMesh() {
     const Ref<MeshFilter> filter = meshFilterRef();
-    if (!filter) return Debug::LogError("has no mesh to rebuild", this);
+    if (!filter) return Debug::LogError(Format("{} has no mesh to rebuild", classInfo().name));
 
     const Ref<Mesh> mesh = filter->mesh();
     if (mesh->vertexCount() == 0) {
@@ -159,7 +159,8 @@ bool ScaledUvBoxMesh::Retexture(Mesh& mesh) const {
 BoxMeshData ScaledUvBoxMesh::retextureMesh(const BoxMeshData& source) const {
     const int lastSubMesh = Mathf::Max(upSubMesh, downSubMesh, leftSubMesh, rightSubMesh, forwardSubMesh, backSubMesh);
     BoxMeshData box;
-    box.setSubMeshCount(ToInt(lastSubMesh + 1.0));
+    // Counted in 32 bits: past the top index the count turns negative, which the list refuses.
+    box.setSubMeshCount(static_cast<int>(static_cast<unsigned>(lastSubMesh) + 1u));
 
     const auto triangles = TrianglesByFace(source);
     for (const BoxFace face : {Back, Down, Forward, Left, Right, Up}) {

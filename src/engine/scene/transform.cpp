@@ -71,9 +71,7 @@ void Transform::LookAt(Vector3 point, Vector3 worldUp) {
     if (direction != Vector3::zero) SetRotation(Quaternion::LookRotation(direction, worldUp));
 }
 
-void Transform::LookAt(const Ref<Transform>& target, Vector3 worldUp) {
-    if (target) LookAt(target->position(), worldUp);
-}
+void Transform::LookAt(const Ref<Transform>& target, Vector3 worldUp) { LookAt(target->position(), worldUp); }
 
 Vector3 Transform::TransformVector(Vector3 vector) const {
     const Vector3* const axes = WorldAxes();

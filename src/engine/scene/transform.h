@@ -72,7 +72,7 @@ public:
     void RotateAround(Vector3 point, Vector3 axis, float angle);
     /// Does nothing when the point is its own position.
     void LookAt(Vector3 point, Vector3 worldUp = Vector3::up);
-    /// Does nothing when the target is not alive.
+    /// Raises NullReferenceError when the target is not alive, as any call on it would.
     void LookAt(const Ref<Transform>& target, Vector3 worldUp = Vector3::up);
 
     // From local to world space and back. Directions are only turned; vectors are scaled too.

@@ -50,6 +50,19 @@ TEST_F(Transforms, RotationsAreNormalisedAndNeverNaN) {
     EXPECT_TRUE(transform->rotation().Equals(Quaternion::identity));
 }
 
+TEST_F(Transforms, LookingAtATargetThatIsGoneIsANullReference) {
+    const Ref<Transform> looker = MakeObject()->transform();
+    const Ref<GameObject> target = MakeObject();
+    target->transform()->SetPosition({0, 0, 5});
+    looker->LookAt(target->transform());
+    EXPECT_THAT(looker->forward(), IsNear(0, 0, 1));
+
+    EXPECT_THROW(looker->LookAt(Ref<Transform>()), NullReferenceError);
+    const Ref<Transform> gone = target->transform();
+    DestroyImmediate(target);
+    EXPECT_THROW(looker->LookAt(gone), NullReferenceError);
+}
+
 TEST_F(Transforms, AWatcherHearsOnceBetweenReadsAlsoOfAnAncestorsMove) {
     struct Counter final : TransformWatcher {
         void TransformMoved() override { ++moves; }

@@ -436,5 +436,12 @@ TEST_F(HitZoneTest, ALauncherFiresForThePlayerAloneAndItsBoltSticks) {
     EXPECT_EQ(PositionOf("ProjectileTemplate"), Vector3::zero);
 }
 
+TEST_F(HitZoneTest, ALauncherWithoutATargetReportsIt) {
+    AddObjects("- {name: Range, prefab: prefabs/creatures/archery}");
+    At<ProjectileLauncher>("Range/Bow")->aimTarget = nullptr;
+    RunFrames();
+    ExpectError("/Range/Bow [ProjectileLauncher]: null reference: the Transform is not set");
+}
+
 }  // namespace
 }  // namespace orvenfold

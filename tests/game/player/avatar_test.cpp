@@ -440,6 +440,19 @@ TEST_F(AvatarTest, TheRangedModeFiresOneShotToAWindow) {
     EXPECT_TRUE(avatar->cameraBoom->enabled() && !walker->strafe);
 }
 
+TEST_F(AvatarTest, AShotWithoutAnAimIsReportedAndNotTimed) {
+    avatar->shotAim = nullptr;
+    avatar->EnterRangedMode();
+    RunSeconds(1.35f);
+    avatar->ActionButton();
+    RunSeconds(0.2f);
+    avatar->ActionButton();
+    ExpectError("[PlayerAvatarController]: null reference: the Transform is not set");
+    EXPECT_EQ(CountObjects("Shot"), 1);
+    RunSeconds(6.1f);
+    EXPECT_EQ(CountObjects("Shot"), 1) << "the shot stopped before it was given its lifetime";
+}
+
 TEST_F(AvatarTest, TheItemCostsEnergyAndSlowsTheWalk) {
     avatar->SetItemMode();
     avatar->ActionButton();

@@ -68,7 +68,7 @@ void PlayerAvatarController::SetMeleeMode() {
 
 Routine PlayerAvatarController::MeleeStrike() {
     if (knockedBack) co_return;
-    if (faceStrikeTarget) transform()->LookAt(strikeTarget);
+    if (faceStrikeTarget && strikeTarget) transform()->LookAt(strikeTarget);
     strikeInProgress = true;
     strikeCounter = strikeCounter >= finishingStrike ? 1 : strikeCounter + 1;
     walker->StrikeAnimation();

@@ -70,13 +70,14 @@ TEST_F(PhotoAlbum, ACopyThatTheAlbumCannotTakeGoesUnseen) {
     EXPECT_THAT(logLines(), Not(Contains(HasSubstr("album/good.png"))));
 }
 
-TEST_F(PhotoAlbum, OffThePhoneOnlyTheScreenshotIsWrittenAndBothAreReportedAtOnce) {
+TEST_F(PhotoAlbum, OffThePhoneTheFileIsWrittenAndReportedAtOnce) {
     WriteContent("project.yaml", "platform: DesktopPlayer");
     Restart();
-    Start(PhotoAlbumSaver::SaveImageBytesToAlbum(Picture(), "map", true));
+    const List<uint8_t> picture = Picture();
+    Start(PhotoAlbumSaver::SaveImageBytesToAlbum(picture, "map", true));
     EXPECT_THAT(saved, ElementsAre(dataFolder() + "/map.png"));
-    RunFrames();
-    EXPECT_FALSE(InData("map.png"));
+    ASSERT_TRUE(InData("map.png")) << "written before it is reported";
+    EXPECT_EQ(File::ReadAllBytes(dataFolder() + "/map.png"), picture.items());
     EXPECT_FALSE(InData("album/map.png"));
 
     Start(PhotoAlbumSaver::SaveScreenshotToAlbum("View", "", true));

@@ -58,7 +58,8 @@ Routine PhotoAlbumSaver::SaveImageBytesToAlbum(List<std::uint8_t> bytes, std::st
     Debug::Log(Format("{}{}", imageBytesLogPrefix, name));
     const std::string path = PhotoPath(name.append(photoFileExtension));
     const bool onPhone = IsOnPhone();
-    if (onPhone) File::WriteAllBytes(path, bytes.items());
+    // Written on every platform: only the album is the phone's.
+    File::WriteAllBytes(path, bytes.items());
     co_await HandToAlbum(runner, path, onPhone, raiseEvent ? &ImageBytesSaved() : nullptr);
 }
 

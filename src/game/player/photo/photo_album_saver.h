@@ -17,7 +17,7 @@ public:
 
     /// The file is named `name`, the photo's number and the time. The second text is not used.
     static Routine SaveScreenshotToAlbum(std::string name, std::string second, bool raiseEvent);
-    /// `name` is without extension. The bytes are written as they are, on the phone only.
+    /// `name` is without extension. The bytes are written as they are, on every platform.
     static Routine SaveImageBytesToAlbum(List<std::uint8_t> bytes, std::string name, bool raiseEvent);
     /// False while there is no picture at the path.
     static bool NativeSaveImageToAlbum(const std::string& path);

@@ -1,7 +1,6 @@
 #include "game/showcase/animation/texture_offset_animator.h"
 
 #include <climits>
-#include <cstdint>
 
 #include "engine/render/renderer.h"
 
@@ -17,8 +16,9 @@ void TextureOffsetAnimator::play() {
         playing = false;
     }
     GetComponent<Renderer>()->SetEnabled(true);
-    // From `columns` the first cell shown is the top-left one; a single row played once is over at its first step.
-    frame = columns;
+    // From `columns` the first cell shown is the top-left one. A single row starts on its own first cell: from
+    // `columns`, a single pass would end before it showed one.
+    frame = rows == 1 ? 0 : columns;
     animation_ = StartCoroutine(animate());
 }
 
@@ -35,18 +35,18 @@ void TextureOffsetAnimator::setMaterial(const Ref<Material>& material, bool make
 }
 
 void TextureOffsetAnimator::addCallback(const Callback& callback) {
-    if (HasCallbackList()) {
+    if (callbacks) {
         callbacks->Add(callback);
     } else {
-        Debug::LogWarning("cannot add a callback: useCallbacks is off, or was when it awoke", this);
+        Debug::LogWarning("cannot add a callback: useCallbacks was off when it awoke", this);
     }
 }
 
 void TextureOffsetAnimator::removeCallback(const Callback& callback) {
-    if (HasCallbackList()) {
+    if (callbacks) {
         callbacks->Remove(callback);
     } else {
-        Debug::LogWarning("cannot remove a callback: useCallbacks is off, or was when it awoke", this);
+        Debug::LogWarning("cannot remove a callback: useCallbacks was off when it awoke", this);
     }
 }
 
@@ -61,8 +61,9 @@ void TextureOffsetAnimator::Start() {
 }
 
 Routine TextureOffsetAnimator::animate() {
-    playing = true;
+    // A grid without cells is refused before the pass counts as playing.
     int limit = CellCount();
+    playing = true;
     while (true) {
         if (frame >= limit) {
             frame = 0;
@@ -98,14 +99,9 @@ void TextureOffsetAnimator::invokeCallbacks() {
 }
 
 void TextureOffsetAnimator::EndPass() {
-    if (HasCallbackList()) invokeCallbacks();
+    if (callbacks) invokeCallbacks();
     if (hideWhenDone) GetComponent<Renderer>()->SetEnabled(false);
     playing = false;
-}
-
-bool TextureOffsetAnimator::HasCallbackList() const {
-    // Turned on after waking, it has no list to take callbacks or to call.
-    return useCallbacks && callbacks;
 }
 
 void TextureOffsetAnimator::DropMaterialCopy() {
@@ -114,11 +110,10 @@ void TextureOffsetAnimator::DropMaterialCopy() {
 }
 
 int TextureOffsetAnimator::CellCount() const {
-    const int64_t cells = int64_t{columns} * rows;
-    if (cells < INT_MIN || cells > INT_MAX) {
-        throw ArgumentError(Format("integer overflow: a sprite sheet of {} columns and {} rows", columns, rows));
+    if (columns < 1 || rows < 1 || columns > INT_MAX / rows) {
+        throw ArgumentError(Format("a sprite sheet cannot have {} columns and {} rows", columns, rows));
     }
-    return static_cast<int>(cells);
+    return columns * rows;
 }
 
 }  // namespace orvenfold

@@ -24,7 +24,7 @@ public:
     float framesPerSecond = 10;
     bool playOnce = false;
     bool hideWhenDone = false;
-    bool useCallbacks = false;  // the list is made on waking only
+    bool useCallbacks = false;  // read once, on waking: the list is made then or never
     bool playOnStart = true;
     bool instanceMaterial = false;  // so that others with the same material are left alone
 
@@ -56,9 +56,8 @@ private:
     void applyFrame();
     void invokeCallbacks();
     void EndPass();
-    bool HasCallbackList() const;
     void DropMaterialCopy();
-    /// Raises `ArgumentError` when the count overflows.
+    /// Raises `ArgumentError` for a grid that has none, or more than an int counts.
     int CellCount() const;
 
     std::optional<List<Callback>> callbacks;

@@ -1,5 +1,7 @@
-#include "game/showcase/animation/texture_offset_animator.h"
+#include <algorithm>
+
 #include "engine/render/renderer.h"
+#include "game/showcase/animation/texture_offset_animator.h"
 #include "support/engine_test.h"
 
 namespace orvenfold {
@@ -74,16 +76,19 @@ TEST_F(SpriteSheet, LoopsInReadingOrder) {
     EXPECT_TRUE(sheet->playing);
 }
 
-TEST_F(SpriteSheet, ASingleRowPlayedOnceEndsAtItsFirstStepWithoutACell) {
-    const Ref<TextureOffsetAnimator> sheet = MakeSheet(
-        "{columns: 3, rows: 1, framesPerSecond: 10, playOnce: true, hideWhenDone: true, cellOffset: [0.01, 0.02]}");
-    // Any cell shown would move the offset off the material's own (0, 0).
-    EXPECT_THAT(Watch(sheet, 1), testing::ElementsAre(Vector2(0, 0)));
+TEST_F(SpriteSheet, ASingleRowIsShownOnceWhenPlayedOnce) {
+    const Ref<TextureOffsetAnimator> sheet =
+        MakeSheet("{columns: 3, rows: 1, framesPerSecond: 10, playOnce: true, hideWhenDone: true}");
+    EXPECT_THAT(Watch(sheet, 1), OffsetsAre(ReadingOrder(3, 1, 3)));
     EXPECT_FALSE(sheet->playing);
     EXPECT_FALSE(sheet->GetComponent<Renderer>()->enabled());
 
-    // Looping, the same row is shown cell by cell from the left.
-    const Ref<TextureOffsetAnimator> looping = MakeSheet("{columns: 3, rows: 1, framesPerSecond: 10}");
+    sheet->play();  // shows itself again
+    EXPECT_TRUE(sheet->GetComponent<Renderer>()->enabled());
+    EXPECT_THAT(Watch(sheet, 1), OffsetsAre(ReadingOrder(3, 1, 3)));
+
+    // Looping, the same row is shown cell by cell from the left, over and over.
+    const Ref<TextureOffsetAnimator> looping = MakeSheet("{columns: 3, rows: 1, framesPerSecond: 10}", "Looping");
     EXPECT_THAT(Watch(looping, 0.55f), OffsetsAre(ReadingOrder(3, 1, 6)));
 }
 
@@ -184,42 +189,41 @@ TEST_F(SpriteSheet, CallbacksNeedTheListMadeOnWaking) {
     RunSeconds(0.5f);
     EXPECT_EQ(calls, 1);
 
-    // Turned off after waking, the list is neither added to nor called.
+    // Turned off after waking, the list made then still takes callbacks and calls them.
+    const auto warnings = [&] {
+        return std::ranges::count_if(
+            logLines(), [](const std::string& line) { return line.find("a callback") != std::string::npos; });
+    };
+    const auto warnedBefore = warnings();
     listed->useCallbacks = false;
     listed->addCallback(callback);
-    ExpectWarning("callback");
     listed->play();
     RunSeconds(0.5f);
     EXPECT_FALSE(listed->playing);
-    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(calls, 3) << "the callback left in the list and the one added after";
+    listed->removeCallback(callback);
+    listed->removeCallback(callback);
+    listed->play();
+    RunSeconds(0.5f);
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(warnings(), warnedBefore);
 }
 
-TEST_F(SpriteSheet, AGridWithoutRowsOrCountableCellsIsAScriptError) {
-    struct Case {
-        const char* grid;
-        const char* error;  // none: it plays by its own numbers
-    };
-    const Case cases[] = {
-        {"{columns: 3, rows: 0}", "no rows"},  // its offsets would be NaN
-        {"{columns: 0, rows: 2}", "division by zero"},
-        {"{columns: 70000, rows: 70000}", "overflow"},
-        {"{columns: -1, rows: 2}", nullptr},
-    };
-    for (const Case& each : cases) {
-        const Ref<TextureOffsetAnimator> sheet = MakeSheet(each.grid, "Empty");
-        RunFrames();
-        if (each.error) ExpectError(each.error);
-        EXPECT_TRUE(sheet->playing) << each.grid;
-        Destroy(sheet->gameObject());
-        RunFrames();
+TEST_F(SpriteSheet, AGridWithoutCellsIsAScriptError) {
+    int made = 0;
+    for (const char* grid : {"columns: 0, rows: 2", "columns: 0, rows: 1", "columns: 3, rows: 0",
+                             "columns: -1, rows: 2", "columns: 70000, rows: 70000"}) {
+        // Played once as well as looping, the pass is refused before it starts.
+        for (const char* once : {"playOnce: false", "playOnce: true, hideWhenDone: true"}) {
+            const std::string settings = Format("{{{}, {}}}", grid, once);
+            const Ref<TextureOffsetAnimator> sheet = MakeSheet(settings, Format("Empty {}", made++));
+            RunFrames();
+            ExpectError("sprite sheet");
+            EXPECT_FALSE(sheet->playing) << settings;
+            Destroy(sheet->gameObject());
+            RunFrames();
+        }
     }
-
-    // A single pass of no columns is over at once, as a single row is.
-    const Ref<TextureOffsetAnimator> none =
-        MakeSheet("{columns: 0, rows: 1, playOnce: true, hideWhenDone: true}", "None");
-    RunFrames();
-    EXPECT_FALSE(none->playing);
-    EXPECT_FALSE(none->GetComponent<Renderer>()->enabled());
 
     for (auto [setting, error] : {std::pair{&TextureOffsetAnimator::columns, "division by zero"},
                                   std::pair{&TextureOffsetAnimator::rows, "no rows"}}) {

@@ -94,10 +94,13 @@ void RandomGroundPlacer::OnTriggerEnter(const Ref<Collider>& other) {
 void RandomRaycastSpawner::OnTriggerEnter(const Ref<Collider>& other) {
     if (!other->CompareTag(playerTag) || Random::Range(0, 10) < 6) return;
     for (const Ref<GameObject>& creature : creatures) {
-        Vector3 place = centre->transform()->position();
+        // Moved before the draws, so that an unset entry fails without taking any from the shared stream.
+        const Ref<Transform> body = creature->transform();
+        body->SetPosition(centre->transform()->position());
+        Vector3 place = body->position();
         place.x += Random::Range(0.0f, spread);
         place.z += Random::Range(0.0f, spread);
-        creature->transform()->SetPosition(place);
+        body->SetPosition(place);
         snapToGround(creature);
 
         const Ref<CreatureAttack> attacker = creature->GetComponent<CreatureAttack>();

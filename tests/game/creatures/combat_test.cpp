@@ -12,6 +12,7 @@
 #include "game/creatures/creature_attack.h"
 #include "game/creatures/creature_brain.h"
 #include "game/creatures/greeting_zone.h"
+#include "game/creatures/ground_placers.h"
 #include "game/creatures/health_ring.h"
 #include "game/creatures/nav_creature.h"
 
@@ -275,6 +276,23 @@ TEST_F(CreatureAttackTest, AnAmbushGathersItFourTimesInTen) {
     }
     EXPECT_NEAR(gathered, 120, 25);
     EXPECT_EQ(wolf->home, At("Camera"));
+}
+
+TEST_F(CreatureAttackTest, AnAmbushFailsAtAnUnsetCreatureBeforeDrawingItsPlace) {
+    int seed = 0;  // one whose first draw gathers the group
+    while (RandomGenerator(seed).Range(0, 10) < 6) ++seed;
+    RandomGenerator expected(seed);
+    expected.Range(0, 10);
+
+    At<RandomRaycastSpawner>("Ambush")->creatures = {nullptr, At("Den/Wolf")};
+    const Vector3 before = PositionOf("Den/Wolf");
+    wolf->dead = true;
+    Random::SetSeed(seed);
+    Enter("Ambush", playerTag);
+    ExpectError("[RandomRaycastSpawner]: null reference: the GameObject is not set");
+    EXPECT_EQ(Random::value(), expected.value()) << "the shared stream gave only the draw that gathers";
+    EXPECT_TRUE(wolf->dead);
+    EXPECT_EQ(PositionOf("Den/Wolf"), before);
 }
 
 using HitZoneTest = CreatureTest;

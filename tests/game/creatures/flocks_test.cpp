@@ -316,6 +316,44 @@ TEST_F(FlockTest, ABirdNeverFlapsByChoiceAndSoarsAfterEachDive) {
     EXPECT_GT(dives, 20);
 }
 
+TEST_F(FlockTest, ABirdLooksUpOnlyWhenItHasNoGroundRayAndIsNotPerched) {
+    const auto flock = AddBirdFlock("Birds",
+                                    "memberCount: 1, useAvoidanceRays: true, minRayLength: 5, maxRayLength: 5, "
+                                    "minTurnSpeed: 1, maxTurnSpeed: 1, minSpeed: 0, maxSpeed: 0");
+    AddObjects(R"(
+      - {name: Roof, position: [0, 23, 0], components: [BoxCollider: {size: [20, 1, 20]}]}
+      - {name: Floor, position: [0, 17, 0], components: [BoxCollider: {size: [20, 1, 20]}]}
+    )");
+    RunFrames(2);
+    const Ref<FlyerAgent> bird = flock->members[0];
+    bird->CancelInvoke();
+
+    struct Case {
+        std::string_view what;
+        bool groundRay, ceilingRay, floor, perched;
+        float pitch;  // degrees after a frame; nose down is positive
+    };
+    for (const Case& c : {
+             Case{"the ceiling ray alone, under the roof", false, true, false, false, 5},
+             Case{"both rays under the roof, with no ground in reach", true, true, false, false, 0},
+             Case{"both rays between the floor and the roof", true, true, true, false, -5},
+             Case{"the ceiling ray of a perched bird", false, true, false, true, 0},
+         }) {
+        SCOPED_TRACE(c.what);
+        flock->useGroundRay = c.groundRay;
+        flock->useCeilingRay = c.ceilingRay;
+        At("Floor")->SetActive(c.floor);
+        bird->perched = c.perched;
+        bird->transform()->SetPosition({0, 20, 0});  // 2.5 m from each, and standing still
+        bird->transform()->SetRotation(Quaternion::identity);
+        bird->target = {0, 20, 1000};
+        RunFrames();
+        // 300 degrees a second at a turn speed of 1 is 5 degrees a frame, and a hundredth of that in metres of height.
+        EXPECT_NEAR(Mathf::DeltaAngle(0, bird->transform()->eulerAngles().x), c.pitch, 1e-3f);
+        EXPECT_NEAR(bird->transform()->position().y, 20 - c.pitch * 0.01f, 1e-4f);
+    }
+}
+
 TEST_F(FlockTest, AReenabledBirdKeepsToItsOldTarget) {
     const auto flock = AddBirdFlock("Birds", "memberCount: 1");
     RunFrames(2);

@@ -68,6 +68,19 @@ TEST_F(ToolkitBehavioursTest, ReturningHomeWalksBackThenStandsDown) {
     EXPECT_FALSE(AgentOf("Beast")->isAlert());
 }
 
+TEST_F(ToolkitBehavioursTest, ReturningHomeLooksForTheRootBeforeTheMovement) {
+    AddCreature("Beast", {0, 1, 0}, "ReturnHomeBehaviour: {enabled: false}", "KeepDistanceBehaviour: {enabled: false}");
+    RunFrames();
+    const Ref<AiAgent> agent = AgentOf("Beast");
+    agent->root = nullptr;
+    agent->movement = nullptr;
+    agent->idleBehaviour->SetEnabled(true);
+    RunFrames(3);
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_THAT(errors, testing::Each(testing::HasSubstr("[ReturnHomeBehaviour]: null reference: the Transform")));
+}
+
 TEST_F(ToolkitBehavioursTest, FacingTurnsThePartTowardTheTargetWithinItsLimit) {
     AddObjects("- {name: Turret}");
     for (const auto& [settings, climbs] : {std::pair{"flatten: true", false}, {"flatten: false", true}}) {
@@ -197,6 +210,39 @@ TEST_F(ToolkitBehavioursTest, OutOfSightForThreeSecondsItGivesUp) {
     RunSeconds(0.2f);
     EXPECT_FALSE(agent->engageBehaviourEnabled());
     EXPECT_FALSE(agent->isAlert());  // the idle behaviour has found itself home
+}
+
+TEST_F(ToolkitBehavioursTest, WithoutAMovementItStillEvadesAndGivesUpOutOfSight) {
+    for (const std::string_view behaviour : {"EvadeBehaviour", "KeepDistanceBehaviour"}) {
+        SCOPED_TRACE(behaviour);
+        Engaged(Format("{}: {{enabled: false}}", behaviour));
+        RunSeconds(1);  // past the opening pause
+        const Ref<AiAgent> agent = AgentOf("Beast");
+        const auto keeper = At<DistanceKeepingBehaviour>("Beast/Brain");
+        agent->movement = nullptr;
+
+        Put("Player", {0, 0, 1.5f});
+        RunFrames();
+        ExpectError("the AgentMovement is not set");
+        EXPECT_TRUE(keeper->evading);
+
+        // Beyond the outer distance and behind a wall: the evasion ends and the time out of sight runs.
+        AddObjects("- {name: Wall, position: [0, 1, 3], components: [BoxCollider: {size: [4, 4, 0.2]}]}");
+        Put("Player", {0, 0, 5});
+        RunFrames();
+        EXPECT_FALSE(keeper->evading);
+        EXPECT_EQ(keeper->lostSince, Time::time());
+        RunSeconds(2.9f);
+        EXPECT_TRUE(agent->engageBehaviourEnabled());
+        RunSeconds(0.2f);
+        EXPECT_FALSE(agent->engageBehaviourEnabled());
+        EXPECT_EQ(keeper->lostSince, -1);
+        ExpectError("the AgentMovement is not set");
+
+        DestroyImmediate(At("Beast"));
+        DestroyImmediate(At("Wall"));
+        Put("Player", {0, 0, 10});
+    }
 }
 
 TEST_F(ToolkitBehavioursTest, EvadingLeavesADeadTarget) {

@@ -152,9 +152,10 @@ void FlyerAgent::castAvoidanceRays() {
 
     const Vector3 forward = model->forward(), spread = model->right() * raySpread;
     const float turnRight = blocked(forward + spread) ? -1.0f : blocked(forward - spread) ? 1.0f : 0.0f;
+    // The ceiling ray is only for a bird without a ground ray: with both on, it never looks up.
     float climb = 0;
-    if (!perched && flock.useGroundRay && blocked(Vector3::down)) {
-        climb = 1;
+    if (!perched && flock.useGroundRay) {
+        if (blocked(Vector3::down)) climb = 1;
     } else if (!perched && flock.useCeilingRay && blocked(Vector3::up)) {
         climb = -1;
     }

@@ -34,8 +34,8 @@ void ChaseAttackBehaviour::Update() {
 
 void ReturnHomeBehaviour::Update() {
     if (!AlertAndActive()) return;
-    AgentMovement& body = *movement();
     const Vector3 way = Agent().homePosition - root()->position();
+    AgentMovement& body = *movement();
     body.setMoveDirection({way.x, 0, way.z});
     if (body.moveDirection().sqrMagnitude() > 1) body.setMoveDirection(body.moveDirection().normalized());
     if (body.moveDirection().sqrMagnitude() < homeReach) {
@@ -72,10 +72,11 @@ void EvadeBehaviour::OnEnable() {
 
 void DistanceKeepingBehaviour::Step(Manner manner) {
     if (!AlertAndActive()) return;
-    AgentMovement& body = *movement();
+    // Followed only where it is written: a creature without one still keeps `evading` and `lostSince` up to date.
+    const auto body = [this]() -> AgentMovement& { return *movement(); };
     const float now = Time::time();
     if (now < enableTime + openingPause) {
-        body.setMoveDirection(Vector3::zero);
+        body().setMoveDirection(Vector3::zero);
         return;
     }
 
@@ -89,16 +90,16 @@ void DistanceKeepingBehaviour::Step(Manner manner) {
     if (evading && distance > outerDistance) evading = false;
     if (evading || distance < innerDistance) {
         evading = true;
+        Vector3 away = Vector3::zero;
         if (Vector3::Angle(direction, targetVelocity) > rushAngle) {
-            body.setMoveDirection(targetVelocity.normalized() * fleeingShare);
+            away = targetVelocity.normalized() * fleeingShare;
         } else if (manner.sideSteps && Vector3::Angle(target()->forward(), direction) > rushAngle) {
-            body.setMoveDirection(root()->right() * (Mathf::PingPong(now, sideStepPingPong) - 1));
-        } else {
-            body.setMoveDirection(Vector3::zero);
+            away = root()->right() * (Mathf::PingPong(now, sideStepPingPong) - 1);
         }
+        body().setMoveDirection(away);
         AttackWhenAllowed();
     } else if (eyes.canSee()) {
-        body.setMoveDirection(direction);
+        body().setMoveDirection(direction);
         lostSince = -1;
     } else {
         if (lostSince < 0) lostSince = now;
@@ -107,7 +108,7 @@ void DistanceKeepingBehaviour::Step(Manner manner) {
             Agent().disengage();
         }
     }
-    body.setLookDirection(direction);
+    body().setLookDirection(direction);
     if (manner.leavesTheFallen && eyes.isTargetDead()) Agent().disengage();
 }
 

@@ -230,7 +230,11 @@ void PlayerAvatarController::EnterRideFormA() {
 void PlayerAvatarController::EnterRideFormB() {
     EnterRideForm({.model = rideModelBC,
                    .speed = rideFormBSpeed,
-                   .view = {rideCameraDistance, rideCameraHeight, rideFormBClosest, ridePresetDistance, ridePresetHeight},
+                   .view = {.distance = rideCameraDistance,
+                            .height = rideCameraHeight,
+                            .closest = rideFormBClosest,
+                            .formDistance = ridePresetDistance,
+                            .formHeight = ridePresetHeight},
                    .animationSpeed = 1.5f});
 }
 

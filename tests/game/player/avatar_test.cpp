@@ -84,18 +84,19 @@ TEST_F(AvatarTest, EachFormHasItsModelMoverAndCamera) {
         void (Avatar::*enter)();
         std::string model;
         bool flies;
-        float speed, heightFromDeepWater, formDistance, boom, closest, rigHeight;
+        float speed, heightFromDeepWater, formDistance, formHeight, boom, closest, rigHeight;
     } forms[] = {
-        {&Avatar::EnterFlyForm1, "Swallow", true, 8, 12, -2, -2, -5, 3},
-        {&Avatar::EnterFlyForm2, "Crane", true, 16, 12, -13, -13, -13, 3},
-        {&Avatar::EnterFlyForm3, "Firebird", true, 32, 22, -5, -13, -13, 3},
-        {&Avatar::EnterRideFormA, "Elk", false, 12, 13, -13, -13, -13, 5},
-        {&Avatar::EnterRideFormB, "Stag", false, 16, 13, -13, -13, -5, 5},
-        {&Avatar::EnterRideFormC, "Stag", false, 12, 13, -13, -13, -5, 5},
-        {&Avatar::EnterRideFormD, "Fawn", false, 12, 13, -6, -6, -5, 4},
-        {&Avatar::EnterWalkForm, "Walking", false, 8, 5, -5, -5, -5, 4},
+        {&Avatar::EnterFlyForm1, "Swallow", true, 8, 12, -2, 3, -2, -5, 3},
+        {&Avatar::EnterFlyForm2, "Crane", true, 16, 12, -13, 3, -13, -13, 3},
+        {&Avatar::EnterFlyForm3, "Firebird", true, 32, 22, -5, 3, -13, -13, 3},
+        {&Avatar::EnterRideFormA, "Elk", false, 12, 13, -8, 6, -8, -8, 6},
+        {&Avatar::EnterRideFormB, "Stag", false, 16, 13, -13, 5, -8, -5, 6},
+        {&Avatar::EnterRideFormC, "Stag", false, 12, 13, -13, 5, -8, -5, 6},
+        {&Avatar::EnterRideFormD, "Fawn", false, 12, 13, -6, 4, -6, -5, 4},
+        {&Avatar::EnterWalkForm, "Walking", false, 8, 5, -5, 4, -5, -5, 4},
     };
-    avatar->rideCameraDistance = avatar->rideFormAClosest = -13;
+    // With the prefab's ride distance of -8, and a ride height of its own, the rides show which values are fixed.
+    avatar->rideCameraHeight = 6;
     for (const auto& form : forms) {
         SCOPED_TRACE(form.model);
         MoveTo(5);
@@ -108,6 +109,7 @@ TEST_F(AvatarTest, EachFormHasItsModelMoverAndCamera) {
         EXPECT_EQ(form.flies ? avatar->flyController->speed : walker->currentSpeed, form.speed);
         EXPECT_EQ(position().y, form.heightFromDeepWater);
         EXPECT_EQ(avatar->formCameraDistance, form.formDistance);
+        EXPECT_EQ(avatar->formCameraHeight, form.formHeight);
         EXPECT_EQ(avatar->cameraBoom->distance, form.boom);
         EXPECT_EQ(avatar->cameraBoom->closestDistance, form.closest);
         EXPECT_EQ(avatar->cameraRig->baseHeight, form.rigHeight);

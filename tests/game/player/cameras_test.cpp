@@ -406,6 +406,41 @@ TEST_F(OtherCameras, ABlockedZoomRigGoesInFrontOfItsRestingPlace) {
     EXPECT_THAT(Place("Holder/Eye")->localPosition(), IsNear(0, 0, 2));
 }
 
+// With a clear view the rig goes out at once and comes in smoothly, and its wanted distance keeps within the limits,
+// even when they cross.
+TEST_F(OtherCameras, AClearZoomRigGoesOutAtOnceComesInSmoothlyAndKeepsToItsLimits) {
+    AddObjects(R"(
+      - {name: Holder, position: [0, 5, 0], children: [{name: Eye, components: [CameraZoomRig: {target: .., distance: 3}]}]}
+    )");
+    const Ref<CameraZoomRig> rig = At<CameraZoomRig>("Holder/Eye");
+    RunFrames();
+    EXPECT_THAT(Place("Holder/Eye")->localPosition(), IsNear(0, 0, 3));
+    rig->distance = 1;
+    RunFrames(1, 0.1f);
+    EXPECT_GT(Place("Holder/Eye")->localPosition().z, 2.9f);
+    EXPECT_TRUE(RunUntil([&] { return Place("Holder/Eye")->localPosition().z < 1.01f; }));
+
+    // The lower limit is tested first, so 0 becomes the minimum of 2 and then the maximum of -2.
+    rig->distance = 0;
+    rig->minDistance = 2;
+    rig->maxDistance = -2;
+    RunFrames();
+    EXPECT_EQ(rig->distance, 2);
+    EXPECT_EQ(rig->desiredDistance, -2);
+}
+
+// Without a target the rig stops at its line cast, having only kept the distance within its limits.
+TEST_F(OtherCameras, AZoomRigWithoutATargetStopsBeforeItWantsADistance) {
+    AddObjects(R"(
+      - {name: Holder, position: [0, 5, 0], children: [{name: Eye, components: [CameraZoomRig: {distance: 9}]}]}
+    )");
+    RunFrames();
+    ExpectError("[CameraZoomRig]: null reference");
+    EXPECT_EQ(At<CameraZoomRig>("Holder/Eye")->distance, 5);
+    EXPECT_EQ(At<CameraZoomRig>("Holder/Eye")->desiredDistance, 0);
+    EXPECT_THAT(Place("Holder/Eye")->localPosition(), IsNear(0, 0, 0));
+}
+
 TEST_F(OtherCameras, TheTouchLookTakesAFingerOnTheRightWhateverItsIndex) {
     AddObjects("[{name: Eye, components: [TouchLookRotator: {invertVertical: true}]}]");
     TouchDown({100, 100}, 0);

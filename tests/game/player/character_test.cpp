@@ -106,6 +106,29 @@ TEST_F(Motor, ItRidesAPlatformAndTakesItsVelocityIntoAJumpIfAsked) {
     EXPECT_NEAR(motor->transform()->eulerAngles().y - yaw, 30, 1);
 }
 
+// Dropped onto a floor that moves at 2 m/s, the character has no velocity of its own until the landing takes the
+// floor's off it, whatever the length of the frames and wherever among them the landing falls.
+TEST_F(Motor, ALandingTakesOffTheNewPlatformsVelocityHoweverLongTheFrames) {
+    for (const float frameSeconds : {0.02f, 0.01f, 1.0f / 60, 0.03f, 0.05f}) {
+        for (const float drop : {0.5f, 0.8f, 1.2f, 1.7f}) {
+            Restart();
+            AddObjects(Format(R"(
+                - name: Floor
+                  components: [BoxCollider: {{center: [0, -0.5, 0], size: [200, 1, 200]}}, Rigidbody: {{useGravity: false, velocity: [2, 0, 0]}}]
+                - {{name: Hero, position: [0, {}, 0], components: [LocomotionMotor]}})",
+                              1 + drop));
+            motor = At<LocomotionMotor>("Hero");
+            float slowest = 0;
+            for (float time = 0; time < 1.5f; time += frameSeconds) {
+                RunFrames(1, frameSeconds);
+                slowest = Mathf::Min(slowest, motor->movementSettings.velocity.x);
+            }
+            EXPECT_TRUE(motor->IsGrounded());
+            EXPECT_NEAR(slowest, -2, 0.01f) << frameSeconds << " s frames, a drop of " << drop;
+        }
+    }
+}
+
 TEST_F(Motor, APausedFrameLeavesItFinite) {
     Stand(0, "", "stepInFixedUpdate: false");
     motor->gameObject()->AddComponent<CameraRelativeMotorInput>();

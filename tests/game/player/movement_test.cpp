@@ -277,10 +277,18 @@ TEST_F(Walker, ShowsItsStrikeObjectsForAStrikeAndTakesTheStrikesInTurn) {
     RunSeconds(0.2f);
     EXPECT_FALSE(At("Player/Blade")->activeSelf());
 
-    for (const std::string_view state : {strikeStateB, strikeStateC, strikeStateA}) {
+    for (const std::string_view state : {strikeStateA, strikeStateB, strikeStateC, strikeStateA, strikeStateB}) {
         walker->StrikeAnimation();
         EXPECT_EQ(walker->animator->GetCurrentAnimatorStateInfo(0).name, state);
     }
+
+    // A counter that names no state plays none, and the turn starts again.
+    walker->strikeAnimationCounter = 5;
+    walker->StrikeAnimation();
+    EXPECT_EQ(walker->animator->GetCurrentAnimatorStateInfo(0).name, strikeStateB);
+    walker->StrikeAnimation();
+    EXPECT_EQ(walker->animator->GetCurrentAnimatorStateInfo(0).name, strikeStateA);
+    EXPECT_EQ(walker->strikeAnimationCounter, 1);
 }
 
 // ---- Flying and swimming

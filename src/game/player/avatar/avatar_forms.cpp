@@ -25,6 +25,8 @@ constexpr std::string_view seatChildName = "Seat";
 constexpr float walkSpeed = 8;
 constexpr float rideSpeed = 12;
 constexpr float flyCameraHeight = 3;
+// Where the offset presets return to in the second and third rides, whatever distance and height the rides are given
+constexpr float ridePresetDistance = -13, ridePresetHeight = 5;
 
 // World heights.
 constexpr float submergedBelow = 8;
@@ -43,6 +45,7 @@ struct PlayerAvatarController::FormView {
     float height;
     std::optional<float> closest;       // unset, the melee mode's stays
     std::optional<float> formDistance;  // the offset presets' return; unset, `distance`
+    std::optional<float> formHeight;    // likewise; unset, `height`
 };
 
 struct PlayerAvatarController::FlyForm {
@@ -227,12 +230,20 @@ void PlayerAvatarController::EnterRideFormA() {
 void PlayerAvatarController::EnterRideFormB() {
     EnterRideForm({.model = rideModelBC,
                    .speed = rideFormBSpeed,
-                   .view = {rideCameraDistance, rideCameraHeight, rideFormBClosest},
+                   .view = {.distance = rideCameraDistance,
+                            .height = rideCameraHeight,
+                            .closest = rideFormBClosest,
+                            .formDistance = ridePresetDistance,
+                            .formHeight = ridePresetHeight},
                    .animationSpeed = 1.5f});
 }
 
 void PlayerAvatarController::EnterRideFormC() {
-    EnterRideForm({.model = rideModelBC, .view = {rideCameraDistance, rideCameraHeight}});
+    EnterRideForm({.model = rideModelBC,
+                   .view = {.distance = rideCameraDistance,
+                            .height = rideCameraHeight,
+                            .formDistance = ridePresetDistance,
+                            .formHeight = ridePresetHeight}});
 }
 
 void PlayerAvatarController::EnterRideFormD() {
@@ -339,7 +350,7 @@ void PlayerAvatarController::SetLookHeight(float height) {
 
 void PlayerAvatarController::ApplyView(const FormView& view) {
     formCameraDistance = view.formDistance.value_or(view.distance);
-    formCameraHeight = view.height;
+    formCameraHeight = view.formHeight.value_or(view.height);
     cameraBoom->distance = view.distance;
     if (view.closest) cameraBoom->closestDistance = *view.closest;
     cameraRig->baseHeight = view.height;

@@ -52,12 +52,14 @@ void CameraCollisionFollow::LateUpdate() {
 
 void CameraZoomRig::LateUpdate() {
     distance = WithinReach(distance);
-    desiredDistance = distance;
     if (const std::optional<Vector3> obstruction = FindObstruction()) {
         // A length, so a blocked camera always goes in front of its resting place.
         const Vector3 restingPlace = transform()->parent()->TransformPoint(restingLocalPosition);
-        desiredDistance = WithinReach(Vector3::Distance(*obstruction + transform()->forward(), restingPlace));
+        desiredDistance = Vector3::Distance(*obstruction + transform()->forward(), restingPlace);
+    } else {
+        desiredDistance = distance;
     }
+    desiredDistance = WithinReach(desiredDistance);
     SlideToDesiredDistance();
 }
 

@@ -270,6 +270,9 @@ Routine LocomotionMotor::CorrectLanding() {
     if (!TransfersVelocity()) co_return;
     if (platformSettings.platformChanged) {
         const Ref<Transform> platform = platformSettings.currentPlatform;
+        // A landing in a fixed step starts this inside it, and a first wait would end with that very step: the two
+        // steps are counted after it, so that the second has measured the platform whatever the frames' length.
+        if (stepInFixedUpdate) co_await WaitForFixedUpdate();
         co_await WaitForFixedUpdate();
         co_await WaitForFixedUpdate();
         if (onGround && platform == platformSettings.currentPlatform) co_await NextFrame();

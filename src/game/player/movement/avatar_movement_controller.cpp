@@ -230,8 +230,11 @@ Routine AvatarMovementController::StrikeCoroutine() {
 
 void AvatarMovementController::StrikeAnimation() {
     dustParticles->Play();
+    // The counter names the state that plays now, so a first strike plays the first; another number plays none.
+    if (strikeAnimationCounter >= 0 && strikeAnimationCounter < std::ssize(strikeStates)) {
+        animator->Play(strikeStates[strikeAnimationCounter]);
+    }
     strikeAnimationCounter = strikeAnimationCounter == 0 ? 1 : strikeAnimationCounter == 1 ? 2 : 0;
-    animator->Play(strikeStates[strikeAnimationCounter]);
 }
 
 void AvatarMovementController::ShowStrikeObjects() {

@@ -5,6 +5,7 @@
 #include "game/scene_behaviours/appearance/material_setters.h"
 #include "game/scene_behaviours/appearance/particle_tuners.h"
 #include "game/scene_behaviours/timing/self_destruction.h"
+#include "game/scene_behaviours/timing/spawners.h"
 #include "game/scene_behaviours/timing/timed_actions.h"
 #include "support/engine_test.h"
 
@@ -18,6 +19,7 @@ TEST_F(Timing, SpawnersMakeAsManyAsTheySay) {
     const std::pair<const char*, int> cases[] = {
         {"RandomSpawner: {spawnsPerSecond: 2", 22},
         {"RandomSpawner: {spawnsPerSecond: 0", 1},
+        {"RandomSpawner: {spawnsPerSecond: nan", 1},   // at the least rate, not every frame
         {"RandomSpawner: {spawnsPerSecond: 100", 45},  // one a frame
         {"TrailSpawner: {count: 3", 4},
         {"TrailSpawner: {count: 0", 2},
@@ -46,6 +48,30 @@ TEST_F(Timing, ATrailCanKeepOneHeadingAndItsClones) {
     ASSERT_EQ(clones.size(), 4);
     EXPECT_NE(clones[0]->rotation(), Quaternion::identity);
     EXPECT_EQ(clones[0]->rotation(), clones[3]->rotation());
+}
+
+// The offset is drawn and counts as chosen before the clone is made, so a clone that fails keeps it for the next.
+TEST_F(Timing, ATrailKeepsTheHeadingItDrewForACloneThatFailed) {
+    for (const char* spawner : {"TrailSpawner", "TrailSpawnerCopy"}) {
+        Restart();
+        AddObjects(Format(R"(
+            - {{name: Seed, active: false}}
+            - {{name: Trail, components: [{}: {{prefabs: [null], keepFirstRotation: true, detached: false}}]}})",
+                          spawner));
+        const Ref<CountedSpawner> trail = At<CountedSpawner>("Trail");
+        RunSeconds(0.4f);
+        ExpectError("null reference");
+        EXPECT_TRUE(trail->rotationChosen) << spawner;
+        const Vector3 drawn = trail->rotationOffset;
+
+        trail->prefabs[0] = At("Seed");
+        RunFrames();
+        const List<Ref<Transform>> clones = At<Transform>("Trail")->children();
+        ASSERT_EQ(clones.size(), 1) << spawner;
+        EXPECT_EQ(trail->rotationOffset, drawn) << spawner;
+        EXPECT_EQ(clones[0]->rotation(), Quaternion::Euler(drawn)) << spawner;
+        EXPECT_NE(clones[0]->rotation(), Quaternion::identity) << spawner;
+    }
 }
 
 TEST_F(Timing, ObjectsGoWhenTheirTimeIsUp) {
@@ -85,6 +111,14 @@ TEST_F(Timing, DelayedSwitchesActAtTheirOwnTimes) {
     At("Hut")->SetActive(false);
     RunFrames();
     EXPECT_TRUE(At("Hut/Door")->activeInHierarchy());
+}
+
+TEST_F(Timing, AnActivationWhoseDelayIsNoNumberNeverComes) {
+    AddObjects(R"(
+        - components: [ActivateAfterDelay: {target: /Hut, delay: nan}]
+        - {name: Hut, active: false})");
+    RunSeconds(5);
+    EXPECT_FALSE(At("Hut")->activeSelf());
 }
 
 // A reload goes by the scene's place in the project's list: a scene outside the list is not reloaded.

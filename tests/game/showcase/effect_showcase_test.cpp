@@ -113,7 +113,8 @@ TEST_F(EffectShowcases, AnIntervalThatIsNoFiniteNumberKeepsTheLastOneThatWas) {
         "components: [MeshRenderer, EffectShowcase3: {effectPrefabs: [prefabs/test_flare]}]",
     };
     for (const char* placed : showcases) {
-        for (const char* typed : {"", "soon", "1e999", "inf", "nan", "0.5.5", "."}) {
+        for (const char* typed :
+             {"", "soon", "1e999", "-1e39", "1000000000000000000000000000000000000000", "inf", "nan", "0.5.5", "."}) {
             AddObjects(Format("- name: Looper\n  {}", placed));
             RunFrames();
             const Ref<EffectShowcaseBase> showcase = At<EffectShowcaseBase>("Looper");
@@ -156,6 +157,27 @@ TEST_F(EffectShowcases, AnIntervalIsReadWithBlanksSignsExponentsAndGroupedDigits
         RunSeconds(1.125f);
         EXPECT_EQ(NewClones().size(), each.spawns) << Quoted(each.typed);
         EXPECT_TRUE(TakeErrors().empty()) << Quoted(each.typed);
+        DestroyImmediate(showcase->gameObject());
+    }
+}
+
+// A number too small for a float is the float nearest it, 0: every pass waits the shortest wait, one frame.
+TEST_F(EffectShowcases, AnIntervalTooSmallForAFloatIsReadAsZero) {
+    const std::string fiftyPlaces = "0." + std::string(49, '0') + "1";
+    for (const char* typed : {"1e-50", " -1e-50 ", "+1e-46", "1,000e-60", fiftyPlaces.c_str(),
+                              "0.1e-99999999999999999999", "1e-2147483649"}) {
+        const Ref<EffectShowcase> showcase = MakeShowcase("effectPrefabs: [prefabs/test_flare]");
+        RunFrames();
+        showcase->SetEnabled(false);  // the bar would filter the text
+        showcase->intervalText = "0.25";
+        showcase->StartCoroutine("spawnLoop");
+        RunSeconds(0.375f);
+        showcase->intervalText = typed;
+        RunSeconds(0.125f);  // the pass at 0.5 s reads it
+        NewClones();
+        RunFrames(10);
+        EXPECT_EQ(NewClones().size(), 10u) << Quoted(typed);
+        EXPECT_TRUE(TakeErrors().empty()) << Quoted(typed);
         DestroyImmediate(showcase->gameObject());
     }
 }

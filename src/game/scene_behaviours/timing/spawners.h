@@ -23,7 +23,11 @@ protected:
 
     /// Advances the timer by this frame.
     bool IsDue();
-    Ref<GameObject> Spawn(bool drawRotation);
+    /// Draws the prefab and the place of the next clone.
+    void DrawPrefabAndPlace();
+    void DrawRotation();
+    /// Clones the drawn prefab at the drawn place, with the spawner's rotation turned by the drawn offset.
+    Ref<GameObject> CloneDrawn();
 };
 
 /// Spawns at a steady rate, without end.

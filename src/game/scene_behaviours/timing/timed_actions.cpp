@@ -25,7 +25,7 @@ Routine ActAfterDelay(Shared<TimedActionEntry> entry) {
 
 void ActivateAfterDelay::Update() {
     timer += Time::deltaTime();
-    if (timer <= delay) return;
+    if (!(timer > delay)) return;  // a delay that is no number never passes
     for (const Ref<Transform>& part : target->GetComponentsInChildren<Transform>(true)) {
         part->gameObject()->SetActive(true);
     }

@@ -1,5 +1,7 @@
 #include "game/showcase/effects/effect_showcase.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -40,6 +42,34 @@ constexpr DefaultHeight defaultHeights[] = {
     {splashName, 0.05f}, {"Lightning", 2}, {"Poison", 1},  {"Feather", 1},  {"Cloud", 2.4f},      {"Portal", 0.05f},
 };
 
+/// A number that is nonzero yet too small for a float, which the parse refuses as it refuses one too large: its nearest
+/// float is a zero of its sign. Whether it lies below 1 is read from where its first significant digit falls once the
+/// exponent has moved the point, so no length of text or exponent puts it out of reach.
+std::optional<float> ReadBelowFloatRange(std::string_view number) {
+    if (number.starts_with('+') && !number.starts_with("+-")) number.remove_prefix(1);  // as the parse takes a sign
+    float unread = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), unread);
+    if (error != std::errc::result_out_of_range || end != number.data() + number.size()) return std::nullopt;
+
+    const size_t exponentAt = number.find_first_of("eE");
+    const std::string_view digits = number.substr(0, exponentAt);
+    long long exponent = 0;
+    if (exponentAt != number.npos) {
+        std::string_view power = number.substr(exponentAt + 1);
+        const bool negative = power.starts_with('-');
+        if (negative || power.starts_with('+')) power.remove_prefix(1);
+        constexpr long long farBeyondAnyFloat = 1'000'000'000;
+        for (const char digit : power) exponent = std::min(exponent * 10 + (digit - '0'), farBeyondAnyFloat);
+        if (negative) exponent = -exponent;
+    }
+    // The place of the first significant digit: 0 for units, -1 for tenths. An out-of-range number has one.
+    const auto point = static_cast<long long>(std::min(digits.find('.'), digits.size()));
+    const auto first = static_cast<long long>(digits.find_first_of("123456789"));
+    const long long place = first < point ? point - first - 1 : point - first;
+    if (place + exponent >= 0) return std::nullopt;
+    return number.starts_with('-') ? -0.0f : 0.0f;
+}
+
 /// A typed number as the interval field reads it: blanks round it, a sign, an exponent, and commas grouping the
 /// digits before the point ("1,000.5"). A comma before the first digit or after the point spoils it.
 std::optional<float> ParseTypedNumber(std::string_view text) {
@@ -56,7 +86,8 @@ std::optional<float> ParseTypedNumber(std::string_view text) {
         if (typed == '.' || typed == 'e' || typed == 'E') pastWholePart = true;
         ungrouped += typed;
     }
-    return ParseFloat(ungrouped);
+    if (const std::optional<float> number = ParseFloat(ungrouped)) return number;
+    return ReadBelowFloatRange(ungrouped);
 }
 
 bool Mentions(std::string_view text, std::string_view fragment) { return text.find(fragment) != text.npos; }

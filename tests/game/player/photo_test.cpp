@@ -86,6 +86,12 @@ TEST_F(PhotoAlbum, OffThePhoneTheFileIsWrittenAndReportedAtOnce) {
     EXPECT_FALSE(GameObject::Find("Photo Saver"));
     EXPECT_TRUE(InData("View_1_2016-06-01_12-00-00.png"));
     EXPECT_FALSE(InData("album/View_1_2016-06-01_12-00-00.png"));
+
+    // Only a written file is reported.
+    std::filesystem::create_directories(std::filesystem::path(dataFolder()) / "taken.png");
+    Start(PhotoAlbumSaver::SaveImageBytesToAlbum(picture, "taken", true));
+    ExpectError("taken.png cannot be written");
+    EXPECT_EQ(saved.size(), 2);
 }
 
 TEST_F(PhotoAlbum, AScreenshotThatCannotBeWrittenIsReportedOnceAndGivenUp) {

@@ -1,8 +1,8 @@
 #include "game/showcase/effects/effect_showcase.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -42,32 +42,21 @@ constexpr DefaultHeight defaultHeights[] = {
     {splashName, 0.05f}, {"Lightning", 2}, {"Poison", 1},  {"Feather", 1},  {"Cloud", 2.4f},      {"Portal", 0.05f},
 };
 
-/// A number that is nonzero yet too small for a float, which the parse refuses as it refuses one too large: its nearest
-/// float is a zero of its sign. Whether it lies below 1 is read from where its first significant digit falls once the
-/// exponent has moved the point, so no length of text or exponent puts it out of reach.
-std::optional<float> ReadBelowFloatRange(std::string_view number) {
-    if (number.starts_with('+') && !number.starts_with("+-")) number.remove_prefix(1);  // as the parse takes a sign
+/// A number too small for a float, which the parse refuses as it refuses one too large, is the float nearest it: a zero
+/// of its sign. Once the parse has read the whole text and found it out of range, the C library's reading of the same
+/// text tells the two apart, whatever its length or its exponent: one too large reads as an infinity.
+std::optional<float> ReadBelowFloatRange(const std::string& number) {
+    std::string_view parsed = number;
+    if (parsed.starts_with('+') && !parsed.starts_with("+-")) parsed.remove_prefix(1);  // as the parse takes a sign
     float unread = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), unread);
-    if (error != std::errc::result_out_of_range || end != number.data() + number.size()) return std::nullopt;
+    const auto [end, error] = std::from_chars(parsed.data(), parsed.data() + parsed.size(), unread);
+    if (error != std::errc::result_out_of_range || end != parsed.data() + parsed.size()) return std::nullopt;
 
-    const size_t exponentAt = number.find_first_of("eE");
-    const std::string_view digits = number.substr(0, exponentAt);
-    long long exponent = 0;
-    if (exponentAt != number.npos) {
-        std::string_view power = number.substr(exponentAt + 1);
-        const bool negative = power.starts_with('-');
-        if (negative || power.starts_with('+')) power.remove_prefix(1);
-        constexpr long long farBeyondAnyFloat = 1'000'000'000;
-        for (const char digit : power) exponent = std::min(exponent * 10 + (digit - '0'), farBeyondAnyFloat);
-        if (negative) exponent = -exponent;
-    }
-    // The place of the first significant digit: 0 for units, -1 for tenths. An out-of-range number has one.
-    const auto point = static_cast<long long>(std::min(digits.find('.'), digits.size()));
-    const auto first = static_cast<long long>(digits.find_first_of("123456789"));
-    const long long place = first < point ? point - first - 1 : point - first;
-    if (place + exponent >= 0) return std::nullopt;
-    return number.starts_with('-') ? -0.0f : 0.0f;
+    char* readTo = nullptr;
+    const float nearest = std::strtof(number.c_str(), &readTo);
+    // That reading goes by the locale's decimal point: a text it does not read whole is not taken.
+    if (*readTo != '\0' || std::isinf(nearest)) return std::nullopt;
+    return nearest;
 }
 
 /// A typed number as the interval field reads it: blanks round it, a sign, an exponent, and commas grouping the

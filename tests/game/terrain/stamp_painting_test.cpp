@@ -183,6 +183,17 @@ TEST_F(StampPainting, BlendModesJoinTheStampToTheTarget) {
         painter.stamps[0]->blendMode = static_cast<StampBlendMode>(c.mode);
         EXPECT_THAT(PaintOver(c.target), IsNear(c.written, 0.005f));
     }
+
+    // A negative tint or strength over a channel of 0 gives -0, which divides as 0 does.
+    Stamp& stamp = *painter.stamps[0];
+    stamp.blendMode = StampBlendMode::Divide;
+    stamp.image = Uniform(16, 16, {0, 0.4f, 0, 0.6f});
+    stamp.tint = {-1, 1, -1, 1};
+    EXPECT_THAT(PaintOver({0.6f, 0.2f, 0, 1}), IsNear(Color(1, 0.5f, 0, 0.6f), 0.005f));
+    stamp.image = Uniform(16, 16, {0, 0, 0, 0.6f});
+    stamp.tint = Color::white;
+    stamp.strength = -1;
+    EXPECT_THAT(PaintOver({0.6f, 0.2f, 0, 1}), IsNear(Color(1, 1, 0, 0.6f), 0.005f));
 }
 
 TEST_F(StampPainting, TintStrengthAndColourRangesDecideWhatIsPainted) {

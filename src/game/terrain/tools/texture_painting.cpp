@@ -79,8 +79,11 @@ std::optional<Color> StampColourAt(const Stamp& stamp, float u, float v) {
     return AnyRangeAccepts(*stamp.ranges, colour) ? std::optional(colour) : std::nullopt;
 }
 
-/// A stamp channel of 0 gives infinity or NaN, which the target stores as 1 or 0.
-float Quotient(float under, float over) { return under / over; }
+/// A stamp channel of 0, or of -0, gives 1 over a lit target channel and 0 over a dark one.
+float Quotient(float under, float over) {
+    if (over != 0) return under / over;
+    return under > 0 ? 1 : 0;
+}
 
 float Distance(float under, float over) { return Mathf::Abs(under - over); }
 

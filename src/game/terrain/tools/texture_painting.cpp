@@ -2,6 +2,7 @@
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
+#include "game/terrain/arithmetic/checked_arithmetic.h"
 #include "game/terrain/arithmetic/colour_arithmetic.h"
 #include "game/terrain/arithmetic/plane_rotation.h"
 #include "game/terrain/model/tool_records.h"
@@ -173,8 +174,7 @@ int TerrainGenerator::PrepareStamps() {
         if (!stamp->image) return 0;  // even for one that is switched off
         stamp->placements.Clear();
         stamp->done = false;
-        // Saturates: counts too large to add up give the largest count, not a negative one.
-        painter.totalCount = ToInt(static_cast<double>(painter.totalCount) + stamp->maxCount);
+        painter.totalCount = CheckedAdd(painter.totalCount, stamp->maxCount);
         stamp->cellWidth = CellSize(stamp->image->width(), stamp->columns);
         stamp->cellHeight = CellSize(stamp->image->height(), stamp->rows);
     }

@@ -423,7 +423,7 @@ public:
     /// Leaves the result in `heightBuffer` too.
     void SmoothTileHeights(TerrainTile& tile, float strength);
     void SmoothSelectedTiles(float strength);
-    void NormalizeTileAlphamaps(TerrainTile& tile) const;
+    static void NormalizeTileAlphamaps(TerrainTile& tile);
 
     // Measuring it; the ranges go to `settings`
     void MeasureTerrainRanges();

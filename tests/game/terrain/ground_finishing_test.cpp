@@ -25,7 +25,7 @@ protected:
     const Ref<TerrainGenerator> generator = Make<TerrainGenerator>();
 };
 
-TEST_F(GroundFinishing, NormalisingLeavesBareCellsAloneAndStaysWithinTheCurrentTilesResolution) {
+TEST_F(GroundFinishing, NormalisingLeavesBareCellsAloneAndReadsOnlyTheTilesOwnMap) {
     TerrainTile& tile = AddTile();
     TerrainData& ground = GroundOf(tile);
     ground.SetSplatPrototypes({SplatPrototype(), SplatPrototype()});
@@ -33,29 +33,29 @@ TEST_F(GroundFinishing, NormalisingLeavesBareCellsAloneAndStaysWithinTheCurrentT
     Grid<float> weights(4, 4, 2);
     weights(1, 2, 0) = 0.2f;
     weights(1, 2, 1) = 0.6f;
-    weights(3, 0, 0) = 0.4f;  // beyond a bound of 3
-    weights(3, 0, 1) = 0.4f;
-    ground.SetAlphamaps(0, 0, weights);
-    const auto current = MakeShared<TerrainTile>();
-    current->alphamapResolution = 3;
-    generator->currentTile = current;
+    weights(3, 3, 0) = 0.4f;  // the last cell
+    weights(3, 3, 1) = 0.4f;
+    tile.alphamapResolution = 512;  // as recorded, and larger than the map
 
-    generator->NormalizeTileAlphamaps(tile);
-    const Grid<float>& normalised = tile.alphamapBuffer;
-    EXPECT_NEAR(normalised(1, 2, 0), 0.25f, 1e-6f);
-    EXPECT_NEAR(normalised(1, 2, 1), 0.75f, 1e-6f);
-    EXPECT_EQ(normalised(0, 0, 0), 0);
-    EXPECT_EQ(normalised(0, 0, 1), 0);
-    EXPECT_NEAR(normalised(3, 0, 0), 0.4f, 1 / 255.0f);
-    EXPECT_NEAR(ground.GetAlphamaps(2, 1, 1, 1)(0, 0, 1), 0.75f, 1 / 255.0f);  // the map holds bytes
+    // Whichever tile is current, if any: here none, one of a lower resolution, and the tile itself.
+    const auto coarser = MakeShared<TerrainTile>();
+    coarser->alphamapResolution = 2;
+    for (const Shared<TerrainTile>& current : {Shared<TerrainTile>(), coarser, generator->tiles[0]}) {
+        SCOPED_TRACE(current ? current->alphamapResolution : -1);
+        generator->currentTile = current;
+        ground.SetAlphamaps(0, 0, weights);
+        generator->NormalizeTileAlphamaps(tile);
 
-    // A recorded resolution larger than the map reaches its last cells and no further.
-    current->alphamapResolution = 512;
-    generator->NormalizeTileAlphamaps(tile);
-    EXPECT_NEAR(tile.alphamapBuffer(3, 0, 0), 0.5f, 1e-6f);
-
-    generator->currentTile = nullptr;
-    EXPECT_THROW(generator->NormalizeTileAlphamaps(tile), NullReferenceError);
+        const Grid<float>& normalised = tile.alphamapBuffer;
+        EXPECT_NEAR(normalised(1, 2, 0), 0.25f, 1e-6f);
+        EXPECT_NEAR(normalised(1, 2, 1), 0.75f, 1e-6f);
+        EXPECT_NEAR(normalised(3, 3, 0), 0.5f, 1e-6f);
+        EXPECT_NEAR(normalised(3, 3, 1), 0.5f, 1e-6f);
+        EXPECT_EQ(normalised(0, 0, 0), 0);
+        EXPECT_EQ(normalised(0, 0, 1), 0);
+        EXPECT_NEAR(ground.GetAlphamaps(2, 1, 1, 1)(0, 0, 1), 0.75f, 1 / 255.0f);  // the map holds bytes
+        EXPECT_NEAR(ground.GetAlphamaps(3, 3, 1, 1)(0, 0, 0), 0.5f, 1 / 255.0f);
+    }
 }
 
 TEST_F(GroundFinishing, SeamsAreBlendedOnlyWhenTheWidthSpansOneAndAHalfSamples) {

@@ -198,63 +198,50 @@ TEST_F(ColourProcessing, OnlyTheFirstPassBlackensDarkPixelsAtTheEdgeOfALargeBlob
     }
 }
 
-TEST_F(ColourProcessing, BlendingRulesGiveTheSamePictureHoweverTheWorkIsSplitIntoFrames) {
+TEST_F(ColourProcessing, ThePictureIsTheSameHoweverTheWorkIsSplitIntoFrames) {
     const auto paint = [](int x, int y) {
         const bool blob = (x >= 3 && x < 13 && y >= 2 && y < 9) || (x * 7 + y * 3) % 11 < 3;
         return blob ? Color32(0, 10, 20, 255)
                     : Color32(static_cast<uint8_t>(x * 9), static_cast<uint8_t>(y * 13), 90, 255);
     };
-    const auto setUp = [&] {
-        processor.rules.Clear();
-        AddRule(ColourRuleMode::Subtract).colourHigh = {0.1f, 0.1f, 0.1f};
-        AddRule(ColourRuleMode::Average).colourHigh = {0.3f, 0.5f, 0.5f};
-        processor.runMode = ImageColourProcessor::measuredRunMode;
-        LoadPicture({24, 16}, paint);
-    };
-    setUp();
-    Process();
-    const List<uint8_t> whole = processor.output.buffer;
-
-    for (const int readsPerSecond : {1, 2, 5, 13}) {
-        setUp();
-        int reads = 0;
-        // A clock that ticks in whole seconds.
-        Global<Clock>().realTimeSource = [&] {
-            const int seconds = reads++ / readsPerSecond;
-            return static_cast<double>(seconds);
+    // A fill, whose spiral runs on from pixel to pixel along a row, and blending rules alone.
+    for (const ColourRuleMode firstRule : {ColourRuleMode::Fill, ColourRuleMode::Subtract}) {
+        const auto setUp = [&] {
+            processor.rules.Clear();
+            AddRule(firstRule).colourHigh = {0.1f, 0.1f, 0.1f};
+            AddRule(ColourRuleMode::Average).colourHigh = {0.3f, 0.5f, 0.5f};
+            processor.probeDistance = 6;
+            processor.runMode = ImageColourProcessor::measuredRunMode;
+            LoadPicture({24, 16}, paint);
         };
-        int steps = 0;
-        while (processor.running) {
-            const int before = processor.resumeRow * 100 + processor.resumeColumn;
-            processor.processStep(true);
-            ++steps;
-            if (processor.running) {
-                ASSERT_GT(processor.resumeRow * 100 + processor.resumeColumn, before);
-            }
-        }
-        EXPECT_GT(steps, 24 * 16 / readsPerSecond / 2) << readsPerSecond;
-        EXPECT_GT(processor.runDuration, 0);
-        EXPECT_EQ(processor.output.buffer, whole) << readsPerSecond;
-    }
-}
+        setUp();
+        Process();
+        const List<uint8_t> whole = processor.output.buffer;
 
-TEST_F(ColourProcessing, AStepThatResumesInTheMiddleOfARowStartsItsFillAfresh) {
-    // A black blob on grey, and one red pixel in a corner.
-    LoadPicture({20, 20}, [](int x, int y) {
-        return x == 0 && y == 0 ? Color32(255, 0, 0, 255) : x >= 8 && x < 12 && y >= 8 && y < 12 ? Grey(0) : Grey(128);
-    });
-    ColourRangeRule& fill = AddRule(ColourRuleMode::Fill);
-    fill.colourHigh = {0.1f, 0.1f, 0.1f};
-    processor.passIndex = 2;  // the last pass neither blackens nor probes
-    // Where the last step paused, after the blob's pixel (9, 9), with a spiral that the next pixel would carry on
-    // to the red corner.
-    processor.resumeRow = 9;
-    processor.resumeColumn = 10;
-    processor.lastFillPixel = {9, 9};
-    processor.ringSize = 5;
-    processor.walker = {-1, 0};
-    Process();
-    EXPECT_THAT(Result(10, 9), IsNear(Color(Grey(128))));
+        for (const int readsPerSecond : {1, 2, 5, 13}) {
+            SCOPED_TRACE(testing::Message()
+                         << "rule " << static_cast<int>(firstRule) << ", " << readsPerSecond << " reads a second");
+            setUp();
+            int reads = 0;
+            // A clock that ticks in whole seconds.
+            Global<Clock>().realTimeSource = [&] {
+                const int seconds = reads++ / readsPerSecond;
+                return static_cast<double>(seconds);
+            };
+            int steps = 0;
+            while (processor.running) {
+                const int before = processor.resumeRow * 100 + processor.resumeColumn;
+                processor.processStep(true);
+                ++steps;
+                if (processor.running) {
+                    ASSERT_GT(processor.resumeRow * 100 + processor.resumeColumn, before);
+                }
+            }
+            EXPECT_GT(steps, 24 * 16 / readsPerSecond / 2);
+            EXPECT_GT(processor.runDuration, 0);
+            EXPECT_EQ(processor.output.buffer, whole);
+        }
+    }
 }
 
 TEST_F(ColourProcessing, AFillThatFailsIsNotTakenForTheLastFilledPixel) {

@@ -303,26 +303,33 @@ TEST_F(StackRecords, PicturesAreStretchedOverWhatTheyCover) {
     }
 }
 
-// Fitting to a given area needs no tile; a file is fitted only when its record is `usable`, and a place past the
-// slots fits nothing.
-TEST_F(StackRecords, RawFilesFitToAnAreaWithoutATileAndOnlyWhenUsable) {
+// A fit needs a tile, even to a given area, and a file whose record is `usable`; a place past the slots fits nothing.
+TEST_F(StackRecords, RawFilesFitOnlyWithATileAndAUsableFile) {
+    const auto tile = MakeShared<TerrainTile>();
+    tile->terrain = Terrain::CreateTerrainGameObject(New<TerrainData>())->GetComponent<Terrain>();
+    tile->terrain->terrainData->SetSize({100, 1, 400});
     const List files{MakeShared<TileFileLink>()};
     files[0]->width = 11;
     files[0]->height = 21;
-    ImageProjection raw;
-    raw.fileIndices = {0};
-    raw.mode = ProjectionMode::AreaRect;
-    raw.computeMetresPerPixel(0, nullptr, files, {7, 7, 50, 60});
-    EXPECT_EQ(raw.metresPerPixel, Vector2::one) << "the file is not usable";
+    for (const auto& [mode, fitted] : {std::pair{ProjectionMode::PerTile, Vector2(10, 20)},
+                                       {ProjectionMode::AcrossGrid, {10, 20}},
+                                       {ProjectionMode::AreaRect, {5, 3}}}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        ImageProjection raw;
+        raw.fileIndices = {0};
+        raw.mode = mode;
+        files[0]->usable = false;
+        raw.computeMetresPerPixel(0, tile, files, {7, 7, 50, 60});
+        EXPECT_EQ(raw.metresPerPixel, Vector2::one) << "the file is not usable";
 
-    files[0]->usable = true;
-    raw.computeMetresPerPixel(1, nullptr, files, {7, 7, 50, 60});
-    EXPECT_EQ(raw.metresPerPixel, Vector2::one) << "there is no second slot";
-    raw.computeMetresPerPixel(0, nullptr, files, {7, 7, 50, 60});
-    EXPECT_EQ(raw.metresPerPixel, Vector2(5, 3));
-
-    raw.mode = ProjectionMode::PerTile;
-    EXPECT_THROW(raw.computeMetresPerPixel(0, nullptr, files, {}), NullReferenceError);
+        files[0]->usable = true;
+        EXPECT_NO_THROW(raw.computeMetresPerPixel(0, nullptr, files, {7, 7, 50, 60}));
+        EXPECT_EQ(raw.metresPerPixel, Vector2::one) << "there is no tile";
+        raw.computeMetresPerPixel(1, tile, files, {7, 7, 50, 60});
+        EXPECT_EQ(raw.metresPerPixel, Vector2::one) << "there is no second slot";
+        raw.computeMetresPerPixel(0, tile, files, {7, 7, 50, 60});
+        EXPECT_EQ(raw.metresPerPixel, fitted);
+    }
 }
 
 TEST_F(StackRecords, AReferenceListCountsItsIndicesOnceRefreshed) {

@@ -1,4 +1,5 @@
 #include <map>
+#include <optional>
 #include <set>
 
 #include "engine/render/texture.h"
@@ -97,18 +98,33 @@ TEST_F(StampPainting, PreparingClearsTheTargetAndCutsTheImagesIntoCells) {
     EXPECT_EQ(painter.target->GetPixel(0, 0), Color::red);
 }
 
-TEST_F(StampPainting, TheTotalCountStopsAtTheEndsOfTheRangeOfCounts) {
+TEST_F(StampPainting, ATotalCountBeyondTheRangeOfCountsIsAnError) {
     constexpr int most = std::numeric_limits<int>::max(), least = std::numeric_limits<int>::min();
     struct Case {
-        std::vector<int> counts;
-        int total;
+        int first, second;
+        std::optional<int> total;  // none where the sum overflows
     };
-    const Case cases[] = {{{most, most}, most}, {{least, least}, least}, {{most, -5}, most - 5}};
+    const Case cases[] = {{most, 1, {}},        {least, -1, {}},   {most, most, {}},
+                          {most, -5, most - 5}, {least, most, -1}, {most - 1, 1, most}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.first << " + " << c.second);
         painter.stamps.Clear();
-        for (const int count : c.counts) AddStamp(Uniform(4, 4, Color::white)).maxCount = count;
-        EXPECT_EQ(generator->PrepareStamps(), 1);
-        EXPECT_EQ(painter.totalCount, c.total) << c.counts[0];
+        AddStamp(Uniform(4, 4, Color::white)).maxCount = c.first;
+        Stamp& second = AddStamp(Uniform(4, 4, Color::white));
+        second.maxCount = c.second;
+        second.done = true;
+        second.placements.Add({1, 1});
+        if (c.total) {
+            EXPECT_EQ(generator->PrepareStamps(), 1);
+            EXPECT_EQ(painter.totalCount, *c.total);
+            continue;
+        }
+        EXPECT_THROW(generator->PrepareStamps(), ArgumentError);
+        // The stamp whose count overflows is reset up to its count; the total holds the stamps before it.
+        EXPECT_EQ(painter.totalCount, c.first);
+        EXPECT_FALSE(second.done);
+        EXPECT_TRUE(second.placements.empty());
+        EXPECT_EQ(second.cellWidth, 0);
     }
 }
 
@@ -183,6 +199,17 @@ TEST_F(StampPainting, BlendModesJoinTheStampToTheTarget) {
         painter.stamps[0]->blendMode = static_cast<StampBlendMode>(c.mode);
         EXPECT_THAT(PaintOver(c.target), IsNear(c.written, 0.005f));
     }
+
+    // A negative tint or strength over a channel of 0 gives -0, which divides as 0 does.
+    Stamp& stamp = *painter.stamps[0];
+    stamp.blendMode = StampBlendMode::Divide;
+    stamp.image = Uniform(16, 16, {0, 0.4f, 0, 0.6f});
+    stamp.tint = {-1, 1, -1, 1};
+    EXPECT_THAT(PaintOver({0.6f, 0.2f, 0, 1}), IsNear(Color(1, 0.5f, 0, 0.6f), 0.005f));
+    stamp.image = Uniform(16, 16, {0, 0, 0, 0.6f});
+    stamp.tint = Color::white;
+    stamp.strength = -1;
+    EXPECT_THAT(PaintOver({0.6f, 0.2f, 0, 1}), IsNear(Color(1, 1, 0, 0.6f), 0.005f));
 }
 
 TEST_F(StampPainting, TintStrengthAndColourRangesDecideWhatIsPainted) {

@@ -67,9 +67,15 @@ TEST_F(TileHelpers, GridPositionsAndIndicesConvertBothWays) {
             EXPECT_EQ(IndexOfGridPosition(position, {c.width, 0}), c.index);
         }
     }
-    // An index beyond the whole numbers stays beyond every list, rather than wrapping round into one.
-    EXPECT_EQ(IndexOfGridPosition({0, 70000}, {70000, 0}), std::numeric_limits<int>::max());
-    EXPECT_EQ(IndexOfGridPosition({0, -70000}, {70000, 0}), std::numeric_limits<int>::min());
+    // An index beyond the whole numbers is an error, whether the row's start or the column added to it overflows.
+    constexpr int most = std::numeric_limits<int>::max();
+    const std::pair<DetailSyncRecord, DetailSyncRecord> overflows[] = {
+        {{0, 70000}, {70000, 0}}, {{0, -70000}, {70000, 0}}, {{most, 1}, {1, 0}}, {{-5, 2}, {most, 0}}};
+    for (const auto& [position, size] : overflows) {
+        EXPECT_THROW(IndexOfGridPosition(position, size), ArgumentError) << position.x << ", " << position.y;
+    }
+    EXPECT_EQ(IndexOfGridPosition({-1, 1}, {most, 0}), most - 1);
+    EXPECT_THROW(GridPositionOfIndex(std::numeric_limits<int>::min(), {-1, 0}), ArgumentError);
 }
 
 TEST_F(TileHelpers, TheWantedGridTellsHowManyTilesAreMissing) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/terrain/arithmetic/checked_arithmetic.h"
 #include "game/terrain/model/map_area/map_records.h"
 
 namespace orvenfold {
@@ -10,8 +11,9 @@ inline DetailSyncRecord GridPositionOfIndex(int index, DetailSyncRecord size) {
     return {Remainder(index, size.x), Divide(index, size.x)};
 }
 
+/// Raises `ArgumentError` where the index would not fit in an int.
 inline int IndexOfGridPosition(DetailSyncRecord position, DetailSyncRecord size) {
-    return ToInt(position.x + static_cast<double>(position.y) * size.x);
+    return CheckedAdd(position.x, CheckedMultiply(position.y, size.x));
 }
 
 }  // namespace orvenfold

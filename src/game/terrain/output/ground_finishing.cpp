@@ -143,14 +143,13 @@ void TerrainGenerator::SmoothSelectedTiles(float strength) {
     }
 }
 
-void TerrainGenerator::NormalizeTileAlphamaps(TerrainTile& tile) const {
+void TerrainGenerator::NormalizeTileAlphamaps(TerrainTile& tile) {
     TerrainData& ground = GroundOf(tile);
     const int side = ground.alphamapResolution();
     Grid<float>& weights = tile.alphamapBuffer = ground.GetAlphamaps(0, 0, side, side);
-    // The current tile's recorded resolution bounds the cells, though never beyond the map itself.
-    const int bound = Mathf::Min(ToInt(currentTile->alphamapResolution), side);
-    for (int row = 0; row < bound; ++row) {
-        for (int column = 0; column < bound; ++column) {
+    // The tile's own map throughout, whichever tile is current.
+    for (int row = 0; row < side; ++row) {
+        for (int column = 0; column < side; ++column) {
             float total = 0;
             for (int layer = 0; layer < weights.layers(); ++layer) total += weights(row, column, layer);
             if (total == 0) continue;

@@ -2,6 +2,7 @@
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
+#include "game/terrain/arithmetic/checked_arithmetic.h"
 #include "game/terrain/arithmetic/colour_arithmetic.h"
 #include "game/terrain/arithmetic/plane_rotation.h"
 #include "game/terrain/model/tool_records.h"
@@ -79,8 +80,11 @@ std::optional<Color> StampColourAt(const Stamp& stamp, float u, float v) {
     return AnyRangeAccepts(*stamp.ranges, colour) ? std::optional(colour) : std::nullopt;
 }
 
-/// A stamp channel of 0 gives infinity or NaN, which the target stores as 1 or 0.
-float Quotient(float under, float over) { return under / over; }
+/// A stamp channel of 0, or of -0, gives 1 over a lit target channel and 0 over a dark one.
+float Quotient(float under, float over) {
+    if (over != 0) return under / over;
+    return under > 0 ? 1 : 0;
+}
 
 float Distance(float under, float over) { return Mathf::Abs(under - over); }
 
@@ -170,8 +174,7 @@ int TerrainGenerator::PrepareStamps() {
         if (!stamp->image) return 0;  // even for one that is switched off
         stamp->placements.Clear();
         stamp->done = false;
-        // Saturates: counts too large to add up give the largest count, not a negative one.
-        painter.totalCount = ToInt(static_cast<double>(painter.totalCount) + stamp->maxCount);
+        painter.totalCount = CheckedAdd(painter.totalCount, stamp->maxCount);
         stamp->cellWidth = CellSize(stamp->image->width(), stamp->columns);
         stamp->cellHeight = CellSize(stamp->image->height(), stamp->rows);
     }

@@ -8,15 +8,15 @@ namespace orvenfold {
 namespace {
 
 /// Stretches a picture so that its outer pixels lie on the edges of what it covers.
-void Fit(Vector2& metresPerPixel, Vector2 pixels, ProjectionMode mode, const Shared<TerrainTile>& tile, Rect area) {
+void Fit(Vector2& metresPerPixel, Vector2 pixels, ProjectionMode mode, const TerrainTile& tile, Rect area) {
     const auto over = [&](float width, float length) {
         return Vector2(width / (pixels.x - 1), length / (pixels.y - 1));
     };
     if (mode == ProjectionMode::AreaRect) metresPerPixel = over(area.width, area.height);
-    if ((mode == ProjectionMode::PerTile || mode == ProjectionMode::AcrossGrid) && tile->terrain) {
-        const Vector3 size = tile->terrain->terrainData->size();
+    if ((mode == ProjectionMode::PerTile || mode == ProjectionMode::AcrossGrid) && tile.terrain) {
+        const Vector3 size = tile.terrain->terrainData->size();
         metresPerPixel =
-            Vector2::Scale(over(size.x, size.z), mode == ProjectionMode::PerTile ? Vector2::one : tile->gridSize);
+            Vector2::Scale(over(size.x, size.z), mode == ProjectionMode::PerTile ? Vector2::one : tile.gridSize);
     }
 }
 
@@ -36,7 +36,7 @@ void ImageSource::unloadImages() const {
 void ImageSource::computeMetresPerPixel(int imageIndex, const Shared<TerrainTile>& tile, Rect area) {
     if (imageIndex >= images.size() || !images[imageIndex] || !tile) return;
     const Texture2D& texture = *images[imageIndex];
-    Fit(metresPerPixel, Vector2(texture.width(), texture.height()), placement, tile, area);
+    Fit(metresPerPixel, Vector2(texture.width(), texture.height()), placement, *tile, area);
 }
 
 float RotationMap::angleFromColour(Color colour) {
@@ -51,10 +51,11 @@ void ImageProjection::resizeSlots() {
 
 void ImageProjection::computeMetresPerPixel(int slot, const Shared<TerrainTile>& tile,
                                             const List<Shared<TileFileLink>>& rawFiles, Rect area) {
-    if (slot >= fileIndices.size()) return;
+    // The area mode reads no tile but still needs one.
+    if (slot >= fileIndices.size() || !tile) return;
     const TileFileLink& file = *rawFiles[fileIndices[slot]];
     // A file record says itself whether its size may be fitted; none sets `usable` but a scene.
-    if (file.usable) Fit(metresPerPixel, {file.width, file.height}, mode, tile, area);
+    if (file.usable) Fit(metresPerPixel, {file.width, file.height}, mode, *tile, area);
 }
 
 }  // namespace orvenfold

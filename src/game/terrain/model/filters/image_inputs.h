@@ -112,8 +112,7 @@ struct ImageProjection {
 
     /// Makes `fileIndices` and `slotFlags` as long as `slotCount`.
     void resizeSlots();
-    /// Fits the file at that place to the tile, the grid or the area. It needs a `usable` file, and a tile unless
-    /// it fits to the area.
+    /// Fits the file at that place to the tile, the grid or the area. It needs a tile and a `usable` file.
     void computeMetresPerPixel(int slot, const Shared<TerrainTile>& tile, const List<Shared<TileFileLink>>& rawFiles,
                                Rect area);
 

@@ -82,11 +82,11 @@ void SpiralWalk::turn(SpiralPhase side, Vector2 way) {
 
 void ImageColourProcessor::processStep(bool timed) {
     stepStartTime = Time::realtimeSinceStartup();
-    // Each step starts its first spiral afresh, also in the middle of a row.
-    lastFillPixel.y = noRow;
     const Rect tile(source.tileOffset, source.tileRect.size());
     for (y = resumeRow; y < ToInt(tile.yMax()); ++y) {
-        restartSpiral(0, y);
+        // A row that was paused keeps its spiral and its last filled pixel, so that a fill carries on as it would
+        // have without the pause: the picture does not depend on where the frames fall.
+        if (resumeColumn == 0) beginRow();
         for (x = ToInt(tile.x + resumeColumn); x < ToInt(tile.xMax()); ++x) {
             writePixel(output, x, y, applyRules(readPixel(source, x, y)));
             if (timed && pauseIfOutOfTime()) return;
@@ -94,6 +94,11 @@ void ImageColourProcessor::processStep(bool timed) {
         resumeColumn = 0;
     }
     running = false;
+}
+
+void ImageColourProcessor::beginRow() {
+    lastFillPixel.y = noRow;
+    restartSpiral(0, y);
 }
 
 bool ImageColourProcessor::pauseIfOutOfTime() {

@@ -125,6 +125,7 @@ struct ImageColourProcessor : SpiralWalk {
            probeDistance, heldInt, runMode, heldCell, passIndex, passCount, heldFlag2)
 
 private:
+    void beginRow();
     bool pauseIfOutOfTime();
     Color applyRules(Color original);
     Color fillByRule(const ColourRangeRule& rule);

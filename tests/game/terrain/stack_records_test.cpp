@@ -10,6 +10,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::FloatNear;
+using testing::IsEmpty;
 using testing::Pointwise;
 
 class StackRecords : public EngineTest {
@@ -469,12 +470,65 @@ TEST_F(StackRecords, AStackWrittenByHandIsCompletedAndClonedDeeply) {
     const TreeOutputSettings& trees = *group.layers[1]->treeSettings;
     const ObjectOutputSettings& objects = *group.layers[2]->objectSettings;
     EXPECT_EQ(clone->filters[0]->inputKind, FilterInputKind::Slope);
-    EXPECT_THAT(group.entries.entries[0]->layerIndices, ElementsAre(0, 1, 2));
+    // The file gives the group no entries, so it keeps a new group's one row, which lists no layer.
+    ASSERT_EQ(group.entries.entries.size(), 1);
+    EXPECT_THAT(group.entries.entries[0]->layerIndices, IsEmpty());
     EXPECT_THAT(Sample(group.layers[0]->splatSettings.bandCurves[1].curve, {0.3f, 0.5f, 0.7f}), AreNear({0, 0.5f, 1}));
     EXPECT_EQ(std::pair(Pick(trees.weights, 0.2f), Pick(trees.weights, 0.3f)), std::pair(0, 1));
     EXPECT_THAT(Sample(trees.treeEntries[0]->colourRamp->redCurve, {0.25f}), AreNear({0.25f}));
     EXPECT_THAT(objects.weights.enabled, ElementsAre(true));
     EXPECT_EQ(objects.objectEntries[0]->prefab, At("Rock"));
+}
+
+// Without them, the first look at an entry's switch before a run would be past the end of the rows.
+TEST_F(StackRecords, TreeAndObjectEntriesWrittenWithoutWeightsGetARowOfFiftyEach) {
+    AddObjects(R"(
+      - name: Ground
+        components:
+          - Terrain: {terrainData: {size: [64, 20, 64], trees: [{prefab: prefabs/nature/pine}, {prefab: prefabs/nature/birch}]}}
+      - name: Rock
+      - name: Generator
+        components:
+          - TerrainGenerator:
+              tiles: [{terrain: /Ground}]
+              groups:
+                - layers:
+                    - {kind: Trees, treeSettings: {treeEntries: [{prototypeIndex: 0}, {prototypeIndex: 1}]}}
+                    - {kind: Objects, objectSettings: {objectEntries: [{prefab: /Rock}, {prefab: /Rock}]}}
+    )");
+    const auto generator = At<TerrainGenerator>("Generator");
+    const LayerGroup& group = *generator->groups[0];
+    const TreeOutputSettings& trees = *group.layers[0]->treeSettings;
+    const ObjectOutputSettings& objects = *group.layers[1]->objectSettings;
+    for (const ColourCurveRange* rows : {&trees.weights, &objects.weights}) {
+        EXPECT_THAT(rows->weights, ElementsAre(50, 50));
+        EXPECT_THAT(rows->enabled, ElementsAre(true, true));
+        EXPECT_EQ(std::pair(Pick(*rows, 0.25f), Pick(*rows, 0.75f)), std::pair(0, 1));
+    }
+
+    generator->SyncPrototypesAndValidate("pruneToOutputs", 0, false);
+    EXPECT_EQ(trees.treeEntries.size(), 2);
+    EXPECT_EQ(objects.objectEntries.size(), 2);
+}
+
+// A row's total is what `SumWeights` last gave it; reading a file does not sum it.
+TEST_F(StackRecords, AWeightRowReadFromAFileKeepsTheTotalItGivesOrNone) {
+    AddObjects(R"(
+      - name: Generator
+        components:
+          - TerrainGenerator:
+              groups:
+                - layers:
+                    - kind: Splat
+                      splatSettings:
+                        prototypeIndices: [0, 1]
+                        weightRows: [{weights: [1, 3], spread: true}, {weights: [2, 2], spread: true, weightTotal: 8}]
+    )");
+    List<SplatWeightEntry>& rows = At<TerrainGenerator>("Generator")->groups[0]->layers[0]->splatSettings.weightRows;
+    EXPECT_EQ(rows[0].weightTotal, 0);
+    EXPECT_EQ(rows[1].weightTotal, 8);
+    rows[0].SumWeights();
+    EXPECT_EQ(rows[0].weightTotal, 4);
 }
 
 }  // namespace

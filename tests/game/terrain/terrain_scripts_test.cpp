@@ -6,6 +6,7 @@
 namespace orvenfold {
 namespace {
 
+using testing::ElementsAre;
 using TerrainScripts = EngineTest;
 
 TEST_F(TerrainScripts, TheSamplerReadsTheFirstActiveTerrainWhoseAreaHoldsThePoint) {
@@ -37,6 +38,28 @@ TEST_F(TerrainScripts, TheSamplerReadsTheFirstActiveTerrainWhoseAreaHoldsThePoin
         EXPECT_NEAR(sampler->sampleHeight(point), height, 1e-4f) << point.x << ", " << point.z;
     }
     EXPECT_EQ(sampler->findTerrain({10, 0, 5}), At<Terrain>("Terrains/East"));
+}
+
+// The root's own object counts, an object is listed once however many terrains it carries, and in hierarchy order.
+TEST_F(TerrainScripts, TheSamplerListsEachObjectThatCarriesATerrainOnce) {
+    AddObjects(R"(
+      - name: Terrains
+        position: [-10, 0, 0]
+        components: [Terrain: {terrainData: {size: [10, 5, 10]}}]
+        children:
+          - name: Twin
+            position: [10, 0, 0]
+            components: [Terrain: {terrainData: {size: [20, 5, 10]}}, Terrain: {terrainData: {size: [30, 5, 10]}}]
+          - name: Bare
+            children: [{name: Deep, position: [30, 0, 0], components: [Terrain: {terrainData: {size: [5, 5, 5]}}]}]
+      - {name: Sampler, components: [TerrainHeightSampler: {root: /Terrains}]}
+    )");
+    RunFrames(1);
+    const Ref<TerrainHeightSampler> sampler = At<TerrainHeightSampler>("Sampler");
+    EXPECT_THAT(sampler->terrains, ElementsAre(At("Terrains")->transform(), At("Terrains/Twin")->transform(),
+                                               At("Terrains/Bare/Deep")->transform()));
+    // Each area is that of the object's first terrain.
+    EXPECT_THAT(sampler->areas, ElementsAre(Rect(-10, 0, 10, 10), Rect(0, 0, 20, 10), Rect(20, 0, 5, 5)));
 }
 
 TEST_F(TerrainScripts, TheCullerSwitchesOnlyTheTerrainsWhoseVisibilityItHasSeenChange) {

@@ -17,7 +17,9 @@ float KeyAxis(KeyCode less, KeyCode more) {
 REGISTER(TerrainHeightSampler, TerrainFrustumCuller, AlphamapKeyToggler, TerrainWalkerCamera)
 
 void TerrainHeightSampler::Start() {
-    for (const Ref<Terrain>& terrain : root->GetComponentsInChildren<Terrain>()) terrains.Add(terrain->transform());
+    for (const Ref<Transform>& place : root->GetComponentsInChildren<Transform>()) {
+        if (place->GetComponent<Terrain>()) terrains.Add(place);
+    }
     areas.Clear();
     for (const Ref<Transform>& place : terrains) {
         const Vector3 corner = place->position(), size = place->GetComponent<Terrain>()->terrainData->size();

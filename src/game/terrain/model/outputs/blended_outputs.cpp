@@ -103,10 +103,6 @@ void SplatWeightEntry::SumWeights() {
     for (const float weight : weights) weightTotal += weight;
 }
 
-void SplatWeightEntry::completeAfterLoad(const Node& node) {
-    if (!node.Find("weightTotal")) SumWeights();
-}
-
 SplatOutputSettings::SplatOutputSettings() {
     for (int i = 0; i < 3; ++i) insertEntry(i, i, 0);
 }

@@ -58,16 +58,15 @@ protected:
 
 /// How one splat entry is spread over all the ground textures.
 struct SplatWeightEntry {
-    List<float> weights;   // by splat prototype
-    bool spread = false;   // else the entry paints its own prototype alone
-    bool rowFlag = false;  // for a front end
-    float weightTotal = 0;
+    List<float> weights;    // by splat prototype
+    bool spread = false;    // else the entry paints its own prototype alone
+    bool rowFlag = false;   // for a front end
+    float weightTotal = 0;  // as `SumWeights` last set it, and not summed when read from a file
 
     SplatWeightEntry() = default;
     explicit SplatWeightEntry(int prototypeCount) : weights(Mathf::Max(prototypeCount, 0)) {}
 
     void SumWeights();
-    void completeAfterLoad(const Node& node);
 
     RECORD(SplatWeightEntry, weights, spread, rowFlag, weightTotal)
 };

@@ -101,10 +101,4 @@ bool LayerGroup::swapLayers(int a, int b) {
     return false;
 }
 
-void LayerGroup::completeAfterLoad(const Node& node) {
-    if (node.Find("entries") || !node.Find("layers")) return;
-    entries = LayerEntryList();
-    for (int i = 0; i < layers.size(); ++i) entries.entries[0]->layerIndices.Add(i);
-}
-
 }  // namespace orvenfold

@@ -20,7 +20,8 @@ struct LayerEntry : Marks {
             layerIndices, enabledValue, displayValue, markText, locateMark, fetchMark)
 };
 
-/// The entries of a group, at least one, which between them list each of its layers once and in order.
+/// The entries of a group, at least one. The editing operations keep each of its layers listed once and in order; a
+/// group read from a file lists only what the file gives.
 struct LayerEntryList {
     List<Shared<LayerEntry>> entries{MakeShared<LayerEntry>()};
     List<std::string> entryNames;
@@ -90,7 +91,6 @@ struct LayerGroup {
     void applyDisplayFlagToAll(bool toggle);
     /// Always false.
     bool swapLayers(int a, int b);
-    void completeAfterLoad(const Node& node);
 
     RECORD(LayerGroup, groupFlagA, inUse, tag, groupFlagB, groupFlagC, defaultDisplayFlag, defaultEnabled, groupIndex,
            depth, layers, entries, label, selectedKind, groupBlockA, groupBlockB, hasHeightmap, hasColourMap, hasSplat,

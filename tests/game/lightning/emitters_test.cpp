@@ -3,6 +3,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/quality_settings.h"
 #include "engine/render/shapes/primitives.h"
+#include "game/lightning/bolts/bolt_generators.h"
+#include "game/lightning/bolts/bolt_mesh_builder.h"
 #include "game/lightning/emitters/lightning_spline.h"
 #include "game/lightning/emitters/mesh_surface_emitter.h"
 #include "game/lightning/emitters/path_emitters.h"
@@ -39,6 +41,21 @@ public:
     REFLECT(FailingSpawner, LightningSpawner)
 };
 
+/// Hands one of its records, counted over all its batches, to the path builder, which cannot build it: the batch's
+/// build raises halfway.
+class MisbuildingSpawner : public LightningSpawner {
+public:
+    int failing = -1;
+    int handed = 0;
+
+    void SpawnBolt(const Shared<BoltParameters>& record) override {
+        if (handed++ == failing) record->Generator = &Global<PathBoltBuilder>();
+        LightningSpawner::SpawnBolt(record);
+    }
+
+    REFLECT(MisbuildingSpawner, LightningSpawner)
+};
+
 /// Hands its own list to the surface walk.
 class HandingSurfaceEmitter : public MeshSurfaceLightningEmitter {
 public:
@@ -50,7 +67,7 @@ protected:
     void PopulatePath(List<Vector3>& /*points*/) override { MeshSurfaceLightningEmitter::PopulatePath(handed); }
 };
 
-REGISTER(RecordingSpawner, FailingSpawner, HandingSurfaceEmitter)
+REGISTER(RecordingSpawner, FailingSpawner, MisbuildingSpawner, HandingSurfaceEmitter)
 
 namespace {
 
@@ -140,6 +157,40 @@ TEST_F(Emitters, ABatchThatFailsHalfwayLeavesNothingForTheNext) {
     spawner->Trigger();
     ASSERT_EQ(spawner->activeBolts().size(), 1);
     EXPECT_EQ(NewestBolt(spawner).groups.size(), 3);
+}
+
+// The second record raises as the bolt is built, when the first has taken its light and a mesh.
+TEST_F(Emitters, ABatchWhoseBuildFailsGivesBackWhatItTookAndTheSharedBudget) {
+    const auto spawner = MakeEmitter<MisbuildingSpawner>();
+    spawner->CountRange = {2, 2};
+    spawner->Forkedness = 0;
+    spawner->MaximumLightsPerBatch = 2;
+    *spawner->LightParameters = {.LightPercent = 1, .LightRange = 10};
+    spawner->failing = 1;
+    EXPECT_THROW(spawner->Trigger(), InvalidCastError);
+    EXPECT_TRUE(spawner->activeBolts().empty());
+    EXPECT_EQ(LightCount(), 0);
+
+    spawner->Trigger();
+    ASSERT_EQ(spawner->activeBolts().size(), 1);
+    EXPECT_EQ(NewestBolt(spawner).groups.size(), 2) << "nothing of the failed batch";
+    EXPECT_EQ(LightCount(), 2);
+    RunFrames(2);
+    const List<Ref<BoltMeshBuilder>> meshes = spawner->GetComponentsInChildren<BoltMeshBuilder>();
+    ASSERT_EQ(meshes.size(), 1) << "the failed bolt's mesh is taken again";
+    EXPECT_EQ(meshes[0]->GetComponent<MeshFilter>()->sharedMesh()->vertexCount(), 2 * 64 * 4) << "and was emptied";
+
+    // Bolts that no spawner builds share out the usual 8 lights
+    const Ref<LightningEmitterBase> other = MakeEmitter();
+    const auto lit = [] {
+        Shared<BoltParameters> record = StraightRecord();
+        record->LightParameters =
+            MakeShared<BoltLightParameters>(BoltLightParameters{.LightPercent = 1, .LightRange = 10});
+        return record;
+    };
+    other->SpawnBolts({lit(), lit()});
+    EXPECT_EQ(NewestTrunk(other).Lights.size(), 4);
+    EXPECT_EQ(LightCount(), 2 + 8);
 }
 
 TEST_F(Emitters, EachShapePlacesItsEnds) {

@@ -233,6 +233,38 @@ TEST_F(Emitters, FieldLightComesOnWithTheFirstBoltEvenInTooSmallABox) {
     EXPECT_EQ(light->transform()->position(), Vector3(1, 2, 3));
 }
 
+// A pair is drawn again only while it is shorter than the least length, and at most 16 pairs are drawn; a least length
+// that no comparison can pass ends the drawing at once.
+TEST_F(Emitters, FieldDrawsAgainWhileItsBoltIsTooShortAndSixteenTimesAtMost) {
+    const auto field = MakeEmitter<FieldLightningEmitter>();
+    field->FieldBounds = {{10, 0, 0}, {2, 2, 2}};
+    const auto point = [&] {
+        Vector3 drawn;
+        for (const int axis : {0, 1, 2}) {
+            drawn[axis] = Random::Range(field->FieldBounds.min()[axis], field->FieldBounds.max()[axis]);
+        }
+        return drawn;
+    };
+    const std::pair<float, int> cases[] = {{std::numeric_limits<float>::quiet_NaN(), 1}, {0, 1}, {100, 16}};
+    for (const auto& [minimumLength, pairs] : cases) {
+        field->MinimumLength = minimumLength;
+        Random::SetSeed(5);
+        Random::value();  // the record's delay
+        BoltSegment expected;
+        for (int i = 0; i < pairs; ++i) {
+            expected.Start = point();
+            expected.End = point();
+        }
+        const float next = Random::value();
+
+        Random::SetSeed(5);
+        const BoltSegment drawn = Fire(field).value();
+        EXPECT_EQ(drawn.Start, expected.Start) << minimumLength;
+        EXPECT_EQ(drawn.End, expected.End) << minimumLength;
+        EXPECT_EQ(Random::value(), next) << minimumLength << ": no further draws";
+    }
+}
+
 TEST_F(Emitters, EveryRecordCarriesTheSpawnersSettingsAndItsSharedSequence) {
     QualitySettings::SetQualityLevel(0);
     const auto spawner = MakeEmitter<RecordingSpawner>();

@@ -425,6 +425,39 @@ TEST_F(Emitters, SplineFollowsItsObjectsAndNeedsFour) {
     EXPECT_EQ(EndsOf(NewestTrunk(path)).End, Vector3(9, 9, 0));
 }
 
+// A list setting that a scene or prefab file builds holds a list, even where the file names no objects; only one made
+// in code has none, and stays silent.
+TEST_F(Emitters, PathEmittersThatAFileBuildsFollowAListEvenWithoutObjects) {
+    constexpr std::string_view materials =
+        "LightningMaterial: materials/lightning/glowing, LightningMaterialNoGlow: materials/lightning/plain";
+    WriteContent("prefabs/spline.yaml", Format("components: [PathLightningEmitter: {{{}}}]", materials));
+    AddObjects(Format(R"(
+        - {{name: Unnamed, components: [PathLightningEmitter: {{{0}}}]}}
+        - {{name: Empty, components: [PathLightningEmitter: {{{0}, FollowedObjects: {{}}}}]}}
+        - {{name: Unset, components: [PathLightningEmitter: {{{0}, FollowedObjects: {{Items: null}}}}]}}
+        - {{name: Placed, prefab: prefabs/spline}}
+        - {{name: Walk, components: [PathWalkLightningEmitter: {{{0}}}]}}
+    )",
+                      materials));
+    for (const std::string_view name : {"Unnamed", "Empty", "Unset", "Placed"}) {
+        const Ref<PathLightningEmitter> path = At<PathLightningEmitter>(name);
+        path->ManualMode = true;
+        ASSERT_TRUE(path->FollowedObjects.Items) << name;
+        EXPECT_TRUE(path->FollowedObjects.Items->empty()) << name;
+        path->Trigger();
+        ExpectError("at least 4");
+        ExpectError("at least two points");
+    }
+    const Ref<PathWalkLightningEmitter> walk = At<PathWalkLightningEmitter>("Walk");
+    walk->ManualMode = true;
+    EXPECT_TRUE(walk->FollowedObjects.Items);
+    EXPECT_FALSE(Fire(walk)) << "a walk needs two objects";
+
+    const Ref<PathLightningEmitter> made = MakeEmitter<PathLightningEmitter>();
+    EXPECT_FALSE(made->FollowedObjects.Items);
+    EXPECT_FALSE(Fire(made));
+}
+
 TEST_F(Emitters, SplineSpacingShapeAndFlatness) {
     List<Vector3> curve;
     PathLightningEmitter::PopulateSpline(curve, {{0, 0, 0}, {2, 0, 0}, {4002, 0, 0}, {4004, 0, 0}}, 3, nullptr, 12);

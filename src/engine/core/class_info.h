@@ -26,6 +26,9 @@ struct FieldType {
     /// Null for lists and records, which cannot be reached by name.
     Value (*get)(const void* value);
     void (*set)(void* value, const Value& newValue);
+    /// Null unless the type's `Codec` has a `Loaded`, which runs on such a field of each component that a scene or
+    /// prefab file builds, once the file has set what it names, whether or not it named this field.
+    void (*loaded)(void* value) = nullptr;
 };
 
 struct Field {

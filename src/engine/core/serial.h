@@ -13,11 +13,13 @@
 namespace orvenfold {
 
 /// How values of one type are read, written and copied. "engine/core/codecs.h" has those of the usual types; specialise
-/// it for a type with a spelling of its own. Without a `Copy`, assignment is used.
+/// it for a type with a spelling of its own. Without a `Copy`, assignment is used. `Loaded` is rarely wanted: it gives
+/// a component's field what a file that builds the component makes of it, named or not (see `FieldType::loaded`).
 ///
 ///     static void Read(T& value, const Node& node, Reader& reader);
 ///     static Node Write(const T& value, const Writer& writer);
 ///     static void Copy(T& to, const T& from, Copier& copier);
+///     static void Loaded(T& value);
 template <class T>
 struct Codec;
 

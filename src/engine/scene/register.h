@@ -75,6 +75,9 @@ private:
             type.get = [](const void* value) { return Value(*static_cast<const T*>(value)); };
             type.set = [](void* value, const Value& newValue) { *static_cast<T*>(value) = newValue.As<T>(); };
         }
+        if constexpr (requires(T & value) { Codec<T>::Loaded(value); }) {
+            type.loaded = [](void* value) { Codec<T>::Loaded(*static_cast<T*>(value)); };
+        }
         return type;
     }
     template <class T>

@@ -161,6 +161,18 @@ void SceneBuilder::ReadFields() {
         Reader::ReadFields(*setting.component, *setting.fields);
     }
     current_ = nullptr;
+    for (GameObject* const root : roots_) {
+        for (GameObject* const object : root->Subtree(true)) FinishLoading(*object);
+    }
+}
+
+/// Once the files have set what they name, on every component that they built.
+void SceneBuilder::FinishLoading(const GameObject& object) {
+    for (Component* const component : object.components_) {
+        for (const Field& field : component->classInfo().fields) {
+            if (field.type->loaded) field.type->loaded(field.address(static_cast<Object*>(component)));
+        }
+    }
 }
 
 Ref<Object> SceneBuilder::FindGameObject(std::string_view path, const Node& node) {

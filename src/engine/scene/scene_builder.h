@@ -39,6 +39,7 @@ private:
     void DropReplacedPaths(const Component& component, const Node& newFields);
     void DescribeChildren(GameObject& object, const Node& list, GameObject* prefabRoot);
     static void AddRequired(GameObject& object, size_t index);
+    static void FinishLoading(const GameObject& object);
 
     Ref<Object> FindGameObject(std::string_view path, const Node& node) override;
     std::string DescribeOwner() const override;

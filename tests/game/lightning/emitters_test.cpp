@@ -3,6 +3,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/quality_settings.h"
 #include "engine/render/shapes/primitives.h"
+#include "game/lightning/bolts/bolt_generators.h"
+#include "game/lightning/bolts/bolt_mesh_builder.h"
 #include "game/lightning/emitters/lightning_spline.h"
 #include "game/lightning/emitters/mesh_surface_emitter.h"
 #include "game/lightning/emitters/path_emitters.h"
@@ -39,6 +41,21 @@ public:
     REFLECT(FailingSpawner, LightningSpawner)
 };
 
+/// Hands one of its records, counted over all its batches, to the path builder, which cannot build it: the batch's
+/// build raises halfway.
+class MisbuildingSpawner : public LightningSpawner {
+public:
+    int failing = -1;
+    int handed = 0;
+
+    void SpawnBolt(const Shared<BoltParameters>& record) override {
+        if (handed++ == failing) record->Generator = &Global<PathBoltBuilder>();
+        LightningSpawner::SpawnBolt(record);
+    }
+
+    REFLECT(MisbuildingSpawner, LightningSpawner)
+};
+
 /// Hands its own list to the surface walk.
 class HandingSurfaceEmitter : public MeshSurfaceLightningEmitter {
 public:
@@ -50,7 +67,7 @@ protected:
     void PopulatePath(List<Vector3>& /*points*/) override { MeshSurfaceLightningEmitter::PopulatePath(handed); }
 };
 
-REGISTER(RecordingSpawner, FailingSpawner, HandingSurfaceEmitter)
+REGISTER(RecordingSpawner, FailingSpawner, MisbuildingSpawner, HandingSurfaceEmitter)
 
 namespace {
 
@@ -142,6 +159,40 @@ TEST_F(Emitters, ABatchThatFailsHalfwayLeavesNothingForTheNext) {
     EXPECT_EQ(NewestBolt(spawner).groups.size(), 3);
 }
 
+// The second record raises as the bolt is built, when the first has taken its light and a mesh.
+TEST_F(Emitters, ABatchWhoseBuildFailsGivesBackWhatItTookAndTheSharedBudget) {
+    const auto spawner = MakeEmitter<MisbuildingSpawner>();
+    spawner->CountRange = {2, 2};
+    spawner->Forkedness = 0;
+    spawner->MaximumLightsPerBatch = 2;
+    *spawner->LightParameters = {.LightPercent = 1, .LightRange = 10};
+    spawner->failing = 1;
+    EXPECT_THROW(spawner->Trigger(), InvalidCastError);
+    EXPECT_TRUE(spawner->activeBolts().empty());
+    EXPECT_EQ(LightCount(), 0);
+
+    spawner->Trigger();
+    ASSERT_EQ(spawner->activeBolts().size(), 1);
+    EXPECT_EQ(NewestBolt(spawner).groups.size(), 2) << "nothing of the failed batch";
+    EXPECT_EQ(LightCount(), 2);
+    RunFrames(2);
+    const List<Ref<BoltMeshBuilder>> meshes = spawner->GetComponentsInChildren<BoltMeshBuilder>();
+    ASSERT_EQ(meshes.size(), 1) << "the failed bolt's mesh is taken again";
+    EXPECT_EQ(meshes[0]->GetComponent<MeshFilter>()->sharedMesh()->vertexCount(), 2 * 64 * 4) << "and was emptied";
+
+    // Bolts that no spawner builds share out the usual 8 lights
+    const Ref<LightningEmitterBase> other = MakeEmitter();
+    const auto lit = [] {
+        Shared<BoltParameters> record = StraightRecord();
+        record->LightParameters =
+            MakeShared<BoltLightParameters>(BoltLightParameters{.LightPercent = 1, .LightRange = 10});
+        return record;
+    };
+    other->SpawnBolts({lit(), lit()});
+    EXPECT_EQ(NewestTrunk(other).Lights.size(), 4);
+    EXPECT_EQ(LightCount(), 2 + 8);
+}
+
 TEST_F(Emitters, EachShapePlacesItsEnds) {
     const auto arc = MakeEmitter<SourceDestinationLightningEmitter>();
     arc->Destination = MakeObject("To", {0, 5, 0});
@@ -180,6 +231,38 @@ TEST_F(Emitters, FieldLightComesOnWithTheFirstBoltEvenInTooSmallABox) {
     EXPECT_TRUE(light->enabled());
     EXPECT_NEAR(light->intensity, 3, 0.2f);
     EXPECT_EQ(light->transform()->position(), Vector3(1, 2, 3));
+}
+
+// A pair is drawn again only while it is shorter than the least length, and at most 16 pairs are drawn; a least length
+// that no comparison can pass ends the drawing at once.
+TEST_F(Emitters, FieldDrawsAgainWhileItsBoltIsTooShortAndSixteenTimesAtMost) {
+    const auto field = MakeEmitter<FieldLightningEmitter>();
+    field->FieldBounds = {{10, 0, 0}, {2, 2, 2}};
+    const auto point = [&] {
+        Vector3 drawn;
+        for (const int axis : {0, 1, 2}) {
+            drawn[axis] = Random::Range(field->FieldBounds.min()[axis], field->FieldBounds.max()[axis]);
+        }
+        return drawn;
+    };
+    const std::pair<float, int> cases[] = {{std::numeric_limits<float>::quiet_NaN(), 1}, {0, 1}, {100, 16}};
+    for (const auto& [minimumLength, pairs] : cases) {
+        field->MinimumLength = minimumLength;
+        Random::SetSeed(5);
+        Random::value();  // the record's delay
+        BoltSegment expected;
+        for (int i = 0; i < pairs; ++i) {
+            expected.Start = point();
+            expected.End = point();
+        }
+        const float next = Random::value();
+
+        Random::SetSeed(5);
+        const BoltSegment drawn = Fire(field).value();
+        EXPECT_EQ(drawn.Start, expected.Start) << minimumLength;
+        EXPECT_EQ(drawn.End, expected.End) << minimumLength;
+        EXPECT_EQ(Random::value(), next) << minimumLength << ": no further draws";
+    }
 }
 
 TEST_F(Emitters, EveryRecordCarriesTheSpawnersSettingsAndItsSharedSequence) {
@@ -340,6 +423,39 @@ TEST_F(Emitters, SplineFollowsItsObjectsAndNeedsFour) {
     path->TriggerPath({{0, 0, 0}, {9, 0, 0}, {9, 9, 0}}, true);
     EXPECT_EQ(NewestTrunk(path).Segments.size(), 2);
     EXPECT_EQ(EndsOf(NewestTrunk(path)).End, Vector3(9, 9, 0));
+}
+
+// A list setting that a scene or prefab file builds holds a list, even where the file names no objects; only one made
+// in code has none, and stays silent.
+TEST_F(Emitters, PathEmittersThatAFileBuildsFollowAListEvenWithoutObjects) {
+    constexpr std::string_view materials =
+        "LightningMaterial: materials/lightning/glowing, LightningMaterialNoGlow: materials/lightning/plain";
+    WriteContent("prefabs/spline.yaml", Format("components: [PathLightningEmitter: {{{}}}]", materials));
+    AddObjects(Format(R"(
+        - {{name: Unnamed, components: [PathLightningEmitter: {{{0}}}]}}
+        - {{name: Empty, components: [PathLightningEmitter: {{{0}, FollowedObjects: {{}}}}]}}
+        - {{name: Unset, components: [PathLightningEmitter: {{{0}, FollowedObjects: {{Items: null}}}}]}}
+        - {{name: Placed, prefab: prefabs/spline}}
+        - {{name: Walk, components: [PathWalkLightningEmitter: {{{0}}}]}}
+    )",
+                      materials));
+    for (const std::string_view name : {"Unnamed", "Empty", "Unset", "Placed"}) {
+        const Ref<PathLightningEmitter> path = At<PathLightningEmitter>(name);
+        path->ManualMode = true;
+        ASSERT_TRUE(path->FollowedObjects.Items) << name;
+        EXPECT_TRUE(path->FollowedObjects.Items->empty()) << name;
+        path->Trigger();
+        ExpectError("at least 4");
+        ExpectError("at least two points");
+    }
+    const Ref<PathWalkLightningEmitter> walk = At<PathWalkLightningEmitter>("Walk");
+    walk->ManualMode = true;
+    EXPECT_TRUE(walk->FollowedObjects.Items);
+    EXPECT_FALSE(Fire(walk)) << "a walk needs two objects";
+
+    const Ref<PathLightningEmitter> made = MakeEmitter<PathLightningEmitter>();
+    EXPECT_FALSE(made->FollowedObjects.Items);
+    EXPECT_FALSE(Fire(made));
 }
 
 TEST_F(Emitters, SplineSpacingShapeAndFlatness) {

@@ -50,7 +50,12 @@ void LightningEmitterBase::SpawnBolts(const BoltBatch& records) {
     if (records.empty()) return;
     RefreshTexture();
     const Shared<BoltInstance> bolt = BoltInstance::GetOrCreate();
-    bolt->Setup(*this, meshPool_, records);
+    try {
+        bolt->Setup(*this, meshPool_, records);
+    } catch (...) {
+        bolt->Cleanup();  // unlisted, it would keep the lights and meshes that it took before it failed
+        throw;
+    }
     activeBolts_.Add(bolt);
 }
 

@@ -45,7 +45,8 @@ public:
 
     /// Builds a bolt from one record, at once. Subclasses may place, queue or drop the record instead.
     virtual void SpawnBolt(const Shared<BoltParameters>& record);
-    /// Builds one bolt from all the records: they share a lifetime, a light budget and their meshes.
+    /// Builds one bolt from all the records: they share a lifetime, a light budget and their meshes. When a record
+    /// raises as it is built, the bolt gives back what it has taken and the error goes on to the caller.
     void SpawnBolts(const BoltBatch& records);
 
     /// The oldest first.

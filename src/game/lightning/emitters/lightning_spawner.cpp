@@ -91,7 +91,14 @@ void LightningSpawner::QueueBetween(const Shared<BoltParameters>& record, Vector
 void LightningSpawner::SpawnBatch() {
     int& lightsPerBatch = Global<BoltLights>().MaximumLightsPerBatch;
     const int usual = std::exchange(lightsPerBatch, MaximumLightsPerBatch);
-    SpawnBolts(batch);
+    try {
+        SpawnBolts(batch);
+    } catch (...) {
+        // Every emitter's bolts share the budget, and the records would otherwise join the next batch
+        lightsPerBatch = usual;
+        batch.Clear();
+        throw;
+    }
     lightsPerBatch = usual;
     batch.Clear();
 }

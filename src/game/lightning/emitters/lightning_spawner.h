@@ -50,7 +50,7 @@ public:
 
     /// Queues the record for the next batch.
     void SpawnBolt(const Shared<BoltParameters>& record) override { batch.Add(record); }
-    /// Builds what is queued into one bolt.
+    /// Builds what is queued into one bolt, and empties the queue even when the build raises.
     void SpawnBatch();
 
     REFLECT(LightningSpawner, LightningEmitterBase, IntervalRange, CountRange, DelayRange, DurationRange,

@@ -41,11 +41,11 @@ void FieldLightningEmitter::Update() {
 void FieldLightningEmitter::SpawnBolt(const Shared<BoltParameters>& record) {
     minimumLengthSquared = MinimumLength * MinimumLength;
     Vector3 start, end;
-    for (int draw = 0; draw < mostFieldDraws; ++draw) {
+    int draws = 0;
+    do {
         start = RandomPointInField();
         end = RandomPointInField();
-        if ((end - start).sqrMagnitude() >= minimumLengthSquared) break;
-    }
+    } while (++draws < mostFieldDraws && (end - start).sqrMagnitude() < minimumLengthSquared);
     if (FieldLight) FieldLight->SetEnabled(true);
     QueueBetween(record, start, end);
 }

@@ -23,6 +23,18 @@ int Divide(int dividend, int divisor) {
 
 int Remainder(int dividend, int divisor) { return divisor == -1 ? 0 : dividend - Divide(dividend, divisor) * divisor; }
 
+int CheckedAdd(int a, int b) {
+    int sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) throw ArgumentError("integer overflow in an addition");
+    return sum;
+}
+
+int CheckedMultiply(int a, int b) {
+    int product = 0;
+    if (__builtin_mul_overflow(a, b, &product)) throw ArgumentError("integer overflow in a multiplication");
+    return product;
+}
+
 void RecursionGuard::Overflow() {
     limit_ = 0;
     throw RecursionError("runaway recursion");

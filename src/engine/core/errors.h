@@ -37,6 +37,9 @@ inline void CheckIndex(long long index, long long size) {
 /// Integer division and remainder that raise a script error where the processor would trap.
 int Divide(int dividend, int divisor);
 int Remainder(int dividend, int divisor);
+/// Integer sum and product that raise a script error where the result would not fit in an int.
+int CheckedAdd(int a, int b);
+int CheckedMultiply(int a, int b);
 
 /// Put one in every function that can recurse through scene data: a runaway becomes a `RecursionError`.
 class RecursionGuard {

@@ -24,6 +24,15 @@ TEST(CheckedValues, EveryWayOutOfBoundsIsAScriptError) {
     EXPECT_EQ(Remainder(INT_MIN, -1), 0);
 }
 
+TEST(CheckedValues, AnIntegerSumOrProductThatOverflowsIsAScriptError) {
+    EXPECT_THROW(CheckedAdd(INT_MAX, 1), ArgumentError);
+    EXPECT_THROW(CheckedAdd(INT_MIN, -1), ArgumentError);
+    EXPECT_EQ(CheckedAdd(INT_MAX, INT_MIN), -1);
+    EXPECT_THROW(CheckedMultiply(INT_MIN, -1), ArgumentError);
+    EXPECT_THROW(CheckedMultiply(46341, 46341), ArgumentError);
+    EXPECT_EQ(CheckedMultiply(-65536, 32768), INT_MIN);
+}
+
 TEST(CheckedValues, AListMayGrowAndShrinkWhileItIsWalked) {
     List<int> list{1, 2, 3};
     std::vector<int> seen;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/terrain/arithmetic/checked_arithmetic.h"
 #include "game/terrain/model/map_area/map_records.h"
 
 namespace orvenfold {

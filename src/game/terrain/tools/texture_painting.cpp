@@ -2,7 +2,6 @@
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
-#include "game/terrain/arithmetic/checked_arithmetic.h"
 #include "game/terrain/arithmetic/colour_arithmetic.h"
 #include "game/terrain/arithmetic/plane_rotation.h"
 #include "game/terrain/model/tool_records.h"

@@ -47,19 +47,20 @@ TEST_F(TerrainScripts, TheSamplerListsEachObjectThatCarriesATerrainOnce) {
         position: [-10, 0, 0]
         components: [Terrain: {terrainData: {size: [10, 5, 10]}}]
         children:
+          - name: Bare
+            children: [{name: Deep, position: [30, 0, 0], components: [Terrain: {terrainData: {size: [5, 5, 5]}}]}]
           - name: Twin
             position: [10, 0, 0]
             components: [Terrain: {terrainData: {size: [20, 5, 10]}}, Terrain: {terrainData: {size: [30, 5, 10]}}]
-          - name: Bare
-            children: [{name: Deep, position: [30, 0, 0], components: [Terrain: {terrainData: {size: [5, 5, 5]}}]}]
       - {name: Sampler, components: [TerrainHeightSampler: {root: /Terrains}]}
     )");
     RunFrames(1);
     const Ref<TerrainHeightSampler> sampler = At<TerrainHeightSampler>("Sampler");
-    EXPECT_THAT(sampler->terrains, ElementsAre(At("Terrains")->transform(), At("Terrains/Twin")->transform(),
-                                               At("Terrains/Bare/Deep")->transform()));
+    // A grandchild comes before a later child.
+    EXPECT_THAT(sampler->terrains, ElementsAre(At("Terrains")->transform(), At("Terrains/Bare/Deep")->transform(),
+                                               At("Terrains/Twin")->transform()));
     // Each area is that of the object's first terrain.
-    EXPECT_THAT(sampler->areas, ElementsAre(Rect(-10, 0, 10, 10), Rect(0, 0, 20, 10), Rect(20, 0, 5, 5)));
+    EXPECT_THAT(sampler->areas, ElementsAre(Rect(-10, 0, 10, 10), Rect(20, 0, 5, 5), Rect(0, 0, 20, 10)));
 }
 
 TEST_F(TerrainScripts, TheCullerSwitchesOnlyTheTerrainsWhoseVisibilityItHasSeenChange) {

@@ -2,7 +2,7 @@
 
 namespace orvenfold {
 
-REGISTER(Probe, Paint, Sampler, Reordered, Dependant)
+REGISTER(Probe, Paint, Sampler, Reordered, Dependant, Built)
 
 namespace {
 

@@ -98,6 +98,34 @@ public:
     REFLECT(Dependant, MonoBehaviour)
 };
 
+/// How many times a file has built the component that holds it.
+struct Builds {
+    int count = 0;
+
+    RECORD(Builds, count)
+};
+
+template <>
+struct Codec<Builds> {
+    static void Read(Builds& builds, const Node& node, Reader& reader) {
+        reader.ReadFields(&builds, RecordInfo<Builds>(), node);
+    }
+    static Node Write(const Builds& builds, const Writer& writer) {
+        return writer.WriteFields(&builds, RecordInfo<Builds>());
+    }
+    static void Copy(Builds& to, const Builds& from, Copier& copier) {
+        copier.CopyFields(&to, &from, RecordInfo<Builds>());
+    }
+    static void Loaded(Builds& builds) { ++builds.count; }
+};
+
+class Built : public MonoBehaviour {
+public:
+    Builds builds;
+
+    REFLECT(Built, MonoBehaviour, builds)
+};
+
 class ProbeTest : public EngineTest {
 protected:
     Ref<Probe> MakeProbe(std::string_view name) { return MakeObject(name)->AddComponent<Probe>(); }

@@ -150,6 +150,25 @@ TEST_F(SceneFiles, APrefabIsInertAndItsUserOverridesIt) {
     EXPECT_EQ(spawned->transform()->position(), Vector3(1, 2, 3));
 }
 
+// Once for each component that a file builds, after the file's values, whether or not it names the field; a clone
+// copies what the file made, and what code makes, or what is already in the scene, gets none.
+TEST_F(SceneFiles, ACodecsLoadedHookRunsOnceOnEachComponentThatAFileBuilds) {
+    const Ref<Built> made = MakeObject("Made")->AddComponent<Built>();
+    WriteContent("prefabs/built.yaml", "components: [Built: {builds: {count: 10}}]");
+    AddObjects(R"(
+        - {name: Named, components: [Built: {builds: {count: 5}}]}
+        - {name: Unnamed, components: [Built], children: [{name: Asleep, active: false, components: [Built]}]}
+        - {name: Placed, prefab: prefabs/built}
+        - {name: Overridden, prefab: prefabs/built, components: [Built: {builds: {count: 20}}]})");
+    const std::pair<const char*, int> cases[] = {
+        {"Named", 6}, {"Unnamed", 1}, {"Unnamed/Asleep", 1}, {"Placed", 11}, {"Overridden", 21}};
+    for (const auto& [path, count] : cases) EXPECT_EQ(At<Built>(path)->builds.count, count) << path;
+    EXPECT_EQ(made->builds.count, 0);
+    EXPECT_EQ(Instantiate(At<Built>("Named"))->builds.count, 6);
+    EXPECT_EQ(Instantiate(made)->builds.count, 0);
+    EXPECT_EQ(Instantiate(Resources::Load<Built>("prefabs/built"))->builds.count, 11);
+}
+
 TEST_F(SceneFiles, AFaultIsOneMessageWithItsPlaceAndLeavesTheOldScene) {
     const Ref<GameObject> old = MakeObject();
     WriteContent("prefabs/loop.yaml", "children:\n  - prefab: prefabs/loop");

@@ -452,10 +452,13 @@ TEST_F(Emitters, PathEmittersThatAFileBuildsFollowAListEvenWithoutObjects) {
     walk->ManualMode = true;
     EXPECT_TRUE(walk->FollowedObjects.Items);
     EXPECT_FALSE(Fire(walk)) << "a walk needs two objects";
+    EXPECT_TRUE(Instantiate(At<PathLightningEmitter>("Unnamed"))->FollowedObjects.Items) << "a clone keeps it";
+    EXPECT_TRUE(Instantiate(Resources::Load<PathLightningEmitter>("prefabs/spline"))->FollowedObjects.Items);
 
     const Ref<PathLightningEmitter> made = MakeEmitter<PathLightningEmitter>();
     EXPECT_FALSE(made->FollowedObjects.Items);
     EXPECT_FALSE(Fire(made));
+    EXPECT_FALSE(Instantiate(made)->FollowedObjects.Items);
 }
 
 TEST_F(Emitters, SplineSpacingShapeAndFlatness) {

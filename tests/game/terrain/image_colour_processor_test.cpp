@@ -207,6 +207,7 @@ TEST_F(ColourProcessing, ThePictureIsTheSameHoweverTheWorkIsSplitIntoFrames) {
     // A fill, whose spiral runs on from pixel to pixel along a row, and blending rules alone.
     for (const ColourRuleMode firstRule : {ColourRuleMode::Fill, ColourRuleMode::Subtract}) {
         const auto setUp = [&] {
+            Global<Clock>().realTimeSource = {};  // the last pass's clock counted in its own locals
             processor.rules.Clear();
             AddRule(firstRule).colourHigh = {0.1f, 0.1f, 0.1f};
             AddRule(ColourRuleMode::Average).colourHigh = {0.3f, 0.5f, 0.5f};

@@ -58,6 +58,44 @@ protected:
 
     Color Result(int x, int y) { return processor.readPixel(processor.output, x, y); }
 
+    /// Dark blobs, some of them single pixels, on a gradient.
+    static Color32 PaintBlobsOnAGradient(int x, int y) {
+        const bool blob = (x >= 3 && x < 13 && y >= 2 && y < 9) || (x * 7 + y * 3) % 11 < 3;
+        return blob ? Color32(0, 10, 20, 255)
+                    : Color32(static_cast<uint8_t>(x * 9), static_cast<uint8_t>(y * 13), 90, 255);
+    }
+
+    /// Runs what `setUp` prepares once whole, then in frames that end after every 1, 2, 5 and 13 clock reads, and
+    /// expects the same picture each time.
+    void ExpectTheSamePictureHoweverTheWorkIsSplit(const std::function<void()>& setUp) {
+        setUp();
+        Process();
+        const List<uint8_t> whole = processor.output.buffer;
+
+        for (const int readsPerSecond : {1, 2, 5, 13}) {
+            setUp();
+            int reads = 0;
+            // A clock that ticks in whole seconds.
+            Global<Clock>().realTimeSource = [&] {
+                const int seconds = reads++ / readsPerSecond;
+                return static_cast<double>(seconds);
+            };
+            int steps = 0;
+            while (processor.running) {
+                const int before = processor.resumeRow * 100 + processor.resumeColumn;
+                processor.processStep(true);
+                ++steps;
+                if (processor.running) {
+                    ASSERT_GT(processor.resumeRow * 100 + processor.resumeColumn, before);
+                }
+            }
+            EXPECT_GT(steps, 24 * 16 / readsPerSecond / 2) << readsPerSecond;
+            EXPECT_GT(processor.runDuration, 0);
+            EXPECT_EQ(processor.output.buffer, whole) << readsPerSecond;
+        }
+        Global<Clock>().realTimeSource = {};  // it counts in this call's locals
+    }
+
     ImageColourProcessor processor;
 };
 
@@ -199,50 +237,25 @@ TEST_F(ColourProcessing, OnlyTheFirstPassBlackensDarkPixelsAtTheEdgeOfALargeBlob
 }
 
 TEST_F(ColourProcessing, ThePictureIsTheSameHoweverTheWorkIsSplitIntoFrames) {
-    const auto paint = [](int x, int y) {
-        const bool blob = (x >= 3 && x < 13 && y >= 2 && y < 9) || (x * 7 + y * 3) % 11 < 3;
-        return blob ? Color32(0, 10, 20, 255)
-                    : Color32(static_cast<uint8_t>(x * 9), static_cast<uint8_t>(y * 13), 90, 255);
-    };
-    // A fill, whose spiral runs on from pixel to pixel along a row, and blending rules alone.
-    for (const ColourRuleMode firstRule : {ColourRuleMode::Fill, ColourRuleMode::Subtract}) {
-        const auto setUp = [&] {
-            Global<Clock>().realTimeSource = {};  // the last pass's clock counted in its own locals
-            processor.rules.Clear();
-            AddRule(firstRule).colourHigh = {0.1f, 0.1f, 0.1f};
-            AddRule(ColourRuleMode::Average).colourHigh = {0.3f, 0.5f, 0.5f};
-            processor.probeDistance = 6;
-            processor.runMode = ImageColourProcessor::measuredRunMode;
-            LoadPicture({24, 16}, paint);
-        };
-        setUp();
-        Process();
-        const List<uint8_t> whole = processor.output.buffer;
+    ExpectTheSamePictureHoweverTheWorkIsSplit([&] {
+        processor.rules.Clear();
+        ColourRangeRule& fill = AddRule(ColourRuleMode::Fill);
+        fill.colourHigh = {0.1f, 0.1f, 0.1f};
+        AddRule(ColourRuleMode::Average).colourHigh = {0.3f, 0.5f, 0.5f};
+        processor.probeDistance = 6;
+        processor.runMode = ImageColourProcessor::measuredRunMode;
+        LoadPicture({24, 16}, PaintBlobsOnAGradient);
+    });
+}
 
-        for (const int readsPerSecond : {1, 2, 5, 13}) {
-            SCOPED_TRACE(testing::Message()
-                         << "rule " << static_cast<int>(firstRule) << ", " << readsPerSecond << " reads a second");
-            setUp();
-            int reads = 0;
-            // A clock that ticks in whole seconds.
-            Global<Clock>().realTimeSource = [&] {
-                const int seconds = reads++ / readsPerSecond;
-                return static_cast<double>(seconds);
-            };
-            int steps = 0;
-            while (processor.running) {
-                const int before = processor.resumeRow * 100 + processor.resumeColumn;
-                processor.processStep(true);
-                ++steps;
-                if (processor.running) {
-                    ASSERT_GT(processor.resumeRow * 100 + processor.resumeColumn, before);
-                }
-            }
-            EXPECT_GT(steps, 24 * 16 / readsPerSecond / 2);
-            EXPECT_GT(processor.runDuration, 0);
-            EXPECT_EQ(processor.output.buffer, whole);
-        }
-    }
+TEST_F(ColourProcessing, BlendingRulesGiveTheSamePictureHoweverTheWorkIsSplitIntoFrames) {
+    ExpectTheSamePictureHoweverTheWorkIsSplit([&] {
+        processor.rules.Clear();
+        AddRule(ColourRuleMode::Subtract).colourHigh = {0.1f, 0.1f, 0.1f};
+        AddRule(ColourRuleMode::Average).colourHigh = {0.3f, 0.5f, 0.5f};
+        processor.runMode = ImageColourProcessor::measuredRunMode;
+        LoadPicture({24, 16}, PaintBlobsOnAGradient);
+    });
 }
 
 TEST_F(ColourProcessing, AFillThatFailsIsNotTakenForTheLastFilledPixel) {

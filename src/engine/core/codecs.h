@@ -201,12 +201,23 @@ concept ListedRecord = !std::is_base_of_v<Object, T> && std::is_same_v<typename 
 template <class T>
 const ClassInfo& RecordInfo();
 
-/// A map in a file sets the fields that it names and leaves the others at their defaults.
+template <class T>
+concept CompletedAfterBuild = requires(T& record) {
+    record.completeAfterBuild();
+};
+
+/// A map in a file sets the fields that it names and leaves the others at their defaults. A record may work out what
+/// the file leaves unsaid: its `completeAfterLoad(node)` runs once a map has been read into it, and its
+/// `completeAfterBuild()` is its `Loaded` (see `FieldType::loaded`), on a component's field that a file builds.
 template <ListedRecord T>
 struct Codec<T> {
-    static void Read(T& record, const Node& node, Reader& reader) { reader.ReadFields(&record, RecordInfo<T>(), node); }
+    static void Read(T& record, const Node& node, Reader& reader) {
+        reader.ReadFields(&record, RecordInfo<T>(), node);
+        if constexpr (requires { record.completeAfterLoad(node); }) record.completeAfterLoad(node);
+    }
     static Node Write(const T& record, const Writer& writer) { return writer.WriteFields(&record, RecordInfo<T>()); }
     static void Copy(T& to, const T& from, Copier& copier) { copier.CopyFields(&to, &from, RecordInfo<T>()); }
+    static void Loaded(CompletedAfterBuild auto& record) { record.completeAfterBuild(); }
 };
 
 }  // namespace orvenfold

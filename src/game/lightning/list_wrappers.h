@@ -14,22 +14,13 @@ template <class T>
 struct KitGeneric : KitGenericBase {
     std::optional<List<T>> Items;
 
-    RECORD(KitGeneric, Items)
-};
+    // Read from a file, or on a component that a file builds, a wrapper gets its list.
+    void completeAfterLoad(const Node&) { completeAfterBuild(); }
+    void completeAfterBuild() {
+        if (!Items) Items.emplace();
+    }
 
-/// Read from a file, or on a component that a file builds, a wrapper gets its list.
-template <ListedRecord T>
-requires std::derived_from<T, KitGenericBase>
-struct Codec<T> {
-    static void Read(T& wrapper, const Node& node, Reader& reader) {
-        reader.ReadFields(&wrapper, RecordInfo<T>(), node);
-        Loaded(wrapper);
-    }
-    static Node Write(const T& wrapper, const Writer& writer) { return writer.WriteFields(&wrapper, RecordInfo<T>()); }
-    static void Copy(T& to, const T& from, Copier& copier) { copier.CopyFields(&to, &from, RecordInfo<T>()); }
-    static void Loaded(T& wrapper) {
-        if (!wrapper.Items) wrapper.Items.emplace();
-    }
+    RECORD(KitGeneric, Items)
 };
 
 using KitGameObjectList = KitGeneric<Ref<GameObject>>;
